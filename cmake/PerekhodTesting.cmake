@@ -1,0 +1,23 @@
+find_package(GTest REQUIRED)
+
+# perekhod_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <k=v>...] [SERIAL])
+# One GoogleTest executable, registered twice: under a Russian locale (which writes
+# numbers with a comma, so a locale-dependent conversion shows up as a failure) and
+# under the C locale. SERIAL suites share one lock so that they never run together.
+function(perekhod_add_test name)
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  perekhod_target_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  foreach(loc "ru:ru_RU.UTF-8" "C:C")
+    string(REPLACE ":" ";" pair "${loc}")
+    list(GET pair 0 tag)
+    list(GET pair 1 locale)
+    add_test(NAME ${name}.${tag} COMMAND ${name})
+    set_tests_properties(${name}.${tag} PROPERTIES
+      ENVIRONMENT "LANG=${locale};LC_ALL=${locale};${T_ENV}")
+    if(T_SERIAL)
+      set_tests_properties(${name}.${tag} PROPERTIES RESOURCE_LOCK window)
+    endif()
+  endforeach()
+endfunction()
