@@ -1,0 +1,85 @@
+#include "core/parse_number.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/errors.h"
+#include "core/messages.h"
+
+namespace {
+
+[[noreturn]] void Invalid(std::string_view text) {
+  throw PlatformError("'" + std::string(text) + msg::kInvalidFloatSuffix);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^n for n >= 0 in extended precision: exact up to 10^27, correctly rounded
+// by the library beyond; infinity when out of range.
+long double PowerOfTen(int n) {
+  long double p = 1;
+  if (n <= 27) {
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+  }
+  return std::pow(10.0L, static_cast<long double>(n));
+}
+
+constexpr int kLargestStep = 4000;
+
+}  // namespace
+
+long double ParseNumber(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  long double mantissa = 0;
+  bool took = false;
+  while (i < n && IsDigit(text[i])) {
+    mantissa = mantissa * 10 + (text[i++] - '0');
+    took = true;
+  }
+  int fractionDigits = 0;
+  if (i < n && text[i] == '.') {
+    ++i;
+    took = true;
+    while (i < n && IsDigit(text[i])) {
+      mantissa = mantissa * 10 + (text[i++] - '0');
+      ++fractionDigits;
+    }
+  }
+  if (!took) Invalid(text);
+
+  int exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) Invalid(text);
+  if (std::isinf(mantissa)) Invalid(text);
+
+  long double value = mantissa;
+  if (mantissa != 0) {
+    const int scale = exponent - fractionDigits;
+    if (scale >= 0) {
+      value = mantissa * PowerOfTen(scale);
+    } else {
+      // Divide in steps that stay inside the extended range, so that a long run
+      // of digits after the point keeps its value; what is too small becomes zero.
+      int remaining = -scale;
+      for (; remaining > kLargestStep; remaining -= kLargestStep) value /= PowerOfTen(kLargestStep);
+      value /= PowerOfTen(remaining);
+    }
+    if (std::isinf(value)) Invalid(text);
+  }
+  return negative ? -value : value;
+}

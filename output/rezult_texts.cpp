@@ -1,0 +1,37 @@
+#include "output/rezult_texts.h"
+
+#include "core/fp.h"
+#include "core/geometry.h"
+#include "output/format.h"
+
+namespace {
+
+std::string F0(long double v) { return FormatFixed(v, 5, 0); }
+std::string F2(long double v) { return FormatFixed(v, 9, 2); }
+
+}  // namespace
+
+RezultTexts BuildRezultTexts(const RaschetData& data) {
+  RezultTexts t;
+  t.type1 = IsType1(data);
+  const long double angle = t.type1 ? data.A : data.A_dop;
+  t.angle = F2(angle * fp::kRadToDeg) + "°";
+  t.angleHint = F0(data.AngleDeg) + "°" + F0(data.AngleMin) + "'";
+  t.rk = F2(data.Rk);
+  t.rkm = F2(data.Rkm);
+  t.b1 = F2(data.B1);
+  t.b2 = F2(data.B2);
+
+  // Three decimals for a narrow development, two for a wide one.
+  const int decimals = t.type1 ? 3 : 2;
+  auto F = [decimals](long double v) { return FormatFixed(v, 9, decimals); };
+  t.summary = "Заготовка: площадь " + F(data.BlankArea / 1000000.0L) + " кв. м;\r" +
+              "вес (кг): стальная - " + F(data.BlankMassSteel) + ";" + " алюминиевая - " +
+              F(data.BlankMassAluminium) + ";\r" +
+              "медная - " + F(data.BlankMassCopper) + ".\r" +
+              "Развертка: площадь " + F(data.RazvArea / 1000000.0L) + " кв. м;\r" +
+              "вес (кг): стальная - " + F(data.RazvMassSteel) + ";" + " алюминиевая - " +
+              F(data.RazvMassAluminium) + ";\r" +
+              "медная - " + F(data.RazvMassCopper) + ".";
+  return t;
+}
