@@ -1,0 +1,135 @@
+// Runs the command-line program as other tools call it and checks what it
+// prints, writes and returns.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/geometry.h"
+#include "output/cp1251.h"
+#include "output/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("perekhod-cli-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome Run(const std::vector<std::string>& args) {
+    const char* cli = std::getenv("PEREKHOD_CLI");
+    EXPECT_NE(cli, nullptr);
+    std::string command = "cd " + Quote(dir_.string()) + " && " + Quote(cli);
+    for (const auto& a : args) command += " " + Quote(a);
+    command += " >out.txt 2>err.txt";
+    const int raw = std::system(command.c_str());
+    Outcome o{WEXITSTATUS(raw), Slurp(dir_ / "out.txt"), Slurp(dir_ / "err.txt")};
+    fs::remove(dir_ / "out.txt");
+    fs::remove(dir_ / "err.txt");
+    return o;
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+      names.push_back(fs::relative(e.path(), dir_).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path dir_;
+};
+
+TEST_F(Cli, PrintsTheResultsOfTheInitialValues) {
+  const Outcome o = Run({});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out,
+            "A= 56.92° (56°55')\nRk= 631.66\nRkm= 315.44\nB1= 1058.57\nB2= 459.50\n"
+            "Заготовка: площадь 0.486 кв. м;\nвес (кг): стальная - 1.909; алюминиевая - 0.659;\n"
+            "медная - 2.140.\nРазвертка: площадь 0.298 кв. м;\n"
+            "вес (кг): стальная - 1.168; алюминиевая - 0.403;\nмедная - 1.309.\n");
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(Cli, WritesTheFilesTheWindowWrites) {
+  fs::create_directory(dir_ / "sub");
+  const Outcome o = Run({"--dv", "100", "--dn", "1000", "--h", "50", "--s", "1.0", "--osnap", "0",
+                         "--scr", "--report", "--dir", "sub"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.substr(0, 7), "A_dop= ");
+  EXPECT_NE(o.out.find("\n1000x100x50x1.0.scr\nРасчет перехода 1000x100x50x1.0.txt\n"),
+            std::string::npos);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"sub", "sub/1000x100x50x1.0.scr",
+                                               "sub/Расчет перехода 1000x100x50x1.0.txt"}));
+  RaschetData d;
+  d.S = 1;
+  d.Dv = 100;
+  d.Dn = 1000;
+  d.H = 50;
+  OpredTipaRazv(d);
+  std::string expected;
+  for (const auto& line : ScriptLines(d, "0")) expected += ToCp1251(line) + "\r\n";
+  EXPECT_EQ(Slurp(dir_ / "sub/1000x100x50x1.0.scr"), expected);
+}
+
+struct FailureCase {
+  std::vector<std::string> args;
+  int status;
+  std::string err;  // the whole of standard error, or its start for usage
+};
+
+TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
+  const FailureCase cases[] = {
+      {{"--s", "0.09"}, 1, "Толщина материала \nдолжна быть не менее 0.1 мм!\n"},
+      {{"--dn", "100", "--scr"}, 1, "Необходимо увеличить \nбольший из диаметров!\n"},
+      {{"--osnap", "1 _erase"}, 1,
+       "Число, определяющее набор привязок, должно состоять только из цифр!\n"},
+      {{"--dv", "1,5"}, 2, "'1,5' is not a valid floating point value.\n"},
+      {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
+      {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
+      {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
+      {{"--bogus"}, 64, "usage: perekhod-cli"},
+      {{"--dv"}, 64, "usage: perekhod-cli"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err.substr(0, c.status == 64 ? c.err.size() : std::string::npos), c.err);
+    EXPECT_TRUE(Files().empty());
+  }
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: perekhod-cli", 0), 0u);
+}
+
+}  // namespace

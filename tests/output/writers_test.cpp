@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/checks.h"
+#include "core/errors.h"
+#include "core/geometry.h"
+#include "output/cp1251.h"
+#include "output/file_names.h"
+#include "output/format.h"
+#include "output/opisanie.h"
+#include "output/report.h"
+#include "output/rezult_texts.h"
+#include "output/script.h"
+#include "output/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+RaschetData Calculated(const FieldTexts& texts) {
+  RaschetData data;
+  EXPECT_FALSE(RunChecks(data, texts).has_value());
+  OpredTipaRazv(data);
+  return data;
+}
+
+const FieldTexts kType2{"100", "1000", "50", "1", "15359"};
+
+// Runs each test in a fresh empty current directory.
+class InTempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("perekhod-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static std::vector<std::string> Entries() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    return names;
+  }
+  fs::path previous_, dir_;
+};
+
+std::string Expected(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& l : lines) bytes += ToCp1251(l) + "\r\n";
+  return bytes;
+}
+
+TEST(FileNames, JoinTheRawTextsAndCutByCharacters) {
+  FieldTexts t;
+  EXPECT_EQ(ScriptFileName(t), "400x200x300x0.5.scr");
+  EXPECT_EQ(ReportFileName(t), "Расчет перехода 400x200x300x0.5.txt");
+  EXPECT_EQ(ScriptButtonCaption(ScriptFileName(t)), "Файл  \"400x200x300x0.5.scr\"");
+  t.s = "0.50";
+  EXPECT_EQ(ScriptFileName(t), "400x200x300x0.50.scr");
+
+  // 47 characters before ".scr" make 51: the last letter goes; from 54 on, all of it.
+  t = FieldTexts{"2", std::string(41, '1'), "3", "4", "0"};
+  EXPECT_EQ(ScriptFileName(t), std::string(41, '1') + "x2x3x4.sc");
+  t.dn = std::string(44, '1');
+  EXPECT_EQ(ScriptFileName(t), std::string(44, '1') + "x2x3x4");
+  // The report's Cyrillic prefix counts 16 characters, not 29 bytes.
+  t.dn = std::string(75, '1');
+  EXPECT_EQ(ReportFileName(t), "Расчет перехода " + std::string(75, '1') + "x2x3x4.tx");
+  EXPECT_EQ(CutToCharacters("ёж", 1), "ё");
+}
+
+TEST(Script, TypeOneDrawsASymmetricSectorStandingOnItsApex) {
+  const std::vector<std::string> l = ScriptLines(Calculated(FieldTexts{}), "15359");
+  ASSERT_EQ(l.size(), 58u);
+  const std::vector<std::pair<int, const char*>> commands = {
+      {1, "_osmode"}, {2, "0"},  {3, "_spline"}, {21, ""},      {22, ""},    {23, ""},
+      {24, "_spline"}, {42, ""}, {43, ""},       {44, ""},      {45, "_line"}, {48, ""},
+      {49, "_line"},  {52, ""},  {53, "_zoom"},  {54, "_w"},    {57, "_osmode"}, {58, "15359"}};
+  for (const auto& [line, text] : commands) EXPECT_EQ(l[line - 1], text) << "line " << line;
+  EXPECT_EQ(l[3], "264.3108,0.0000");       // inner point 0 stands on y = 0
+  EXPECT_EQ(l[19], "-264.3108,0.0000");     // inner point 16
+  EXPECT_EQ(l[11].substr(0, 7), "0.0000,");  // inner point 8 on the axis
+  EXPECT_EQ(l[45], l[3]);                    // first edge joins the first points
+  EXPECT_EQ(l[46], l[24]);
+  EXPECT_EQ(l[49], l[19]);                   // second edge joins the last points
+  EXPECT_EQ(l[50], l[40]);
+  EXPECT_EQ(l[54], "-539.2839,-10.0000");
+  EXPECT_EQ(l[55], "539.2839,469.5009");
+}
+
+TEST(Script, TypeTwoPutsTheOuterEndsOnTheBottomEdge) {
+  const RaschetData d = Calculated(kType2);
+  ASSERT_FALSE(IsType1(d));
+  const std::vector<std::string> l = ScriptLines(d, "0");
+  ASSERT_EQ(l.size(), 58u);
+  EXPECT_EQ(l[46].substr(l[46].find(',')), ",0.0000");  // the sines cancel
+  EXPECT_EQ(l[32].substr(0, 7), "0.0000,");             // outer point 8 on the axis
+  EXPECT_EQ(l[57], "0");
+  const double left = -static_cast<long double>(d.Rk) - 10;
+  EXPECT_EQ(l[54], FormatFixed(left, 10, 4) + ",-10.0000");
+}
+
+TEST(Report, TwentyEightLinesWithTheInputsEchoedAsValues) {
+  FieldTexts t;
+  t.h = "300.0";
+  t.s = "0.50";
+  const std::vector<std::string> l = ReportLines(Calculated(t), "22.12.2026", "14:05:09");
+  const std::vector<std::string> expected = {
+      "Результаты расчета перехода прямого",
+      "с круглого сечения на круглое",
+      "(расчет проведен 22.12.2026 в 14:05:09",
+      "программой Qir_KVELMANTOR).",
+      "Данные приведены в мм. Если единица измерения",
+      "другая - это указывается дополнительно.",
+      "",
+      "Исходные данные:",
+      "Dv= 200  Dn= 400  H= 300  S= 0.5",
+      "",
+      "Расчетные данные:",
+      "",
+      "- исполнительные размеры перехода:",
+      "Rk= 631.66  Rkm= 315.44",
+      "A= 56.92° (56°55')",
+      "",
+      "- заготовка:",
+      "  площадь: B1(1058.57) х B2(459.50) = 0.486 кв.м;",
+      "  вес (кг): стальная: 1.909; алюминиевая: 0.659;",
+      "            медная: 2.140.",
+      "",
+      "- развертка:",
+      "  площадь: 0.298 кв.м;",
+      "  вес (кг): стальная: 1.168; алюминиевая: 0.403;",
+      "  медная: 1.309.",
+      "",
+      "Надеюсь, Вы довольны результатами работы программы.",
+      "Успехов!",
+  };
+  EXPECT_EQ(l, expected);
+  const std::vector<std::string> l2 = ReportLines(Calculated(kType2), "d", "t");
+  EXPECT_EQ(l2[14].rfind("A_dop= ", 0), 0u) << l2[14];
+}
+
+TEST(RezultTexts, DecimalsFollowTheType) {
+  const RezultTexts one = BuildRezultTexts(Calculated(FieldTexts{}));
+  EXPECT_TRUE(one.type1);
+  EXPECT_EQ(one.angle, "56.92°");
+  EXPECT_EQ(one.angleHint, "56°55'");
+  EXPECT_EQ(one.rk, "631.66");
+  EXPECT_EQ(one.rkm, "315.44");
+  EXPECT_EQ(one.b1, "1058.57");
+  EXPECT_EQ(one.b2, "459.50");
+  EXPECT_EQ(one.summary,
+            "Заготовка: площадь 0.486 кв. м;\rвес (кг): стальная - 1.909; алюминиевая - 0.659;\r"
+            "медная - 2.140.\rРазвертка: площадь 0.298 кв. м;\r"
+            "вес (кг): стальная - 1.168; алюминиевая - 0.403;\rмедная - 1.309.");
+  const RezultTexts two = BuildRezultTexts(Calculated(kType2));
+  EXPECT_FALSE(two.type1);
+  const std::string first = two.summary.substr(0, two.summary.find('\r'));
+  EXPECT_EQ(first.substr(first.find('.') + 3), " кв. м;") << first;  // two decimals
+}
+
+TEST(Opisanie, SeventySevenFixedLines) {
+  const auto& l = OpisanieLines();
+  ASSERT_EQ(l.size(), 77u);
+  EXPECT_EQ(l[0], "Описание работы программы Qir_KVELMANTOR");
+  EXPECT_EQ(l[27], l[31]);
+  EXPECT_EQ(l[76], "Успехов!");
+  for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].empty(), i == 2 || i == 74) << i;
+}
+
+TEST_F(InTempDir, WritersProduceCp1251WithCrLfAndNothingElse) {
+  const RaschetData d = Calculated(FieldTexts{});
+  WriteScriptFile("a.scr", d, "15359");
+  EXPECT_EQ(Read("a.scr"), Expected(ScriptLines(d, "15359")));
+  WriteScriptFile("a.scr", d, "7");  // a second press replaces the file
+  EXPECT_EQ(Read("a.scr"), Expected(ScriptLines(d, "7")));
+
+  WriteReportFile("Расчет.txt", d);
+  const std::string report = Read("Расчет.txt");
+  EXPECT_EQ(report.substr(report.size() - 10), ToCp1251("Успехов!") + "\r\n");
+  EXPECT_EQ(report.find("\n\n"), std::string::npos);
+
+  CreateFileOpisanie();
+  EXPECT_EQ(Read(kOpisanieFileName), Expected(OpisanieLines()));
+  EXPECT_EQ(Entries().size(), 3u);
+}
+
+TEST_F(InTempDir, FileFailuresCarryThePlatformMessage) {
+  fs::create_directory("folder.scr");
+  std::ofstream("plain") << "x";
+  struct Case {
+    std::string name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"folder.scr", "File access denied"},
+      {"missing/a.scr", "File not found"},
+      {"plain/a.scr", "Invalid filename"},
+      {std::string(300, 'n'), "Invalid filename"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 20));
+    try {
+      WriteTextFile(c.name, {"x"});
+      ADD_FAILURE() << "written";
+    } catch (const PlatformError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(InTempDir, AFullDiskReportsItsErrorNumber) {
+  fs::create_symlink("/dev/full", "full.scr");
+  try {
+    WriteTextFile("full.scr", {"_osmode"});
+    ADD_FAILURE() << "written";
+  } catch (const PlatformError& e) {
+    EXPECT_STREQ(e.what(), "I/O error 28");
+    EXPECT_EQ(ErrorBoxText(e.what()), "I/O error 28.");
+  }
+}
+
+TEST(FileErrorMessage, MapsErrorNumbers) {
+  EXPECT_EQ(FileErrorMessage(EROFS), "File access denied");
+  EXPECT_EQ(FileErrorMessage(EMFILE), "Too many open files");
+  EXPECT_EQ(FileErrorMessage(EIO), "I/O error 5");
+  EXPECT_EQ(FileErrorMessage(122), "I/O error 122");
+}
+
+}  // namespace
