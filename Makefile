@@ -2,9 +2,11 @@
 # Both install what is missing first (scripts/setup.sh).
 
 BUILD ?= build
+SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run test clean
+.PHONY: setup build run test test-plain test-sanitized fuzz fuzz-ci bench install clean
 
 setup:
 	@scripts/setup.sh
@@ -16,8 +18,31 @@ build: setup
 run: build
 	@mkdir -p out && cd out && ../$(BUILD)/cli/perekhod-cli --scr --report && echo "(files written in $$(pwd))"
 
-test: build
+# Every test: the normal build, the same suites under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of each fuzzer.
+test: test-plain test-sanitized fuzz-ci
+
+test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitized: setup
+	cmake -S . -B $(SAN_BUILD) -DPEREKHOD_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DPEREKHOD_SANITIZE=address,undefined
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+fuzz: setup
+	scripts/fuzz.sh $(FUZZ_SECONDS)
+
+fuzz-ci: setup
+	scripts/fuzz.sh 20
+
+bench: setup
+	scripts/bench.sh
+
+install: build
+	cmake --install $(BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz build-bench

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,22 +47,26 @@ class Cli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Outcome Run(const std::vector<std::string>& args) {
+  // Runs the program in the test's folder; `prefix` is a shell command line
+  // put before it (to change the user, or the folder under its feet).
+  Outcome Run(const std::vector<std::string>& args, const std::string& prefix = "") {
     const char* cli = std::getenv("PEREKHOD_CLI");
     EXPECT_NE(cli, nullptr);
-    std::string command = "cd " + Quote(dir_.string()) + " && " + Quote(cli);
+    std::string command = "cd " + Quote(dir_.string()) + " && " + prefix + Quote(cli);
     for (const auto& a : args) command += " " + Quote(a);
-    command += " >out.txt 2>err.txt";
+    const fs::path out = dir_.string() + ".out";
+    const fs::path err = dir_.string() + ".err";
+    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
     const int raw = std::system(command.c_str());
-    Outcome o{WEXITSTATUS(raw), Slurp(dir_ / "out.txt"), Slurp(dir_ / "err.txt")};
-    fs::remove(dir_ / "out.txt");
-    fs::remove(dir_ / "err.txt");
+    Outcome o{WEXITSTATUS(raw), Slurp(out), Slurp(err)};
+    fs::remove(out);
+    fs::remove(err);
     return o;
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const auto& e : fs::recursive_directory_iterator(dir_)) {
-      names.push_back(fs::relative(e.path(), dir_).string());
+      names.push_back(e.path().lexically_relative(dir_).string());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -130,6 +136,64 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: perekhod-cli", 0), 0u);
+}
+
+struct FileFault {
+  const char* name;
+  std::function<void(const fs::path&)> arrange;
+  std::string prefix;
+  std::string err;
+  std::vector<std::string> files;  // what the folder holds afterwards
+  const char* keptScript;          // the bytes the script's file keeps, if checked
+};
+
+// Runs a command line as the unprivileged user "nobody" when the tests run as
+// root (who may write any file), else as the user himself.
+std::string AsUnprivileged() {
+  return ::geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+}
+
+TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
+  const std::string script = "400x200x300x0.5.scr";
+  const std::string report = "Расчет перехода 400x200x300x0.5.txt";
+  if (::geteuid() == 0 && std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true") != 0) {
+    GTEST_SKIP() << "cannot run a command as nobody here, so a read-only file cannot be tried";
+  }
+  const FileFault cases[] = {
+      {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
+       "", "File access denied.\n", {script}, nullptr},
+      {"a read-only file of the script's name",
+       [&](const fs::path& d) {
+         std::ofstream(d / script) << "old";
+         fs::permissions(d / script, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(d, fs::perms::all);
+       },
+       AsUnprivileged(), "File access denied.\n", {script}, "old"},
+      {"a full disk", [&](const fs::path& d) { fs::create_symlink("/dev/full", d / script); }, "",
+       "I/O error 28.\n", {script}, nullptr},
+      {"the report on a full disk after the script",
+       [&](const fs::path& d) { fs::create_symlink("/dev/full", d / report); }, "",
+       "I/O error 28.\n", {script, report}, nullptr},
+      {"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
+       "File not found.\n", {}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.arrange(dir_);
+    const Outcome o = Run({"--scr", "--report"}, c.prefix);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, c.err);
+    if (fs::exists(dir_)) {
+      std::vector<std::string> expected = c.files;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(Files(), expected);
+    }
+    if (c.keptScript != nullptr) {
+      EXPECT_EQ(Slurp(dir_ / script), c.keptScript);
+    }
+  }
 }
 
 }  // namespace
