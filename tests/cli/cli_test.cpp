@@ -156,8 +156,10 @@ std::string AsUnprivileged() {
 TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   const std::string script = "400x200x300x0.5.scr";
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
-  if (::geteuid() == 0 && std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups true") != 0) {
-    GTEST_SKIP() << "cannot run a command as nobody here, so a read-only file cannot be tried";
+  if (::geteuid() == 0 &&
+      std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) != 0) {
+    GTEST_SKIP() << "the program cannot run as nobody here (setpriv missing or its folder closed "
+                    "to other users), so a read-only file cannot be tried";
   }
   const FileFault cases[] = {
       {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
