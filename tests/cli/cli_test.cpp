@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -156,21 +157,9 @@ std::string AsUnprivileged() {
 TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   const std::string script = "400x200x300x0.5.scr";
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
-  if (::geteuid() == 0 &&
-      std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) != 0) {
-    GTEST_SKIP() << "the program cannot run as nobody here (setpriv missing or its folder closed "
-                    "to other users), so a read-only file cannot be tried";
-  }
-  const FileFault cases[] = {
+  std::vector<FileFault> cases = {
       {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
        "", "File access denied.\n", {script}, nullptr},
-      {"a read-only file of the script's name",
-       [&](const fs::path& d) {
-         std::ofstream(d / script) << "old";
-         fs::permissions(d / script, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-         fs::permissions(d, fs::perms::all);
-       },
-       AsUnprivileged(), "File access denied.\n", {script}, "old"},
       {"a full disk", [&](const fs::path& d) { fs::create_symlink("/dev/full", d / script); }, "",
        "I/O error 28.\n", {script}, nullptr},
       {"the report on a full disk after the script",
@@ -179,6 +168,21 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
       {"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
        "File not found.\n", {}, nullptr},
   };
+  // A read-only file stops only a user without the right to override it.
+  if (::geteuid() != 0 ||
+      std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) == 0) {
+    cases.push_back({"a read-only file of the script's name",
+                     [&](const fs::path& d) {
+                       std::ofstream(d / script) << "old";
+                       fs::permissions(d / script, fs::perms::owner_read | fs::perms::group_read |
+                                                       fs::perms::others_read);
+                       fs::permissions(d, fs::perms::all);
+                     },
+                     AsUnprivileged(), "File access denied.\n", {script}, "old"});
+  } else {
+    std::cout << "[ SKIPPED  ] the read-only file: the program cannot run as nobody here "
+                 "(setpriv missing, or its folder closed to other users)\n";
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
