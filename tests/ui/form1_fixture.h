@@ -1,0 +1,55 @@
+#pragma once
+// A shown main window whose boxes are recorded and answered without blocking.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <ostream>
+#include <vector>
+
+#include "ui/U_KVELMANTOR.h"
+#include "ui/edit_field.h"
+#include "ui/sketch_picture.h"
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+class Form1Test : public ::testing::Test {
+ protected:
+  Form1Test() {
+    form.showBox = [this](const BoxRequest& request) {
+      boxes.push_back(request);
+      return answerYes;
+    };
+    form.show();
+  }
+
+  void SetTexts(const char* dv, const char* dn, const char* h, const char* s,
+                const char* objectSnap = "15359") {
+    form.EditDv->setText(QString::fromUtf8(dv));
+    form.EditDn->setText(QString::fromUtf8(dn));
+    form.EditH->setText(QString::fromUtf8(h));
+    form.EditS->setText(QString::fromUtf8(s));
+    form.EditObjectSnap->setText(QString::fromUtf8(objectSnap));
+  }
+
+  void Calculate() { form.ButtonRaschetRazv->click(); }
+
+  bool InResultState() const {
+    return !form.EditDv->isEnabled() && !form.ButtonRaschetRazv->isEnabled() &&
+           form.ButtonFileSCR->isEnabled() && form.ButtonSaveRezult->isEnabled() &&
+           form.ButtonNewRaschet->isEnabled();
+  }
+  bool InInputState() const {
+    return form.EditDv->isEnabled() && form.EditObjectSnap->isEnabled() &&
+           form.ButtonRaschetRazv->isEnabled() && !form.ButtonFileSCR->isEnabled() &&
+           !form.ButtonSaveRezult->isEnabled() && !form.ButtonNewRaschet->isEnabled() &&
+           !form.ImageRazv1->isVisible() && !form.ImageRazv2->isVisible();
+  }
+
+  TForm1 form;
+  std::vector<BoxRequest> boxes;
+  bool answerYes = false;
+};

@@ -1,0 +1,471 @@
+// The main window driven as a user drives it: its initial state, the keystroke
+// filters, the calculation and its failures, the reset, the file buttons, the
+// optimal height, the about box and closing.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+#include "core/checks.h"
+#include "core/geometry.h"
+#include "core/messages.h"
+#include "output/cp1251.h"
+#include "output/file_names.h"
+#include "output/rezult_texts.h"
+#include "output/script.h"
+#include "tests/ui/form1_fixture.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString TextOf(QWidget* control) {
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* field = qobject_cast<QLineEdit*>(control)) return field->text();
+  if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+  return {};
+}
+
+// Types one character into a field as the keyboard does: a key press with its
+// text, then the release. A control character comes from Ctrl and its letter.
+void Type(QWidget* field, QChar c) {
+  const ushort code = c.unicode();
+  const bool control = code < 0x20 && code != 8;
+  const int key = code == 8 ? int(Qt::Key_Backspace)
+                  : control ? int(Qt::Key_A) + code - 1
+                            : int(c.toUpper().unicode());
+  const Qt::KeyboardModifiers modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(c));
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(c));
+  QApplication::sendEvent(field, &press);
+  QApplication::sendEvent(field, &release);
+}
+
+const char* const kHelp =
+    "После ввода диаметров при одинарном щелчке (one click) по изображению перехода в окне "
+    "ввода длины перехода появится размер, оптимальный с точки зрения габаритных размеров и "
+    "потерь давления в переходе";
+
+TEST_F(Form1Test, StartsInTheInputStateOfTheLayout) {
+  struct Row {
+    const char* name;
+    bool visible;
+    bool enabled;
+    const char* text;  // nullptr for a picture
+  };
+  const Row rows[] = {
+      {"ImagePerexod", true, true, nullptr},
+      {"LabelVvod", true, true, "Введите размеры перехода (в мм) :"},
+      {"ImageRazv1", false, true, nullptr},
+      {"Label1Grad", false, true, ""},
+      {"LabelRk", false, true, ""},
+      {"LabelRkm", false, true, ""},
+      {"LabelB1", false, true, ""},
+      {"LabelB2", false, true, ""},
+      {"ImageRazv2", false, true, nullptr},
+      {"Label2Grad", false, true, ""},
+      {"LabelSpravka", true, true, kHelp},
+      {"LabelZZZ", false, true, nullptr},
+      {"LabelObjectSnap", true, true, "Объектные привязки:"},
+      {"LabelDv", true, true, "Dv"},
+      {"LabelDn", true, true, "Dn"},
+      {"LabelH", true, true, "H"},
+      {"LabelS", true, true, "S"},
+      {"Lab2Grad", false, true, "A_dop"},
+      {"Lab1Grad", false, true, "A"},
+      {"LabB1", false, true, "B1"},
+      {"LabB2", false, true, "B2"},
+      {"LabRk", false, true, "Rk"},
+      {"LabRkm", false, true, "Rkm"},
+      {"EditDv", true, true, "200"},
+      {"EditDn", true, true, "400"},
+      {"EditH", true, true, "300"},
+      {"EditS", true, true, "0.5"},
+      {"ButtonRaschetRazv", true, true, "Рассчитать развертку"},
+      {"ButtonFileSCR", true, false, "Файл развертки \"по точкам\""},
+      {"ButtonNewRaschet", true, false, "Новый расчет развертки"},
+      {"ButtonAboutProgram", true, true, "О программе"},
+      {"ButtonSaveRezult", true, false, "Файл результатов расчета"},
+      {"EditObjectSnap", true, true, "15359"},
+  };
+  const QObjectList children = form.children();
+  ASSERT_EQ(children.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE(row.name);
+    auto* control = qobject_cast<QWidget*>(children[static_cast<qsizetype>(i)]);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->objectName(), U(row.name)) << "creation order";
+    EXPECT_EQ(control->isVisible(), row.visible);
+    EXPECT_EQ(control->isEnabled(), row.enabled);
+    if (row.text) {
+      EXPECT_EQ(TextOf(control), U(row.text));
+    }
+    const bool hinted = control == form.EditObjectSnap;
+    EXPECT_EQ(control->toolTip(),
+              hinted ? U("Число, определяющее объектные привязки (Object Snap)") : QString());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      EXPECT_TRUE(label->autoFillBackground()) << "labels are opaque";
+    }
+  }
+  EXPECT_EQ(form.windowTitle(), U("Переход прямой с круглого сечения на круглое"));
+  EXPECT_EQ(form.size(), QSize(730, 461));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window cannot be resized";
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(form.pos(), QPoint(206, 130));
+  EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+TEST_F(Form1Test, FocusStartsInEditDvSelectedAndTabCyclesTheFiveFields) {
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_EQ(QApplication::focusWidget(), form.EditDv);
+  EXPECT_EQ(form.EditDv->selectedText(), U("200"));
+
+  const QWidget* forward[] = {form.EditDn, form.EditH, form.EditS, form.EditObjectSnap,
+                              form.EditDv};
+  for (const QWidget* expected : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.EditObjectSnap);
+  EXPECT_EQ(form.EditObjectSnap->selectedText(), U("15359"));
+}
+
+TEST_F(Form1Test, KeystrokeFiltersPassOnlyWhatTheChecksCanRead) {
+  struct Row {
+    const char* name;
+    const char* field;
+    const char* before;
+    bool selectAll;
+    const char* typed;  // "\b" is backspace, "\x16" the character of Ctrl+V
+    const char* after;
+  };
+  const Row rows[] = {
+      {"comma types the point", "EditS", "", false, "1,5", "1.5"},
+      {"second separator ignored", "EditDv", "", false, "1.5.,2", "1.52"},
+      {"point ignored over a selection holding one", "EditDn", "1.5", true, ".", "1.5"},
+      {"digit replaces the selection", "EditDn", "1.5", true, "7", "7"},
+      {"signs, letters and blanks discarded", "EditH", "", false, "-+a 1e3", "13"},
+      {"backspace passes", "EditH", "300", false, "\b\b", "3"},
+      {"clipboard control character discarded", "EditH", "300", false, "\x16", "300"},
+      {"object snap takes digits only", "EditObjectSnap", "", false, "1.2,3x\b4", "124"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* field = form.findChild<EditField*>(row.field);
+    ASSERT_NE(field, nullptr);
+    field->setText(U(row.before));
+    if (row.selectAll) field->selectAll();
+    for (QChar c : U(row.typed)) Type(field, c);
+    EXPECT_EQ(field->text(), U(row.after));
+  }
+}
+
+TEST_F(Form1Test, PastedTextIsNotFiltered) {
+  QApplication::clipboard()->setText(U("-1,5"));
+  form.EditS->selectAll();
+  form.EditS->paste();
+  EXPECT_EQ(form.EditS->text(), U("-1,5"));
+}
+
+TEST_F(Form1Test, CalculationEntersTheResultStateOfItsType) {
+  struct Row {
+    const char* name;
+    const char *dv, *dn, *h, *s;
+    bool type1;
+  };
+  const Row rows[] = {
+      {"narrow development", "200", "400", "300", "0.5", true},
+      {"wide development", "100", "1000", "50", "1", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetTexts(row.dv, row.dn, row.h, row.s);
+    Calculate();
+    ASSERT_TRUE(boxes.empty());
+    EXPECT_TRUE(InResultState());
+
+    FieldTexts texts{.dv = row.dv, .dn = row.dn, .h = row.h, .s = row.s};
+    RaschetData expectedData;
+    ASSERT_FALSE(RunChecks(expectedData, texts));
+    OpredTipaRazv(expectedData);
+    const RezultTexts expected = BuildRezultTexts(expectedData);
+    ASSERT_EQ(expected.type1, row.type1);
+
+    QLabel* angle = row.type1 ? form.Label1Grad : form.Label2Grad;
+    QLabel* otherAngle = row.type1 ? form.Label2Grad : form.Label1Grad;
+    EXPECT_TRUE((row.type1 ? form.ImageRazv1 : form.ImageRazv2)->isVisible());
+    EXPECT_FALSE((row.type1 ? form.ImageRazv2 : form.ImageRazv1)->isVisible());
+    EXPECT_TRUE((row.type1 ? form.Lab1Grad : form.Lab2Grad)->isVisible());
+    EXPECT_FALSE((row.type1 ? form.Lab2Grad : form.Lab1Grad)->isVisible());
+    EXPECT_TRUE(angle->isVisible());
+    EXPECT_FALSE(otherAngle->isVisible());
+    EXPECT_EQ(angle->text(), QString::fromStdString(expected.angle));
+    EXPECT_EQ(angle->toolTip(), QString::fromStdString(expected.angleHint));
+    EXPECT_EQ(form.LabelRk->text(), QString::fromStdString(expected.rk));
+    EXPECT_EQ(form.LabelRkm->text(), QString::fromStdString(expected.rkm));
+    EXPECT_EQ(form.LabelB1->text(), QString::fromStdString(expected.b1));
+    EXPECT_EQ(form.LabelB2->text(), QString::fromStdString(expected.b2));
+    EXPECT_EQ(form.LabelSpravka->text(),
+              QString::fromStdString(expected.summary).replace('\r', '\n'));
+    for (QLabel* label : {form.LabRk, form.LabRkm, form.LabB1, form.LabB2, form.LabelRk,
+                          form.LabelRkm, form.LabelB1, form.LabelB2})
+      EXPECT_TRUE(label->isVisible()) << label->objectName().toStdString();
+    EXPECT_EQ(form.data().S, expectedData.S);
+    EXPECT_EQ(form.data().RazvArea, expectedData.RazvArea);
+
+    form.ButtonNewRaschet->click();
+  }
+}
+
+TEST_F(Form1Test, InitialDimensionsShowTheAngleInDegreesAndMinutes) {
+  Calculate();
+  EXPECT_EQ(form.Label1Grad->text(), U("56.92°"));
+  EXPECT_EQ(form.Label1Grad->toolTip(), U("56°55'"));
+  EXPECT_TRUE(form.LabelSpravka->text().startsWith(U("Заготовка: площадь 0.486 кв. м;\n")));
+}
+
+TEST_F(Form1Test, FailedCheckShowsItsMessageAndFocusesItsField) {
+  struct Row {
+    const char* name;
+    const char *dv, *dn, *h, *s, *objectSnap;
+    const char* message;
+    const char* field;
+  };
+  const Row rows[] = {
+      {"no thickness", "200", "400", "300", "", "15359", "Введите толщину материала!", "EditS"},
+      {"thin sheet", "200", "400", "300", "0.09", "15359",
+       "Толщина материала \nдолжна быть не менее 0.1 мм!", "EditS"},
+      {"thickness and diameter wrong", "1", "400", "300", "0.09", "15359",
+       "Толщина материала \nдолжна быть не менее 0.1 мм!", "EditS"},
+      {"lone point", ".", "400", "300", "0.5", "15359", "Введите меньший из диаметров!",
+       "EditDv"},
+      {"small diameter too small", "1.09", "400", "300", "0.5", "15359",
+       "Необходимо увеличить \nменьший из диаметров!", "EditDv"},
+      {"larger smaller than smaller", "400", "200", "300", "0.5", "15359",
+       "Необходимо увеличить \nбольший из диаметров!", "EditDn"},
+      {"no larger diameter", "200", "", "300", "0.5", "15359", "Введите больший из диаметров!",
+       "EditDn"},
+      {"no height", "200", "400", "", "0.5", "15359", "Введите высоту перехода!", "EditH"},
+      {"low height", "200", "400", "0.9", "0.5", "15359",
+       "Необходимо увеличить \nвысоту перехода!", "EditH"},
+      {"no object snap", "200", "400", "300", "0.5", "",
+       "Введите число, определяющее набор привязок!", "EditObjectSnap"},
+      {"pasted object snap with a letter", "200", "400", "300", "0.5", "12a",
+       msg::kObjectSnapDigits, "EditObjectSnap"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    boxes.clear();
+    form.ButtonAboutProgram->setFocus();
+    SetTexts(row.dv, row.dn, row.h, row.s, row.objectSnap);
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Message);
+    EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
+    EXPECT_EQ(boxes[0].text, U(row.message));
+    EXPECT_EQ(form.focusWidget(), form.findChild<QWidget*>(row.field));
+    EXPECT_TRUE(InInputState());
+  }
+}
+
+TEST_F(Form1Test, PlatformFailureGoesToTheErrorBoxInTheInputState) {
+  struct Row {
+    const char* name;
+    const char *dv, *dn, *h, *s;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"pasted comma", "200", "400", "300", "1,5", "'1,5' is not a valid floating point value."},
+      {"blank only", "200", " ", "300", "0.5", "' ' is not a valid floating point value."},
+      {"value beyond a double", "200", "1E500", "300", "0.5", "Floating point overflow."},
+      {"blank beyond a double", "10", "1e300", "1e300", "1", "Floating point overflow."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    boxes.clear();
+    form.ButtonAboutProgram->setFocus();
+    SetTexts(row.dv, row.dn, row.h, row.s);
+    Calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
+    EXPECT_EQ(boxes[0].text, U(row.error));
+    EXPECT_EQ(form.focusWidget(), form.ButtonAboutProgram) << "the focus does not move";
+    EXPECT_TRUE(InInputState());
+  }
+}
+
+TEST_F(Form1Test, HiddenCreditIsShownAndTheCalculationStillRuns) {
+  SetTexts("1000", "8000", "516.5", "0.5");
+  Calculate();
+  EXPECT_TRUE(form.LabelZZZ->isVisible());
+  EXPECT_TRUE(InResultState());
+  EXPECT_TRUE(boxes.empty());
+
+  form.ButtonNewRaschet->click();
+  SetTexts("200", "400", "300", "0.5");
+  Calculate();
+  EXPECT_TRUE(form.LabelZZZ->isVisible()) << "once shown, the credit stays";
+}
+
+class Form1FilesTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(directory.isValid());
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(directory.path()));
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  static QByteArray Bytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir directory;
+  QString previous;
+};
+
+TEST_F(Form1FilesTest, FileButtonsWriteTheirFilesAndNameThem) {
+  Calculate();
+  form.ButtonFileSCR->click();
+  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл  \"400x200x300x0.5.scr\""));
+  std::string script;
+  for (const std::string& line : ScriptLines(form.data(), "15359")) script += line + "\r\n";
+  EXPECT_EQ(Bytes("400x200x300x0.5.scr").toStdString(), ToCp1251(script));
+
+  form.ButtonSaveRezult->click();
+  EXPECT_EQ(form.ButtonSaveRezult->text(), U("Файл результатов создан"));
+  EXPECT_FALSE(Bytes(U("Расчет перехода 400x200x300x0.5.txt")).isEmpty());
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(InResultState());
+}
+
+TEST_F(Form1FilesTest, UnwritableScriptKeepsItsCaptionAndTheResultState) {
+  ASSERT_TRUE(QDir().mkdir("400x200x300x0.5.scr"));
+  Calculate();
+  form.ButtonFileSCR->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, U("File access denied."));
+  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл  \"400x200x300x0.5.scr\""));
+  EXPECT_TRUE(InResultState());
+}
+
+TEST_F(Form1FilesTest, ResetRestoresTheInputStateForACalculationOfTheOtherType) {
+  Calculate();
+  form.ButtonFileSCR->click();
+  form.ButtonSaveRezult->click();
+  form.ButtonNewRaschet->click();
+
+  EXPECT_TRUE(InInputState());
+  for (QLabel* label : {form.LabRk, form.LabRkm, form.LabB1, form.LabB2, form.Lab1Grad,
+                        form.Lab2Grad, form.LabelRk, form.LabelRkm, form.LabelB1, form.LabelB2,
+                        form.Label1Grad, form.Label2Grad})
+    EXPECT_FALSE(label->isVisible()) << label->objectName().toStdString();
+  EXPECT_EQ(form.LabelSpravka->text(),
+            U("После ввода диаметров при одинарном щелчке (one click) по изображениюперехода в "
+              "окне ввода длины перехода появится размер, оптимальный с точки зрения "
+              "габаритных размеров и потерь давления в переходе"));
+  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл развертки \"по точкам\""));
+  EXPECT_EQ(form.ButtonSaveRezult->text(), U("Файл результатов расчета"));
+  EXPECT_EQ(form.EditDv->text(), U("200"));
+
+  SetTexts("100", "1000", "50", "1");
+  Calculate();
+  EXPECT_TRUE(form.ImageRazv2->isVisible());
+  EXPECT_TRUE(form.Lab2Grad->isVisible());
+  EXPECT_FALSE(form.ImageRazv1->isVisible());
+  EXPECT_FALSE(form.Label1Grad->isVisible());
+}
+
+TEST_F(Form1FilesTest, AboutBoxWritesTheDescriptionOnlyOnYes) {
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    boxes.clear();
+    answerYes = yes;
+    form.ButtonAboutProgram->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Question);
+    EXPECT_EQ(boxes[0].title, U("О программе"));
+    const QStringList lines = boxes[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[0], U("Программа Qir_KVELMANTOR"));
+    EXPECT_EQ(lines[1], U("\"Переход прямой с круглого сечения на круглое\"."));
+    EXPECT_EQ(lines[12], QString());
+    EXPECT_EQ(lines[14], U("в той же папке, где расположен ехе-файл программы."));
+    EXPECT_EQ(lines[15], U("Создать файл описания работы?"));
+    EXPECT_EQ(QFile::exists(U(kOpisanieFileName)), yes);
+    EXPECT_TRUE(InInputState());
+  }
+}
+
+TEST_F(Form1Test, OptimalHeightFromTheTypedDiameters) {
+  struct Row {
+    const char* name;
+    const char *dv, *dn;
+    Qt::MouseButton button;
+    const char* height;
+    BoxKind kind;
+    const char* box;  // nullptr: no box
+  };
+  const Row rows[] = {
+      {"initial diameters", "200", "400", Qt::LeftButton, "567", BoxKind::Message, nullptr},
+      {"equal diameters, right button", "300", "300", Qt::RightButton, "0", BoxKind::Message,
+       nullptr},
+      {"larger smaller", "400", "200", Qt::LeftButton, "300", BoxKind::Message,
+       "Необходимо увеличить \nбольший из диаметров!"},
+      {"empty larger", "200", "", Qt::MiddleButton, "300", BoxKind::Error,
+       "'' is not a valid floating point value."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    boxes.clear();
+    SetTexts(row.dv, row.dn, "300", "0.5");
+    // A press on an empty part of the transition sketch's box, through the window.
+    QTest::mouseClick(form.windowHandle(), row.button, {}, QPoint(10, 300));
+    EXPECT_EQ(form.EditH->text(), U(row.height));
+    if (!row.box) {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, row.kind);
+    EXPECT_EQ(boxes[0].text, U(row.box));
+    if (row.kind == BoxKind::Message) {
+      EXPECT_EQ(form.focusWidget(), form.EditDn);
+    }
+  }
+}
+
+TEST_F(Form1Test, OptimalHeightLeavesALockedOrCoveredHeightAlone) {
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(100, 10));
+  EXPECT_EQ(form.EditH->text(), U("300")) << "a press on LabelVvod stays with the label";
+
+  Calculate();
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(10, 300));
+  EXPECT_EQ(form.EditH->text(), U("300")) << "the result state keeps the files' height";
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Form1Test, ClosingSaysFarewell) {
+  form.close();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, BoxKind::Message);
+  EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
+  EXPECT_EQ(boxes[0].text, U("Надеюсь, Вы довольны результатами работы программы. Успехов!"));
+  EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "ui/U_KVELMANTOR.h"
+
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/geometry.h"
+#include "core/messages.h"
+#include "core/optimal_height.h"
+#include "output/file_names.h"
+#include "output/format.h"
+#include "output/opisanie.h"
+#include "output/report.h"
+#include "output/rezult_texts.h"
+#include "output/script.h"
+#include "ui/edit_field.h"
+#include "ui/form1_layout.h"
+#include "ui/program_icon.h"
+#include "ui/sketch_picture.h"
+#include "ui/window_texts.h"
+
+namespace {
+
+// A program text as Qt shows it: a carriage return starts a new line.
+QString Shown(std::string_view utf8) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  text.replace(QChar('\r'), QChar('\n'));
+  return text;
+}
+
+QFont LayoutFont(const FontSpec& spec) {
+  QFont font;
+  font.setFamilies({kForm1Window.fontFamily, kForm1Window.substituteFamily});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(spec.pixelSize);
+  font.setBold(spec.bold);
+  if (QFontInfo(font).family() != QLatin1String(kForm1Window.fontFamily))
+    font.setStretch(kForm1Window.substituteStretch);
+  return font;
+}
+
+// The settings every control takes from its row.
+void Place(QWidget& control, const ControlRow& row) {
+  control.setObjectName(row.name);
+  control.setGeometry(row.left, row.top, row.width, row.height);
+  control.setFont(LayoutFont(row.font));
+}
+
+void Configure(TForm1& form, SketchPicture& picture, const ControlRow& row) {
+  picture.setSketch(row.sketch);
+  picture.setVisible(row.visible);
+  if (const Action action = row.action)
+    picture.setMouseDown([&form, action] { (form.*action)(); });
+}
+
+void Configure(TForm1&, QLabel& label, const ControlRow& row) {
+  label.setTextFormat(Qt::PlainText);
+  label.setAutoFillBackground(true);  // a label hides the sketch lines under it
+  label.setText(Shown(row.text));
+  label.setAlignment(Qt::AlignTop | (row.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft));
+  label.setWordWrap(row.box == LabelBox::Wrapped);
+  if (row.box == LabelBox::SelfSized) label.adjustSize();
+  label.setVisible(row.visible);
+}
+
+void Configure(TForm1& form, EditField& field, const ControlRow& row) {
+  field.setText(Shown(row.text));
+  field.setEnabled(row.enabled);
+  field.setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  if (row.hint) field.setToolTip(Shown(row.hint));
+  if (const KeyFilter filter = row.keyFilter)
+    field.setKeyFilter([&form, filter](QLineEdit& f, QChar& key) { (form.*filter)(f, key); });
+}
+
+void Configure(TForm1& form, QPushButton& button, const ControlRow& row) {
+  button.setText(Shown(row.text));
+  button.setEnabled(row.enabled);
+  button.setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  button.setAutoDefault(false);  // Enter and Escape press no button
+  if (const Action action = row.action)
+    QObject::connect(&button, &QPushButton::clicked, &form, [&form, action] { (form.*action)(); });
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      showBox([this](const BoxRequest& request) { return ShowModalBox(*this, request); }) {
+  setObjectName(kForm1Window.name);
+  setWindowTitle(Shown(kForm1Window.caption));
+  setWindowIcon(ProgramIcon());
+  setFixedSize(kForm1Window.clientWidth, kForm1Window.clientHeight);
+  move(kForm1Window.left, kForm1Window.top);
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setFont(LayoutFont(kForm1Window.font));
+
+  std::vector<std::pair<int, QWidget*>> tabOrder;
+  for (const ControlRow& row : kForm1Controls) {
+    QWidget* control = std::visit(
+        [&](auto member) -> QWidget* {
+          using Kind = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+          auto* made = new Kind(this);
+          this->*member = made;
+          Place(*made, row);
+          Configure(*this, *made, row);
+          return made;
+        },
+        row.member);
+    if (row.tabOrder >= 0) tabOrder.emplace_back(row.tabOrder, control);
+  }
+  std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget*>::first);
+  for (std::size_t i = 1; i < tabOrder.size(); ++i)
+    setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+void TForm1::RunAction(const std::function<CheckResult()>& action) {
+  try {
+    if (const CheckResult failure = action()) {
+      ShowBox(BoxKind::Message, msg::kApplicationTitle, failure->message);
+      FieldEdit(failure->field)->setFocus(Qt::OtherFocusReason);
+    }
+  } catch (const PlatformError& error) {
+    ShowBox(BoxKind::Error, msg::kApplicationTitle, ErrorBoxText(error.what()));
+  }
+}
+
+void TForm1::ShowBox(BoxKind kind, const char* title, std::string_view text) {
+  showBox(BoxRequest{kind, Shown(title), Shown(text)});
+}
+
+FieldTexts TForm1::CurrentTexts() const {
+  return FieldTexts{.dv = EditDv->text().toStdString(),
+                    .dn = EditDn->text().toStdString(),
+                    .h = EditH->text().toStdString(),
+                    .s = EditS->text().toStdString(),
+                    .objectSnap = EditObjectSnap->text().toStdString()};
+}
+
+EditField* TForm1::FieldEdit(Field field) const {
+  switch (field) {
+    case Field::EditS: return EditS;
+    case Field::EditDv: return EditDv;
+    case Field::EditDn: return EditDn;
+    case Field::EditH: return EditH;
+    case Field::EditObjectSnap: return EditObjectSnap;
+  }
+  return EditS;
+}
+
+void TForm1::SetInputFieldsEnabled(bool enabled) {
+  for (EditField* field : {EditS, EditDv, EditDn, EditH, EditObjectSnap})
+    field->setEnabled(enabled);
+}
+
+void TForm1::ImagePerexodMouseDown() {
+  if (!EditH->isEnabled()) return;
+  RunAction([this]() -> CheckResult {
+    const auto height =
+        OptimalHeight(EditDn->text().toStdString(), EditDv->text().toStdString());
+    if (const auto* failure = std::get_if<ValidationFailure>(&height)) return *failure;
+    EditH->setText(Shown(FormatFixed(std::get<long double>(height), 5, 0)));
+    return std::nullopt;
+  });
+}
+
+void TForm1::EditSKeyPress(QLineEdit& field, QChar& key) {
+  if (key == u',') key = u'.';
+  if (key == QChar(8)) return;
+  if (key == u'.') {
+    // The separator is always ".", so the point stays a point.
+    if (field.text().contains(u'.')) key = QChar();
+    return;
+  }
+  if (key >= u'0' && key <= u'9') return;
+  key = QChar();
+}
+
+void TForm1::EditObjectSnapKeyPress(QLineEdit&, QChar& key) {
+  if (key == QChar(8) || (key >= u'0' && key <= u'9')) return;
+  key = QChar();
+}
+
+void TForm1::ButtonRaschetRazvClick() {
+  RunAction([this]() -> CheckResult {
+    if (CheckResult failure = RunChecks(data_, CurrentTexts())) return failure;
+    if (IsHiddenCredit(data_)) LabelZZZ->show();
+    // The development is computed before anything is locked: an arithmetic
+    // fault then leaves the input state, with no file button for a half-finished
+    // record.
+    OpredTipaRazv(data_);
+    const RezultTexts texts = BuildRezultTexts(data_);
+    SetInputFieldsEnabled(false);
+    for (QPushButton* button : {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet})
+      button->setEnabled(true);
+    ShowRezult(texts);
+    ButtonRaschetRazv->setEnabled(false);
+    return std::nullopt;
+  });
+}
+
+void TForm1::ShowRezult(const RezultTexts& texts) {
+  // The part of the development's type, then the part common to both types.
+  QLabel* angle = texts.type1 ? Label1Grad : Label2Grad;
+  (texts.type1 ? ImageRazv1 : ImageRazv2)->show();
+  (texts.type1 ? Lab1Grad : Lab2Grad)->show();
+  angle->show();
+  angle->setText(Shown(texts.angle));
+  angle->setToolTip(Shown(texts.angleHint));
+  LabelB1->setText(Shown(texts.b1));
+  LabelB2->setText(Shown(texts.b2));
+  LabelSpravka->setText(Shown(texts.summary));
+
+  for (QLabel* label : {LabRk, LabRkm, LabB1, LabB2, LabelRk, LabelRkm}) label->show();
+  LabelRk->setText(Shown(texts.rk));
+  LabelRkm->setText(Shown(texts.rkm));
+  for (QLabel* label : {LabelB1, LabelB2, LabelSpravka}) label->show();
+}
+
+void TForm1::ButtonFileSCRClick() {
+  RunAction([this]() -> CheckResult {
+    const FieldTexts texts = CurrentTexts();
+    const std::string name = ScriptFileName(texts);
+    // The caption names the file before it is written, even if writing fails.
+    ButtonFileSCR->setText(Shown(ScriptButtonCaption(name)));
+    WriteScriptFile(name, data_, texts.objectSnap);
+    return std::nullopt;
+  });
+}
+
+void TForm1::ButtonSaveRezultClick() {
+  RunAction([this]() -> CheckResult {
+    const std::string name = ReportFileName(CurrentTexts());
+    ButtonSaveRezult->setText(Shown(kReportButtonDoneCaption));
+    WriteReportFile(name, data_);
+    return std::nullopt;
+  });
+}
+
+void TForm1::ButtonNewRaschetClick() {
+  for (QLabel* label : {LabRk, LabRkm, LabB1, LabB2, Lab1Grad, Lab2Grad, LabelRk, LabelRkm,
+                        LabelB1, LabelB2, Label1Grad, Label2Grad})
+    label->hide();
+  LabelSpravka->setText(Shown(ui_text::kSpravkaAfterReset));
+  ImageRazv1->hide();
+  ImageRazv2->hide();
+  for (QPushButton* button : {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet})
+    button->setEnabled(false);
+  SetInputFieldsEnabled(true);
+  ButtonRaschetRazv->setEnabled(true);
+  ButtonFileSCR->setText(Shown(kScriptButtonInitialCaption));
+  ButtonSaveRezult->setText(Shown(kReportButtonInitialCaption));
+}
+
+void TForm1::ButtonAboutProgramClick() {
+  const bool yes =
+      showBox(BoxRequest{BoxKind::Question, Shown(ui_text::kAboutTitle), Shown(ui_text::kAboutText)});
+  if (!yes) return;
+  RunAction([]() -> CheckResult {
+    CreateFileOpisanie();
+    return std::nullopt;
+  });
+}
+
+void TForm1::FormClose() { ShowBox(BoxKind::Message, msg::kApplicationTitle, msg::kFarewell); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The main window Form1 of class TForm1: the 33 controls of its layout table, the
+// event handlers, and the one calculation record. The window shows and forwards:
+// checks, formulas, texts and files come from core/ and output/.
+
+#include <QWidget>
+#include <functional>
+
+#include "core/checks.h"
+#include "core/raschet_data.h"
+#include "ui/message_boxes.h"
+
+class EditField;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SketchPicture;
+struct RezultTexts;
+
+class TForm1 : public QWidget {
+ public:
+  // Creates the window and every control from the layout table, in the input state.
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // The controls, in creation (stacking) order.
+  SketchPicture* ImagePerexod;
+  QLabel* LabelVvod;
+  SketchPicture* ImageRazv1;
+  QLabel* Label1Grad;
+  QLabel* LabelRk;
+  QLabel* LabelRkm;
+  QLabel* LabelB1;
+  QLabel* LabelB2;
+  SketchPicture* ImageRazv2;
+  QLabel* Label2Grad;
+  QLabel* LabelSpravka;
+  QLabel* LabelZZZ;
+  QLabel* LabelObjectSnap;
+  QLabel* LabelDv;
+  QLabel* LabelDn;
+  QLabel* LabelH;
+  QLabel* LabelS;
+  QLabel* Lab2Grad;
+  QLabel* Lab1Grad;
+  QLabel* LabB1;
+  QLabel* LabB2;
+  QLabel* LabRk;
+  QLabel* LabRkm;
+  EditField* EditDv;
+  EditField* EditDn;
+  EditField* EditH;
+  EditField* EditS;
+  QPushButton* ButtonRaschetRazv;
+  QPushButton* ButtonFileSCR;
+  QPushButton* ButtonNewRaschet;
+  QPushButton* ButtonAboutProgram;
+  QPushButton* ButtonSaveRezult;
+  EditField* EditObjectSnap;
+
+  // Event handlers, wired by the layout table.
+  // The optimal height for the typed diameters into EditH; a locked EditH (the
+  // result state) is left as it is, since the files take their names from it.
+  void ImagePerexodMouseDown();
+  // The dimension fields: a comma types ".", one "." per field, digits, backspace.
+  void EditSKeyPress(QLineEdit& field, QChar& key);
+  // The object-snap field: digits and backspace.
+  void EditObjectSnapKeyPress(QLineEdit& field, QChar& key);
+  // Checks, calculates, and on success enters the result state with its texts.
+  void ButtonRaschetRazvClick();
+  // The drawing script, named after the field texts, into the current directory.
+  void ButtonFileSCRClick();
+  // The calculation report into the current directory.
+  void ButtonSaveRezultClick();
+  // Back to the input state; field texts, record and credit label stay.
+  void ButtonNewRaschetClick();
+  // The about box; Yes writes the description file.
+  void ButtonAboutProgramClick();
+  // The farewell message while the window closes.
+  void FormClose();
+
+  // The seam through which every box is shown; answers true for Yes. Tests
+  // replace it to read and answer the boxes without blocking.
+  std::function<bool(const BoxRequest&)> showBox;
+
+  const RaschetData& data() const { return data_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Runs a handler's action: a returned check failure goes to the message box and
+  // focuses its field; a PlatformError goes to the error box. The action stops there.
+  void RunAction(const std::function<CheckResult()>& action);
+  void ShowBox(BoxKind kind, const char* title, std::string_view text);
+
+  FieldTexts CurrentTexts() const;
+  EditField* FieldEdit(Field field) const;
+  void SetInputFieldsEnabled(bool enabled);
+  void ShowRezult(const RezultTexts& texts);
+
+  RaschetData data_;
+};

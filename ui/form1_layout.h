@@ -1,0 +1,69 @@
+#pragma once
+// The layout of Form1 as data: the window's settings and its 33 controls in
+// creation order, which is also their stacking order (a later control is painted
+// over an earlier one). Sizes and places are pixels of the client area at 96 dpi.
+
+#include <span>
+#include <variant>
+
+class EditField;
+class QChar;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SketchPicture;
+class TForm1;
+struct Sketch;
+
+// A character height in pixels of "MS Sans Serif" (or its substitute) and the style.
+struct FontSpec {
+  int pixelSize;
+  bool bold;
+};
+
+struct WindowSettings {
+  const char* name;
+  const char* caption;
+  int clientWidth, clientHeight;
+  int left, top;                 // the outer top-left corner on the screen
+  const char* fontFamily;
+  const char* substituteFamily;  // a sans-serif face with Cyrillic letters
+  int substituteStretch;         // percent; narrows the substitute to the layout's widths
+  FontSpec font;                 // the window font; one line of it is 20 px high
+};
+
+// How a label holds its text: a fixed box from its top-left corner (cut off
+// where it does not fit), the same with word wrap, or a box of its caption's size.
+enum class LabelBox { Fixed, Wrapped, SelfSized };
+enum class Align { Left, Right };
+
+// The member of TForm1 that holds the control; its type gives the control's kind.
+using ControlMember = std::variant<SketchPicture* TForm1::*, QLabel* TForm1::*,
+                                   EditField* TForm1::*, QPushButton* TForm1::*>;
+using Action = void (TForm1::*)();
+using KeyFilter = void (TForm1::*)(QLineEdit& field, QChar& key);
+
+inline constexpr FontSpec kWindowFont{16, false};
+
+struct ControlRow {
+  ControlMember member;
+  const char* name;
+  // A self-sized label takes its caption's size in the font it gets; its width and
+  // height here are those of the caption in the original font.
+  int left, top, width, height;
+  const char* text = nullptr;      // caption or initial text
+  const Sketch* sketch = nullptr;  // what a picture paints
+  FontSpec font = kWindowFont;
+  bool visible = true;             // pictures and labels
+  bool enabled = true;             // edit fields and buttons
+  LabelBox box = LabelBox::Fixed;
+  Align align = Align::Left;
+  int tabOrder = -1;               // edit fields and buttons
+  bool tabStop = false;
+  const char* hint = nullptr;      // a tool-tip shown from the start
+  Action action = nullptr;         // a button's click, a picture's mouse press
+  KeyFilter keyFilter = nullptr;   // an edit field's typed characters
+};
+
+extern const WindowSettings kForm1Window;
+extern const std::span<const ControlRow> kForm1Controls;
