@@ -16,7 +16,7 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@mkdir -p out && cd out && ../$(BUILD)/cli/perekhod-cli --scr --report && echo "(files written in $$(pwd))"
+	$(BUILD)/app/perekhod
 
 # Every test: the normal build, the same suites under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of each fuzzer.
