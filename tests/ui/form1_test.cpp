@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
+#include <functional>
+#include <unistd.h>
 
 #include "core/checks.h"
 #include "core/geometry.h"
@@ -352,15 +354,72 @@ TEST_F(Form1FilesTest, FileButtonsWriteTheirFilesAndNameThem) {
   EXPECT_TRUE(InResultState());
 }
 
-TEST_F(Form1FilesTest, UnwritableScriptKeepsItsCaptionAndTheResultState) {
-  ASSERT_TRUE(QDir().mkdir("400x200x300x0.5.scr"));
+// A file that cannot be written: the error box with the platform's message, the
+// caption already changed, the result state kept, and no other file touched.
+TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
+  const QString script = "400x200x300x0.5.scr";
+  const QString report = U("Расчет перехода 400x200x300x0.5.txt");
+  const QString scriptCaption = U("Файл  \"400x200x300x0.5.scr\"");
+  const QString reportCaption = U("Файл результатов создан");
+  struct Row {
+    const char* name;
+    std::function<void()> arrange;
+    bool scriptButton;
+    const char* box;
+    QStringList entries;  // the folder afterwards
+  };
+  const Row rows[] = {
+      {"a folder of the script's name", [&] { QDir().mkdir(script); }, true, "File access denied.",
+       {script}},
+      {"a folder of the report's name", [&] { QDir().mkdir(report); }, false, "File access denied.",
+       {report}},
+      {"the script on a full disk", [&] { QFile::link("/dev/full", script); }, true,
+       "I/O error 28.", {script}},
+      {"the report on a full disk", [&] { QFile::link("/dev/full", report); }, false,
+       "I/O error 28.", {report}},
+      {"a current folder that was removed", [&] { QDir(directory.path()).removeRecursively(); },
+       true, "File not found.", {}},
+  };
+  Calculate();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QDir(directory.path()).removeRecursively();
+    QDir().mkpath(directory.path());
+    ASSERT_TRUE(QDir::setCurrent(directory.path()));
+    row.arrange();
+    boxes.clear();
+    (row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
+    EXPECT_EQ(boxes[0].text, U(row.box));
+    EXPECT_EQ((row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->text(),
+              row.scriptButton ? scriptCaption : reportCaption);
+    EXPECT_TRUE(InResultState());
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              row.entries);
+  }
+}
+
+// Root may write any file, so under root this case runs as an unprivileged user
+// through its own ctest entry (ui_tests.read_only).
+TEST_F(Form1FilesTest, ReadOnlyFileIsAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root overrides file permissions";
+  const QString script = "400x200x300x0.5.scr";
+  {
+    QFile old(script);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  ASSERT_TRUE(QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ReadOther));
   Calculate();
   form.ButtonFileSCR->click();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].kind, BoxKind::Error);
   EXPECT_EQ(boxes[0].text, U("File access denied."));
   EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл  \"400x200x300x0.5.scr\""));
   EXPECT_TRUE(InResultState());
+  EXPECT_EQ(Bytes(script), QByteArray("old"));
+  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{script});
 }
 
 TEST_F(Form1FilesTest, ResetRestoresTheInputStateForACalculationOfTheOtherType) {
