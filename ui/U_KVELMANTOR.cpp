@@ -1,7 +1,7 @@
 #include "ui/U_KVELMANTOR.h"
 
 #include <QCloseEvent>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -34,13 +34,13 @@ QString Shown(std::string_view utf8) {
 }
 
 QFont LayoutFont(const FontSpec& spec) {
-  QFont font;
-  font.setFamilies({kForm1Window.fontFamily, kForm1Window.substituteFamily});
+  // Decided once: resolving a font per control would load a font engine each time.
+  static const bool substituted = !QFontDatabase::hasFamily(QLatin1String(kForm1Window.fontFamily));
+  QFont font(QLatin1String(substituted ? kForm1Window.substituteFamily : kForm1Window.fontFamily));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(spec.pixelSize);
   font.setBold(spec.bold);
-  if (QFontInfo(font).family() != QLatin1String(kForm1Window.fontFamily))
-    font.setStretch(kForm1Window.substituteStretch);
+  if (substituted) font.setStretch(kForm1Window.substituteStretch);
   return font;
 }
 
