@@ -1,0 +1,133 @@
+// The program's work against the floor of the machine: parsing and formatting
+// one number, the checks and the calculation of one development, the script and
+// the report built in memory, the script written to a file, and a plain
+// create-write-close of the script's bytes with no formatting at all.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/checks.h"
+#include "core/geometry.h"
+#include "core/parse_number.h"
+#include "output/cp1251.h"
+#include "output/file_names.h"
+#include "output/format.h"
+#include "output/report.h"
+#include "output/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const FieldTexts kInitial;  // 400, 200, 300, 0.5, 15359: a type-1 development
+
+RaschetData Calculated() {
+  RaschetData data;
+  RunChecks(data, kInitial);
+  OpredTipaRazv(data);
+  return data;
+}
+
+// The bytes the script file holds: Windows-1251, CR LF after every line.
+std::string ScriptBytes() {
+  std::string bytes;
+  for (const auto& line : ScriptLines(Calculated(), kInitial.objectSnap)) bytes += ToCp1251(line) + "\r\n";
+  return bytes;
+}
+
+// A fresh folder for the file benchmarks, removed at exit.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "perekhod-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+const TempFolder& Folder() {
+  static const TempFolder folder;
+  return folder;
+}
+
+void BM_ParseNumber(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ParseNumber(kInitial.s));
+}
+BENCHMARK(BM_ParseNumber);
+
+// A script coordinate: FormatFixed(v, 10, 4).
+void BM_FormatFixed(benchmark::State& state) {
+  const long double x = Calculated().Rk * 0.7071067811865475244L;
+  for (auto _ : state) benchmark::DoNotOptimize(FormatFixed(x, 10, 4));
+}
+BENCHMARK(BM_FormatFixed);
+
+void BM_ChecksAndCalculation(benchmark::State& state) {
+  for (auto _ : state) {
+    RaschetData data;
+    benchmark::DoNotOptimize(RunChecks(data, kInitial));
+    OpredTipaRazv(data);
+    benchmark::DoNotOptimize(data);
+  }
+}
+BENCHMARK(BM_ChecksAndCalculation);
+
+// The 58 lines of the script from the field texts, the calculation included.
+void BM_ScriptInMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    RaschetData data;
+    RunChecks(data, kInitial);
+    OpredTipaRazv(data);
+    benchmark::DoNotOptimize(ScriptLines(data, kInitial.objectSnap));
+  }
+}
+BENCHMARK(BM_ScriptInMemory);
+
+// The 28 report lines, with the date and the time read as the writer reads them.
+void BM_ReportInMemory(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  for (auto _ : state) benchmark::DoNotOptimize(ReportLines(data, CurrentDateText(), CurrentTimeText()));
+}
+BENCHMARK(BM_ReportInMemory);
+
+// What the script button does after a calculation: format, encode, create,
+// write, close.
+void BM_ScriptFile(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  const std::string name = Folder().File(ScriptFileName(kInitial));
+  for (auto _ : state) WriteScriptFile(name, data, kInitial.objectSnap);
+}
+BENCHMARK(BM_ScriptFile);
+
+// The floor: the same bytes under the same name, created, written and closed.
+void BM_FloorFile(benchmark::State& state) {
+  const std::string bytes = ScriptBytes();
+  const std::string name = Folder().File(ScriptFileName(kInitial));
+  for (auto _ : state) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
+      state.SkipWithError("the floor file cannot be written");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_FloorFile);
+
+}  // namespace
+
+BENCHMARK_MAIN();

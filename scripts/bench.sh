@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release in build-bench and runs them with
+# repetitions; prints the median of each and the two ratios against the floor
+# (the plain create-write-close of the script's bytes). The file benchmarks
+# write in $TMPDIR (default /tmp).
+#   scripts/bench.sh [REPETITIONS]   (default 10)
+set -euo pipefail
+
+repetitions=${1:-10}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-bench
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPEREKHOD_BENCH=ON \
+  -DPEREKHOD_BUILD_UI=OFF -DPEREKHOD_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target perekhod_bench
+
+csv=$build/bench.csv
+# Repetitions of different benchmarks run interleaved in random order, so that a
+# slow spell of the disk does not fall on one benchmark only.
+"$build/bench/perekhod_bench" --benchmark_repetitions="$repetitions" \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_out="$csv" --benchmark_out_format=csv
+
+# The medians of wall-clock time, in nanoseconds, and the ratios to the floor.
+# The table keeps the order in which the benchmarks are declared.
+declared=$("$build/bench/perekhod_bench" --benchmark_list_tests | tr '\n' ' ')
+LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
+  $1 ~ /_median"$/ {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+    scale = $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : $5 == "s" ? 1e9 : 1
+    real[name] = $3 * scale; cpu[name] = $4 * scale
+  }
+  END {
+    printf "\nMedians of %d repetitions (ns):\n", repetitions
+    printf "| %-24s | %12s | %12s |\n", "Benchmark", "Wall", "CPU"
+    printf "|%s|%s|%s|\n", "--------------------------", "--------------", "--------------"
+    n = split(declared, order, " ")
+    for (i = 1; i <= n; ++i) printf "| %-24s | %12.0f | %12.0f |\n", order[i], real[order[i]], cpu[order[i]]
+    floor = real["BM_FloorFile"]
+    if (floor <= 0) { print "no floor measured" > "/dev/stderr"; exit 1 }
+    printf "\nScript in memory / floor: %.3f (aim: below 1)\n", real["BM_ScriptInMemory"] / floor
+    printf "Script file / floor:      %.3f (aim: at most 1.5)\n", real["BM_ScriptFile"] / floor
+  }' "$csv"
