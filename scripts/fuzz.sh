@@ -17,8 +17,10 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
   -DPEREKHOD_SANITIZE=address,undefined >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-mkdir -p "$build/findings" "$build/logs"
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+mkdir -p "$build/findings" "$build/logs" "$build/tmp"
+# The whole-path target writes its files under TMPDIR; a run that stops at a
+# finding leaves them there, beside the rest of the build.
+export TMPDIR=$build/tmp ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 failed=()
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
