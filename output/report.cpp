@@ -17,18 +17,26 @@ std::string F2(long double v) { return FormatFixed(v, 9, 2); }
 std::string F3(long double v) { return FormatFixed(v, 9, 3); }
 std::string G(long double v) { return FormatGeneral(v); }
 
+// The user's time settings (LC_TIME from the environment, the C locale where it
+// names none that is installed), opened once for the life of the process.
+locale_t UserTimeLocale() {
+  static const locale_t user = [] {
+    const locale_t found = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+    return found != static_cast<locale_t>(nullptr)
+               ? found
+               : newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(nullptr));
+  }();
+  return user;
+}
+
 // The current moment formatted with one of the user's LC_TIME patterns.
 std::string NowInUserFormat(nl_item pattern) {
-  locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
-  if (user == static_cast<locale_t>(nullptr)) {
-    user = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(nullptr));
-  }
+  const locale_t user = UserTimeLocale();
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char buffer[128];
   const std::size_t n = strftime_l(buffer, sizeof buffer, nl_langinfo_l(pattern, user), &local, user);
-  freelocale(user);
   return std::string(buffer, n);
 }
 
