@@ -35,7 +35,7 @@ for target in "${targets[@]}"; do
   else
     failed+=("$target")
     tail -n 40 "$log"
-    echo "== $target FAILED; input saved as:" $(grep -o "$build/findings/[^ ]*" "$log" | sort -u)
+    echo "== $target FAILED; input saved as: $(sed -n 's/.*Test unit written to //p' "$log")"
   fi
 done
 
