@@ -197,7 +197,7 @@ DecimalImage BuildImage(long double value, int precision, bool limitDecimals, in
     const bool odd = (digits.back() - '0') % 2 == 1;
     if (next > '5' || (next == '5' && (beyond || odd))) {
       if (!Increment(digits)) {
-        digits = "1";
+        digits.assign(1, '1');
         ++e;
       }
     }
@@ -215,7 +215,7 @@ DecimalImage BuildImage(long double value, int precision, bool limitDecimals, in
     const bool up = digits[static_cast<std::size_t>(n)] >= '5';
     digits.resize(static_cast<std::size_t>(n));
     if (up && !Increment(digits)) {
-      digits = "1";
+      digits.assign(1, '1');
       ++e;
     }
   }
