@@ -1,6 +1,9 @@
 #include "ui/message_boxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/window_texts.h"
 
 bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
   QMessageBox box(&owner);
@@ -20,6 +23,8 @@ bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
       box.setIcon(QMessageBox::Question);
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setEscapeButton(QMessageBox::No);
+      box.button(QMessageBox::Yes)->setText(QString::fromUtf8(ui_text::kYesButton));
+      box.button(QMessageBox::No)->setText(QString::fromUtf8(ui_text::kNoButton));
       break;
   }
   return box.exec() == QMessageBox::Yes;

@@ -1,7 +1,7 @@
 #pragma once
 // The three modal boxes of the program. The message box shows the program's own
 // messages (no icon, OK), the error box a failure met by the platform (error
-// icon, OK), the question box asks Yes or No (question icon).
+// icon, OK), the question box asks "Да" or "Нет" (question icon).
 
 #include <QString>
 

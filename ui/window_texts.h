@@ -24,6 +24,10 @@ inline constexpr const char* kCredit =
 inline constexpr const char* kObjectSnapHint =
     "Число, определяющее объектные привязки (Object Snap)";
 
+// The question box's answers, in the interface's language whatever the locale.
+inline constexpr const char* kYesButton = "Да";
+inline constexpr const char* kNoButton = "Нет";
+
 // The about box: its title and its 16 lines.
 inline constexpr const char* kAboutTitle = "О программе";
 inline constexpr const char* kAboutText =

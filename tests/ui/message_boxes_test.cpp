@@ -1,0 +1,69 @@
+// The real modal boxes behind the window's seam: their titles, icons and
+// buttons, answered from a timer as a user would answer them.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/message_boxes.h"
+
+namespace {
+
+struct Seen {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+// Shows the box, reads it once it is up and presses the button with `answer`.
+bool ShowAndAnswer(const BoxRequest& request, const QString& answer, Seen& seen) {
+  QWidget owner;
+  owner.show();
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen = {box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == answer) return button->click();
+    }
+    box->reject();  // no such button: end the box rather than wait for ever
+  });
+  return ShowModalBox(owner, request);
+}
+
+TEST(MessageBoxes, ShowTitleIconAndButtonsOfTheirKind) {
+  struct Row {
+    BoxKind kind;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    const char* answer;
+    bool result;
+  };
+  const Row rows[] = {
+      {BoxKind::Message, QMessageBox::NoIcon, {"OK"}, "OK", false},
+      {BoxKind::Error, QMessageBox::Critical, {"OK"}, "OK", false},
+      {BoxKind::Question, QMessageBox::Question, {"Да", "Нет"}, "Да", true},
+      {BoxKind::Question, QMessageBox::Question, {"Да", "Нет"}, "Нет", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.answer);
+    const BoxRequest request{row.kind, "Qir_KVELMANTOR Переход", "первая\nвторая"};
+    Seen seen;
+    EXPECT_EQ(ShowAndAnswer(request, QString::fromUtf8(row.answer), seen), row.result);
+    EXPECT_EQ(seen.title, request.title);
+    EXPECT_EQ(seen.text, request.text);
+    EXPECT_EQ(seen.icon, row.icon);
+    QStringList buttons = seen.buttons;
+    buttons.sort();
+    QStringList expected = row.buttons;
+    expected.sort();
+    EXPECT_EQ(buttons, expected);
+  }
+}
+
+}  // namespace
