@@ -33,13 +33,13 @@ QString Shown(std::string_view utf8) {
   return text;
 }
 
-QFont LayoutFont(const FontSpec& spec) {
+QFont LayoutFont(const FontSpec& face) {
   // Decided once: resolving a font per control would load a font engine each time.
   static const bool substituted = !QFontDatabase::hasFamily(QLatin1String(kForm1Window.fontFamily));
   QFont font(QLatin1String(substituted ? kForm1Window.substituteFamily : kForm1Window.fontFamily));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(spec.pixelSize);
-  font.setBold(spec.bold);
+  font.setPixelSize(face.pixelSize);
+  font.setBold(face.bold);
   if (substituted) font.setStretch(kForm1Window.substituteStretch);
   return font;
 }
