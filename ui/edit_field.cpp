@@ -2,8 +2,12 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <limits>
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+EditField::EditField(QWidget* parent) : QLineEdit(parent) {
+  // No length limit: an object-snap text of any length goes into the script whole.
+  setMaxLength(std::numeric_limits<int>::max());
+}
 
 void EditField::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 

@@ -2,7 +2,8 @@
 // An edit field of the window: a single-line QLineEdit whose typed characters
 // pass a key filter before the field inserts them, and which selects its whole
 // text when the focus arrives from the keyboard or the program (a mouse click
-// places the caret instead). Pasted or dropped text is not filtered.
+// places the caret instead). Pasted or dropped text is not filtered, and the
+// text has no length limit.
 
 #include <QLineEdit>
 #include <functional>

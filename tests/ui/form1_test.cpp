@@ -422,6 +422,15 @@ TEST_F(Form1FilesTest, ReadOnlyFileIsAccessDenied) {
   EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{script});
 }
 
+TEST_F(Form1FilesTest, ALongObjectSnapTextEndsTheScriptWhole) {
+  const std::string digits(40000, '7');
+  form.EditObjectSnap->setText(QString::fromStdString(digits));  // pasted
+  Calculate();
+  form.ButtonFileSCR->click();
+  const QByteArray bytes = Bytes("400x200x300x0.5.scr");
+  EXPECT_TRUE(bytes.endsWith(QByteArray("_osmode\r\n") + QByteArray::fromStdString(digits) + "\r\n"));
+}
+
 TEST_F(Form1FilesTest, ResetRestoresTheInputStateForACalculationOfTheOtherType) {
   Calculate();
   form.ButtonFileSCR->click();
