@@ -46,6 +46,14 @@ void WriteLine(std::string_view text) {
   Write(stdout, "\n");
 }
 
+// A program text as a terminal shows it: a carriage return starts a new line.
+std::string Shown(std::string text) {
+  for (char& c : text) {
+    if (c == '\r') c = '\n';
+  }
+  return text;
+}
+
 // Parses the arguments; returns -1 to go on, else the exit status.
 int ParseOptions(int argc, char** argv, Options& o) {
   struct TextOption {
@@ -94,21 +102,13 @@ void PrintResults(const RezultTexts& t) {
   WriteLine("Rkm= " + t.rkm);
   WriteLine("B1= " + t.b1);
   WriteLine("B2= " + t.b2);
-  std::string summary = t.summary;
-  for (char& c : summary) {
-    if (c == '\r') c = '\n';
-  }
-  WriteLine(summary);
+  WriteLine(Shown(t.summary));
 }
 
 int Run(const Options& o) {
   RaschetData data;
   if (const auto failure = RunChecks(data, o.texts)) {
-    std::string text = failure->message;
-    for (char& c : text) {
-      if (c == '\r') c = '\n';
-    }
-    Write(stderr, text + "\n");
+    Write(stderr, Shown(failure->message) + "\n");
     return kExitCheck;
   }
   OpredTipaRazv(data);

@@ -24,3 +24,11 @@
 
 std::string FormatFixed(long double value, int precision, int digits);
 std::string FormatGeneral(long double value);
+
+// The notation of the on-screen results and the report: F0 for whole degrees,
+// minutes and millimetres, F2 and F3 for values with two and three decimals.
+namespace notation {
+inline std::string F0(long double v) { return FormatFixed(v, 5, 0); }
+inline std::string F2(long double v) { return FormatFixed(v, 9, 2); }
+inline std::string F3(long double v) { return FormatFixed(v, 9, 3); }
+}  // namespace notation

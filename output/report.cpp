@@ -10,11 +10,12 @@
 #include "output/format.h"
 #include "output/text_file.h"
 
+using notation::F0;
+using notation::F2;
+using notation::F3;
+
 namespace {
 
-std::string F0(long double v) { return FormatFixed(v, 5, 0); }
-std::string F2(long double v) { return FormatFixed(v, 9, 2); }
-std::string F3(long double v) { return FormatFixed(v, 9, 3); }
 std::string G(long double v) { return FormatGeneral(v); }
 
 // The user's time settings (LC_TIME from the environment, the C locale where it

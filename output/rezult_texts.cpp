@@ -4,12 +4,8 @@
 #include "core/geometry.h"
 #include "output/format.h"
 
-namespace {
-
-std::string F0(long double v) { return FormatFixed(v, 5, 0); }
-std::string F2(long double v) { return FormatFixed(v, 9, 2); }
-
-}  // namespace
+using notation::F0;
+using notation::F2;
 
 RezultTexts BuildRezultTexts(const RaschetData& data) {
   RezultTexts t;
@@ -23,8 +19,7 @@ RezultTexts BuildRezultTexts(const RaschetData& data) {
   t.b2 = F2(data.B2);
 
   // Three decimals for a narrow development, two for a wide one.
-  const int decimals = t.type1 ? 3 : 2;
-  auto F = [decimals](long double v) { return FormatFixed(v, 9, decimals); };
+  const auto F = t.type1 ? notation::F3 : notation::F2;
   t.summary = "Заготовка: площадь " + F(data.BlankArea / 1000000.0L) + " кв. м;\r" +
               "вес (кг): стальная - " + F(data.BlankMassSteel) + ";" + " алюминиевая - " +
               F(data.BlankMassAluminium) + ";\r" +

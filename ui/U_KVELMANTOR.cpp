@@ -167,7 +167,7 @@ void TForm1::ImagePerexodMouseDown() {
     const auto height =
         OptimalHeight(EditDn->text().toStdString(), EditDv->text().toStdString());
     if (const auto* failure = std::get_if<ValidationFailure>(&height)) return *failure;
-    EditH->setText(Shown(FormatFixed(std::get<long double>(height), 5, 0)));
+    EditH->setText(Shown(notation::F0(std::get<long double>(height))));
     return std::nullopt;
   });
 }
