@@ -34,11 +34,21 @@ struct RaschetData {
   double A_dop = 0;               // π − A, written by type-2 calculations only
 };
 
-// The raw texts of the five input fields, UTF-8, exactly as typed.
+// The texts the five input fields hold at the start.
+namespace initial_text {
+inline constexpr const char* kDv = "200";
+inline constexpr const char* kDn = "400";
+inline constexpr const char* kH = "300";
+inline constexpr const char* kS = "0.5";
+inline constexpr const char* kObjectSnap = "15359";
+}  // namespace initial_text
+
+// The raw texts of the five input fields, UTF-8, exactly as typed; by default
+// those of the start.
 struct FieldTexts {
-  std::string dv = "200";
-  std::string dn = "400";
-  std::string h = "300";
-  std::string s = "0.5";
-  std::string objectSnap = "15359";
+  std::string dv = initial_text::kDv;
+  std::string dn = initial_text::kDn;
+  std::string h = initial_text::kH;
+  std::string s = initial_text::kS;
+  std::string objectSnap = initial_text::kObjectSnap;
 };

@@ -1,5 +1,6 @@
 #include "ui/form1_layout.h"
 
+#include "core/raschet_data.h"
 #include "output/file_names.h"
 #include "ui/U_KVELMANTOR.h"
 #include "ui/sketches.h"
@@ -64,16 +65,16 @@ const ControlRow kRows[] = {
     {.member = &T::LabRkm, .name = "LabRkm", .left = 650, .top = 65, .width = 33, .height = 20,
      .text = "Rkm", .visible = false, .box = SelfSized},
     {.member = &T::EditDv, .name = "EditDv", .left = 36, .top = 160, .width = 65, .height = 24,
-     .text = "200", .font = kBold16, .tabOrder = 0, .tabStop = true,
+     .text = initial_text::kDv, .font = kBold16, .tabOrder = 0, .tabStop = true,
      .keyFilter = &T::EditSKeyPress},
     {.member = &T::EditDn, .name = "EditDn", .left = 220, .top = 148, .width = 65, .height = 24,
-     .text = "400", .font = kBold16, .tabOrder = 1, .tabStop = true,
+     .text = initial_text::kDn, .font = kBold16, .tabOrder = 1, .tabStop = true,
      .keyFilter = &T::EditSKeyPress},
     {.member = &T::EditH, .name = "EditH", .left = 125, .top = 45, .width = 65, .height = 24,
-     .text = "300", .font = kBold16, .tabOrder = 2, .tabStop = true,
+     .text = initial_text::kH, .font = kBold16, .tabOrder = 2, .tabStop = true,
      .keyFilter = &T::EditSKeyPress},
     {.member = &T::EditS, .name = "EditS", .left = 235, .top = 53, .width = 50, .height = 24,
-     .text = "0.5", .font = kBold16, .tabOrder = 3, .tabStop = true,
+     .text = initial_text::kS, .font = kBold16, .tabOrder = 3, .tabStop = true,
      .keyFilter = &T::EditSKeyPress},
     {.member = &T::ButtonRaschetRazv, .name = "ButtonRaschetRazv", .left = 4, .top = 312,
      .width = 250, .height = 33, .text = "Рассчитать развертку", .tabOrder = 5,
@@ -91,7 +92,7 @@ const ControlRow kRows[] = {
      .width = 250, .height = 33, .text = kReportButtonInitialCaption, .enabled = false,
      .tabOrder = 8, .action = &T::ButtonSaveRezultClick},
     {.member = &T::EditObjectSnap, .name = "EditObjectSnap", .left = 184, .top = 429,
-     .width = 70, .height = 25, .text = "15359", .font = kBold16, .tabOrder = 4,
+     .width = 70, .height = 25, .text = initial_text::kObjectSnap, .font = kBold16, .tabOrder = 4,
      .tabStop = true, .hint = ui_text::kObjectSnapHint,
      .keyFilter = &T::EditObjectSnapKeyPress},
 };
