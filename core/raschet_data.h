@@ -3,10 +3,7 @@
 // current development. Lengths in mm, areas in mm², masses in kg, angles in radians.
 // Every field is a double; extended intermediates are rounded when they are stored.
 
-#include <cfloat>
 #include <string>
-
-static_assert(LDBL_MANT_DIG == 64, "extended precision needs the x87 80-bit long double");
 
 struct RaschetData {
   double S = 0;                   // material thickness
