@@ -3,10 +3,11 @@
 
 BUILD ?= build
 SAN_BUILD ?= build-san
+DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run test test-plain test-sanitized fuzz fuzz-ci bench install clean
+.PHONY: setup build run test test-plain test-sanitized test-package fuzz fuzz-ci bench install deb clean
 
 setup:
 	@scripts/setup.sh
@@ -19,8 +20,8 @@ run: build
 	$(BUILD)/app/perekhod
 
 # Every test: the normal build, the same suites under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of each fuzzer.
-test: test-plain test-sanitized fuzz-ci
+# UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Debian package.
+test: test-plain test-sanitized fuzz-ci test-package
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -31,6 +32,22 @@ test-sanitized: setup
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, built as Debian builds its own: no build type of ours, the
+# compiler and linker flags (hardening included) from dpkg-buildflags.
+deb: setup
+	rm -f $(DEB_BUILD)/perekhod_*.deb
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DPEREKHOD_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+
+# Validates the package's metadata, runs lintian on it and, as root, installs it,
+# tries it and removes it again.
+test-package: deb
+	scripts/check-package.sh $(DEB_BUILD)/perekhod_*.deb
 
 fuzz: setup
 	scripts/fuzz.sh $(FUZZ_SECONDS)
@@ -45,4 +62,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-fuzz build-bench
+	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD) build-fuzz build-bench

@@ -1,0 +1,25 @@
+# The Debian package, built by CPack's DEB generator from the installed tree:
+#   cpack -G DEB   (in a build folder; `make deb` configures one for it)
+# gives perekhod_<version>_<arch>.deb. Its dependencies are the shared libraries
+# the executables link, found by dpkg-shlibdeps.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME perekhod)
+set(CPACK_PACKAGE_VENDOR "Perekhod developers")
+set(CPACK_PACKAGE_CONTACT "${PEREKHOD_MAINTAINER}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PEREKHOD_HOMEPAGE}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flat pattern of a transition between two round sections")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
