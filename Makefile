@@ -34,13 +34,15 @@ test-sanitized: setup
 	  ctest --output-on-failure -j $(JOBS)
 
 # The Debian package, built as Debian builds its own: no build type of ours, the
-# compiler and linker flags (hardening included) from dpkg-buildflags.
+# compiler and linker flags (hardening included) from dpkg-buildflags, and the
+# programs stripped as Debian strips them.
 deb: setup
 	rm -f $(DEB_BUILD)/perekhod_*.deb
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DPEREKHOD_BUILD_TESTS=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_STRIP=$(CURDIR)/scripts/deb-strip.sh
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
 
