@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, the ru_RU.UTF-8 locale,
-# and the tools that build and check the Debian package (dpkg-dev, help2man,
-# lintian, desktop-file-utils, appstream, man-db, librsvg2-bin).
+# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, and the ru_RU.UTF-8 locale.
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev fonts-dejavu-core locales
-          dpkg-dev help2man lintian desktop-file-utils appstream man-db librsvg2-bin)
+          qt6-base-dev fonts-dejavu-core locales)
+
+# Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,
+# the command line's manual page, lintian, the desktop entry's and AppStream's
+# validators, man, and an SVG renderer for the scalable icon.
+packages+=(dpkg-dev help2man lintian desktop-file-utils appstream man-db librsvg2-bin)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
