@@ -1,7 +1,7 @@
 # The Debian package, built by CPack's DEB generator from the installed tree:
 #   cpack -G DEB   (in a build folder; `make deb` configures one for it)
 # gives perekhod_<version>_<arch>.deb. Its dependencies are the shared libraries
-# the executables link, found by dpkg-shlibdeps.
+# the executables link, found by dpkg-shlibdeps, and the window's font.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME perekhod)
@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beyond its libraries the window needs the font its layout falls back to
+# (DejaVu Sans, with Cyrillic), which no library dependency brings for certain.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
