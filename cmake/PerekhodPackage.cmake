@@ -3,6 +3,20 @@
 # gives perekhod_<version>_<arch>.deb. Its dependencies are the shared libraries
 # the executables link, found by dpkg-shlibdeps, and the window's font.
 
+# The release date as the changelog writes it, and as seconds since 1970 for the
+# tools that stamp what they make (help2man, CPack): building the same sources
+# again gives the same manual pages and the same package, byte for byte.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d ${PEREKHOD_RELEASE_DATE}
+  OUTPUT_VARIABLE PEREKHOD_RELEASE_DATE_RFC5322 OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+execute_process(
+  COMMAND date -u -d ${PEREKHOD_RELEASE_DATE} +%s
+  OUTPUT_VARIABLE PEREKHOD_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_PEREKHOD_RELEASE_EPOCH ${PEREKHOD_RELEASE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PerekhodCPackProject.cmake)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME perekhod)
 set(CPACK_PACKAGE_VENDOR "Perekhod developers")
