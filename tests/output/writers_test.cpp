@@ -16,6 +16,7 @@
 #include "output/file_names.h"
 #include "output/format.h"
 #include "output/opisanie.h"
+#include "output/platform.h"
 #include "output/report.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
