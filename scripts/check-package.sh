@@ -2,7 +2,8 @@
 # Checks a built Debian package of perekhod with Debian's own tools:
 #   1. its control fields and the files it ships (dpkg-deb);
 #   2. the desktop entry (desktop-file-validate) and the AppStream description
-#      (appstreamcli, alone and with the tree it refers to), as shipped;
+#      (appstreamcli, alone and with the tree it refers to), as shipped, the
+#      copyright file (python3-debian) and the scalable icon (rsvg-convert);
 #   3. lintian: no errors (warnings and notes are printed);
 #   4. as root: apt-get installs it, the programs run from /usr/bin, man shows the
 #      pages, and apt-get purge removes it and every file it brought.
@@ -85,6 +86,27 @@ if have appstreamcli; then
   pass "appstreamcli validate and validate-tree"
 else
   skip "appstreamcli is not installed (appstream)"
+fi
+if /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null; then
+  # Debian's own reader of machine-readable copyright files; every licence that a
+  # Files paragraph names must have its text, there or in a License paragraph.
+  /usr/bin/python3 - "$tree/usr/share/doc/perekhod/copyright" <<'EOF' || fail "the copyright file"
+import sys
+import debian.copyright as dc
+
+with open(sys.argv[1], encoding="utf-8") as f:
+    c = dc.Copyright(f, strict=True)
+texts = {p.license.synopsis for p in c.all_license_paragraphs()}
+files = list(c.all_files_paragraphs())
+if not files:
+    sys.exit("no Files paragraph")
+for p in files:
+    if not p.license.text and p.license.synopsis not in texts:
+        sys.exit(f"licence {p.license.synopsis} of {' '.join(p.files)} has no text")
+EOF
+  pass "the copyright file is machine-readable (python3-debian)"
+else
+  skip "python3-debian is not installed"
 fi
 if have rsvg-convert; then
   rsvg-convert -w 64 -h 64 "$tree/usr/share/icons/hicolor/scalable/apps/perekhod.svg" \

@@ -10,8 +10,10 @@ packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang
 
 # Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,
 # the command line's manual page, lintian, the desktop entry's and AppStream's
-# validators, man, and an SVG renderer for the scalable icon.
-packages+=(dpkg-dev help2man lintian desktop-file-utils appstream man-db librsvg2-bin)
+# validators, man, an SVG renderer for the scalable icon, and a reader of
+# machine-readable copyright files.
+packages+=(dpkg-dev help2man lintian desktop-file-utils appstream man-db librsvg2-bin
+           python3-debian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
