@@ -229,9 +229,9 @@ void TForm1::ButtonFileSCRClick() {
   RunAction([this]() -> CheckResult {
     const FieldTexts texts = CurrentTexts();
     const std::string name = ScriptFileName(texts);
-    // The caption names the file before it is written, even if writing fails.
-    ButtonFileSCR->setText(Shown(ScriptButtonCaption(name)));
+    // The caption names the file only once it is written; a failure throws past it.
     WriteScriptFile(name, data_, texts.objectSnap);
+    ButtonFileSCR->setText(Shown(ScriptButtonCaption(name)));
     return std::nullopt;
   });
 }
@@ -239,8 +239,8 @@ void TForm1::ButtonFileSCRClick() {
 void TForm1::ButtonSaveRezultClick() {
   RunAction([this]() -> CheckResult {
     const std::string name = ReportFileName(CurrentTexts());
-    ButtonSaveRezult->setText(Shown(kReportButtonDoneCaption));
     WriteReportFile(name, data_);
+    ButtonSaveRezult->setText(Shown(kReportButtonDoneCaption));
     return std::nullopt;
   });
 }

@@ -67,9 +67,10 @@ class TForm1 : public QWidget {
   void EditObjectSnapKeyPress(QLineEdit& field, QChar& key);
   // Checks, calculates, and on success enters the result state with its texts.
   void ButtonRaschetRazvClick();
-  // The drawing script, named after the field texts, into the current directory.
+  // The drawing script, named after the field texts, into the current directory;
+  // the button's caption names the file once it is written.
   void ButtonFileSCRClick();
-  // The calculation report into the current directory.
+  // The calculation report into the current directory; the caption says so once written.
   void ButtonSaveRezultClick();
   // Back to the input state; field texts, record and credit label stay.
   void ButtonNewRaschetClick();

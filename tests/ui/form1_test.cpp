@@ -355,12 +355,10 @@ TEST_F(Form1FilesTest, FileButtonsWriteTheirFilesAndNameThem) {
 }
 
 // A file that cannot be written: the error box with the platform's message, the
-// caption already changed, the result state kept, and no other file touched.
-TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
+// caption as it was before the click, the result state kept, and no other file touched.
+TEST_F(Form1FilesTest, FileFaultsLeaveTheCaptionAndTheResultState) {
   const QString script = "400x200x300x0.5.scr";
   const QString report = U("Расчет перехода 400x200x300x0.5.txt");
-  const QString scriptCaption = U("Файл  \"400x200x300x0.5.scr\"");
-  const QString reportCaption = U("Файл результатов создан");
   struct Row {
     const char* name;
     std::function<void()> arrange;
@@ -368,6 +366,7 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
     const char* box;
     QStringList entries;  // the folder afterwards
   };
+  const auto removeFolder = [&] { QDir(directory.path()).removeRecursively(); };
   const Row rows[] = {
       {"a folder of the script's name", [&] { QDir().mkdir(script); }, true, "File access denied.",
        {script}},
@@ -377,8 +376,10 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
        "I/O error 28.", {script}},
       {"the report on a full disk", [&] { QFile::link("/dev/full", report); }, false,
        "I/O error 28.", {report}},
-      {"a current folder that was removed", [&] { QDir(directory.path()).removeRecursively(); },
-       true, "File not found.", {}},
+      {"the script in a current folder that was removed", removeFolder, true, "File not found.",
+       {}},
+      {"the report in a current folder that was removed", removeFolder, false, "File not found.",
+       {}},
   };
   Calculate();
   for (const Row& row : rows) {
@@ -388,17 +389,20 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
     ASSERT_TRUE(QDir::setCurrent(directory.path()));
     row.arrange();
     boxes.clear();
-    (row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->click();
+    QPushButton* button = row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult;
+    const QString caption = button->text();
+    button->click();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
     EXPECT_EQ(boxes[0].text, U(row.box));
-    EXPECT_EQ((row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->text(),
-              row.scriptButton ? scriptCaption : reportCaption);
+    EXPECT_EQ(button->text(), caption);
     EXPECT_TRUE(InResultState());
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               row.entries);
   }
+  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл развертки \"по точкам\""));
+  EXPECT_EQ(form.ButtonSaveRezult->text(), U("Файл результатов расчета"));
 }
 
 // Root may write any file, so under root this case runs as an unprivileged user
@@ -416,7 +420,7 @@ TEST_F(Form1FilesTest, ReadOnlyFileIsAccessDenied) {
   form.ButtonFileSCR->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, U("File access denied."));
-  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл  \"400x200x300x0.5.scr\""));
+  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл развертки \"по точкам\""));
   EXPECT_TRUE(InResultState());
   EXPECT_EQ(Bytes(script), QByteArray("old"));
   EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{script});
