@@ -61,7 +61,8 @@ class TForm1 : public QWidget {
   // The optimal height for the typed diameters into EditH; a locked EditH (the
   // result state) is left as it is, since the files take their names from it.
   void ImagePerexodMouseDown();
-  // The dimension fields: a comma types ".", one "." per field, digits, backspace.
+  // The dimension fields: a comma types ".", one "." per field (a selected point
+  // that the keystroke replaces does not count), digits, backspace.
   void EditSKeyPress(QLineEdit& field, QChar& key);
   // The object-snap field: digits and backspace.
   void EditObjectSnapKeyPress(QLineEdit& field, QChar& key);
@@ -86,6 +87,8 @@ class TForm1 : public QWidget {
   const RaschetData& data() const { return data_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -98,6 +101,10 @@ class TForm1 : public QWidget {
   EditField* FieldEdit(Field field) const;
   void SetInputFieldsEnabled(bool enabled);
   void ShowRezult(const RezultTexts& texts);
+  // Moves the window, frame and all, just enough to lie on its screen's available
+  // area; a window that lies there stays where it is.
+  void KeepOnScreen();
 
   RaschetData data_;
+  bool framePlaced_ = false;  // placed again with its frame, at the first activation
 };

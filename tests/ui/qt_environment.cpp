@@ -1,16 +1,21 @@
 // One QApplication for the whole test program, on the platform the environment
-// names (offscreen under ctest).
+// names (offscreen under ctest), with Qt's texts in Russian as the program starts it.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <memory>
 
+#include "ui/qt_translations.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+  void SetUp() override {
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    InstallQtTranslations(*application_);
+  }
   void TearDown() override { application_.reset(); }
 
  private:
