@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "output/file_names.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
+#include "tests/file_size_limit.h"
 #include "tests/ui/form1_fixture.h"
 
 namespace {
@@ -501,6 +503,13 @@ TEST_F(Form1FilesTest, FileFaultsLeaveTheCaptionAndTheResultState) {
     bool scriptButton;
     const char* box;
     QStringList entries;  // the folder afterwards
+    bool fullDisk = false;  // no file may grow while the button writes
+  };
+  // A previous file of that name, which a failed write leaves as it was.
+  const auto Previous = [](const QString& name) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
   };
   const auto removeFolder = [&] { QDir(directory.path()).removeRecursively(); };
   const Row rows[] = {
@@ -508,10 +517,10 @@ TEST_F(Form1FilesTest, FileFaultsLeaveTheCaptionAndTheResultState) {
        {script}},
       {"a folder of the report's name", [&] { QDir().mkdir(report); }, false, "File access denied.",
        {report}},
-      {"the script on a full disk", [&] { QFile::link("/dev/full", script); }, true,
-       "I/O error 28.", {script}},
-      {"the report on a full disk", [&] { QFile::link("/dev/full", report); }, false,
-       "I/O error 28.", {report}},
+      {"the script on a full disk", [&] { Previous(script); }, true, "I/O error 27.", {script},
+       true},
+      {"the report on a full disk", [&] { Previous(report); }, false, "I/O error 27.", {report},
+       true},
       {"the script in a current folder that was removed", removeFolder, true, "File not found.",
        {}},
       {"the report in a current folder that was removed", removeFolder, false, "File not found.",
@@ -527,15 +536,22 @@ TEST_F(Form1FilesTest, FileFaultsLeaveTheCaptionAndTheResultState) {
     boxes.clear();
     QPushButton* button = row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult;
     const QString caption = button->text();
-    button->click();
+    {
+      std::optional<FileSizeLimit> full;
+      if (row.fullDisk) full.emplace(0);
+      button->click();
+    }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
     EXPECT_EQ(boxes[0].text, U(row.box));
     EXPECT_EQ(button->text(), caption);
     EXPECT_TRUE(InResultState());
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               row.entries);
+    if (row.fullDisk) {
+      EXPECT_EQ(Bytes(row.entries[0]), QByteArray("old"));
+    }
   }
   EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл развертки \"по точкам\""));
   EXPECT_EQ(form.ButtonSaveRezult->text(), U("Файл результатов расчета"));
