@@ -37,16 +37,17 @@ constexpr const char* kPrintAt100 =
 constexpr const char* kSquare = "100 × 100 мм";
 constexpr const char* kSquareHint = "проверьте линейкой";
 constexpr const char* kAssembly[] = {
-    "Сборка:",
+    "Сборка",
     "1. Проверьте квадрат: обе стороны",
-    "   по 100 мм (допуск ±0,5 мм).",
-    "2. Разложите листы по карте выше.",
-    "3. Обрежьте поле листа по рамке",
-    "   со стороны соседа слева и сверху.",
-    "4. Наложите край на серую полосу",
-    "   перекрытия (10 мм) соседнего листа,",
-    "   совместите крестики и линии,",
-    "   приклейте.",
+    "   по 100 мм.",
+    "2. Разложите листы по карте: ряд",
+    "   и колонка напечатаны над рамкой.",
+    "3. Обрежьте у листа поле слева",
+    "   и сверху по рамке, если там есть",
+    "   соседний лист.",
+    "4. Наложите лист на серую полосу",
+    "   соседа (10 мм), совместите",
+    "   крестики и линии, приклейте.",
 };
 constexpr const char* kCutLegend = "линия реза";
 constexpr const char* kMarkLegend = "линия разметки: край шва, припуск за ней";
@@ -266,16 +267,21 @@ void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
   const double notesWidth = page.width - kPageMargin - notesLeft;
   double noteY = kSquareTop + 5;
   for (const char* note : text::kAssembly) {
-    ShowText(cr, notesLeft, noteY, note, {.size = 3.2, .maxWidth = notesWidth});
+    ShowText(cr, notesLeft, noteY, note,
+             {.size = 3.2, .bold = note == text::kAssembly[0], .maxWidth = notesWidth});
     noteY += 5;
   }
-  const double legendTop = kSquareTop + kSquareSide + 8;
-  LegendLine(cr, left, legendTop, false, text::kCutLegend);
-  if (pattern.mark) LegendLine(cr, left, legendTop + 5, true, text::kMarkLegend);
-  cairo_rectangle(cr, left, legendTop + 7.5, 12, 3);
+  double legendY = kSquareTop + kSquareSide + 8;
+  LegendLine(cr, left, legendY, false, text::kCutLegend);
+  if (pattern.mark) {
+    legendY += 5;
+    LegendLine(cr, left, legendY, true, text::kMarkLegend);
+  }
+  legendY += 5;
+  cairo_rectangle(cr, left, legendY - 2.5, 12, 3);
   cairo_set_source_rgb(cr, kOverlapGrey, kOverlapGrey, kOverlapGrey);
   cairo_fill(cr);
-  ShowText(cr, left + 15, legendTop + 10.5, text::kOverlapLegend, {.size = 3});
+  ShowText(cr, left + 15, legendY, text::kOverlapLegend, {.size = 3});
   cairo_show_page(cr);
 }
 
