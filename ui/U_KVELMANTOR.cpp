@@ -22,20 +22,15 @@
 #include "output/script.h"
 #include "ui/edit_field.h"
 #include "ui/form1_layout.h"
+#include "ui/pattern_dialog.h"
 #include "ui/program_icon.h"
 #include "ui/screen_place.h"
+#include "ui/shown_text.h"
 #include "ui/sketch_picture.h"
 #include "ui/value_label.h"
 #include "ui/window_texts.h"
 
 namespace {
-
-// A program text as Qt shows it: a carriage return starts a new line.
-QString Shown(std::string_view utf8) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  text.replace(QChar('\r'), QChar('\n'));
-  return text;
-}
 
 QFont LayoutFont(const FontSpec& face) {
   // Decided once: resolving a font per control would load a font engine each time.
@@ -227,7 +222,8 @@ void TForm1::ButtonRaschetRazvClick() {
     OpredTipaRazv(data_);
     const RezultTexts texts = BuildRezultTexts(data_);
     SetInputFieldsEnabled(false);
-    for (QPushButton* button : {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet})
+    for (QPushButton* button :
+         {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet, ButtonShablonDXF})
       button->setEnabled(true);
     ShowRezult(texts);
     ButtonRaschetRazv->setEnabled(false);
@@ -279,7 +275,8 @@ void TForm1::ButtonNewRaschetClick() {
   LabelSpravka->setText(Shown(ui_text::kSpravkaAfterReset));
   ImageRazv1->hide();
   ImageRazv2->hide();
-  for (QPushButton* button : {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet})
+  for (QPushButton* button :
+       {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet, ButtonShablonDXF})
     button->setEnabled(false);
   SetInputFieldsEnabled(true);
   ButtonRaschetRazv->setEnabled(true);
@@ -295,6 +292,12 @@ void TForm1::ButtonAboutProgramClick() {
     CreateFileOpisanie();
     return std::nullopt;
   });
+}
+
+void TForm1::ButtonShablonDXFClick() {
+  const FieldTexts texts = CurrentTexts();
+  PatternDialog dialog(this, data_, texts, showBox);
+  dialog.exec();
 }
 
 void TForm1::FormClose() { ShowBox(BoxKind::Message, msg::kApplicationTitle, msg::kFarewell); }

@@ -1,6 +1,6 @@
 #pragma once
-// The main window Form1 of class TForm1: the 33 controls of its layout table, the
-// event handlers, and the one calculation record. The window shows and forwards:
+// The main window Form1 of class TForm1: the 33 controls of its layout table and
+// the button of the pattern dialog, the event handlers, and the one calculation record. The window shows and forwards:
 // checks, formulas, texts and files come from core/ and output/.
 
 #include <QWidget>
@@ -56,6 +56,8 @@ class TForm1 : public QWidget {
   QPushButton* ButtonAboutProgram;
   QPushButton* ButtonSaveRezult;
   EditField* EditObjectSnap;
+  // Beyond the 33 controls of the layout: opens the pattern to scale.
+  QPushButton* ButtonShablonDXF;
 
   // Event handlers, wired by the layout table.
   // The optimal height for the typed diameters into EditH; a locked EditH (the
@@ -77,6 +79,9 @@ class TForm1 : public QWidget {
   void ButtonNewRaschetClick();
   // The about box; Yes writes the description file.
   void ButtonAboutProgramClick();
+  // The dialog "Развертка в масштабе" for the calculated record; the window's
+  // state is the same when it closes.
+  void ButtonShablonDXFClick();
   // The farewell message while the window closes.
   void FormClose();
 

@@ -40,13 +40,13 @@ class Form1Test : public ::testing::Test {
   bool InResultState() const {
     return !form.EditDv->isEnabled() && !form.ButtonRaschetRazv->isEnabled() &&
            form.ButtonFileSCR->isEnabled() && form.ButtonSaveRezult->isEnabled() &&
-           form.ButtonNewRaschet->isEnabled();
+           form.ButtonNewRaschet->isEnabled() && form.ButtonShablonDXF->isEnabled();
   }
   bool InInputState() const {
     return form.EditDv->isEnabled() && form.EditObjectSnap->isEnabled() &&
            form.ButtonRaschetRazv->isEnabled() && !form.ButtonFileSCR->isEnabled() &&
            !form.ButtonSaveRezult->isEnabled() && !form.ButtonNewRaschet->isEnabled() &&
-           !form.ImageRazv1->isVisible() && !form.ImageRazv2->isVisible();
+           !form.ButtonShablonDXF->isEnabled() && !form.ImageRazv1->isVisible() && !form.ImageRazv2->isVisible();
   }
 
   TForm1 form;

@@ -102,6 +102,7 @@ TEST_F(Form1Test, StartsInTheInputStateOfTheLayout) {
       {"ButtonAboutProgram", true, true, "О программе"},
       {"ButtonSaveRezult", true, false, "Файл результатов расчета"},
       {"EditObjectSnap", true, true, "15359"},
+      {"ButtonShablonDXF", true, false, "Шаблон и DXF…"},
   };
   const QObjectList children = form.children();
   ASSERT_EQ(children.size(), std::size(rows));
