@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, cairo (the PDF and SVG
-# drawings), the readers the tests check those drawings with (poppler-utils,
-# librsvg2-bin, python3), and the ru_RU.UTF-8 locale.
+# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, the ru_RU.UTF-8 locale,
+# ezdxf (the outside reader of the DXF tests), cairo (the PDF and SVG drawings)
+# and the readers the tests check those drawings with (poppler-utils,
+# librsvg2-bin, python3).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev fonts-dejavu-core libcairo2-dev poppler-utils librsvg2-bin python3
-          locales)
+          qt6-base-dev fonts-dejavu-core locales python3-ezdxf libcairo2-dev poppler-utils
+          librsvg2-bin python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
