@@ -81,16 +81,18 @@ void ShowText(cairo_t* cr, double x, double y, const std::string& utf8, const Te
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, style.size);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, utf8.c_str(), &extents);
-  double width = extents.x_advance;
-  if (style.maxWidth > 0 && width > style.maxWidth) {
-    cairo_set_font_size(cr, style.size * style.maxWidth / width);
-    width = style.maxWidth;
-  }
   double start = x;
-  if (style.align == Align::Centre) start -= width / 2;
-  if (style.align == Align::Right) start -= width;
+  if (style.align != Align::Left || style.maxWidth > 0) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    double width = extents.x_advance;
+    if (style.maxWidth > 0 && width > style.maxWidth) {
+      cairo_set_font_size(cr, style.size * style.maxWidth / width);
+      width = style.maxWidth;
+    }
+    if (style.align == Align::Centre) start -= width / 2;
+    if (style.align == Align::Right) start -= width;
+  }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_move_to(cr, start, y);
   cairo_show_text(cr, utf8.c_str());
