@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "core/gores.h"
 #include "core/messages.h"
+#include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/pattern_svg.h"
 #include "output/template_pdf.h"
@@ -50,10 +51,12 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   problem->setPalette(warning);
   selfCheck = new QLabel(this);
   selfCheck->setTextFormat(Qt::PlainText);
+  saveDxf = new QPushButton(Shown(pattern_text::kSaveDxf), this);
   savePdf = new QPushButton(Shown(pattern_text::kSavePdf), this);
   saveSvg = new QPushButton(Shown(pattern_text::kSaveSvg), this);
   auto* close = new QPushButton(Shown(pattern_text::kClose), this);
-  for (QPushButton* button : {fitSheet, savePdf, saveSvg, close}) button->setAutoDefault(false);
+  for (QPushButton* button : {fitSheet, saveDxf, savePdf, saveSvg, close})
+    button->setAutoDefault(false);
 
   auto* inputs = new QHBoxLayout;
   inputs->addWidget(new QLabel(Shown(pattern_text::kSegments), this));
@@ -70,6 +73,7 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   inputs->addStretch();
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(saveDxf);
   buttons->addWidget(savePdf);
   buttons->addWidget(saveSvg);
   buttons->addStretch();
@@ -86,6 +90,11 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   for (QLineEdit* field : {seam, sheetWidth, sheetLength})
     connect(field, &QLineEdit::textChanged, this, [this] { Refresh(); });
   connect(fitSheet, &QPushButton::clicked, this, [this] { FitToSheet(); });
+  connect(saveDxf, &QPushButton::clicked, this, [this] {
+    Save(".dxf", [this](const std::string& name, const FlatPattern& pattern) {
+      WriteDxfFile(name, data_, pattern.gore);
+    });
+  });
   connect(savePdf, &QPushButton::clicked, this, [this] {
     Save(".pdf", [this](const std::string& name, const FlatPattern& pattern) {
       const std::string stem = name.substr(0, name.size() - 4);
@@ -136,7 +145,7 @@ void PatternDialog::Refresh() {
   view->setPattern(std::move(pattern), lines);
   problem->setText(why);
   selfCheck->setText(check);
-  for (QPushButton* button : {savePdf, saveSvg}) button->setEnabled(checked);
+  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(checked);
   fitSheet->setEnabled(std::holds_alternative<long double>(allowance) &&
                        std::holds_alternative<Sheet>(sheet));
 }

@@ -38,6 +38,7 @@ class PatternDialog : public QDialog {
   QPushButton* fitSheet;    // "Подобрать": the least n whose gore fits the sheet
   QLabel* problem;          // why an input is refused; empty when none is
   QLabel* selfCheck;        // the self-check line of the pattern shown
+  QPushButton* saveDxf;
   QPushButton* savePdf;
   QPushButton* saveSvg;
 

@@ -23,6 +23,7 @@
 #include "core/geometry.h"
 #include "core/gores.h"
 #include "core/messages.h"
+#include "output/dxf.h"
 #include "output/pattern_svg.h"
 #include "output/template_pdf.h"
 #include "tests/ui/form1_fixture.h"
@@ -198,7 +199,14 @@ TEST_F(PatternDialogTest, SaveButtonsWriteTheirFilesUnderTheCommandLinesNames) {
       return TemplatePdfBytes(p, TemplateInfo{data, stem}, Paper::A4);
     };
   };
+  const auto dxf = [](const FlatPattern& p) {
+    std::string bytes;
+    for (const std::string& line : DxfLines(p)) bytes += line + "\r\n";
+    return bytes;
+  };
   const Row rows[] = {
+      {"DXF", 1, "0", &PatternDialog::saveDxf, "400x200x300x0.5.dxf", dxf},
+      {"DXF of gores", 6, "8", &PatternDialog::saveDxf, "400x200x300x0.5_6seg.dxf", dxf},
       {"PDF", 1, "0", &PatternDialog::savePdf, "400x200x300x0.5.pdf", pdf("400x200x300x0.5")},
       {"PDF of gores", 4, "10", &PatternDialog::savePdf, "400x200x300x0.5_4seg.pdf",
        pdf("400x200x300x0.5_4seg")},
@@ -260,9 +268,11 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
     EXPECT_EQ(dialog->problem->text(), U(row.message));
     EXPECT_EQ(dialog->fitSheet->isEnabled(), row.fit);
     EXPECT_EQ(dialog->view->pattern().has_value(), row.drawing);
+    EXPECT_EQ(dialog->saveDxf->isEnabled(), row.drawing);
     EXPECT_EQ(dialog->savePdf->isEnabled(), row.drawing);
     EXPECT_EQ(dialog->saveSvg->isEnabled(), row.drawing);
     if (!row.drawing) {
+      dialog->saveDxf->click();
       dialog->savePdf->click();
       dialog->saveSvg->click();
       EXPECT_EQ(dialog->selfCheck->text(), QString());
@@ -274,7 +284,7 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
   dialog->sheetWidth->setText(U("1250"));
   dialog->sheetLength->setText(U("2500"));
   EXPECT_EQ(dialog->problem->text(), QString());
-  EXPECT_TRUE(dialog->savePdf->isEnabled() && dialog->fitSheet->isEnabled());
+  EXPECT_TRUE(dialog->saveDxf->isEnabled() && dialog->fitSheet->isEnabled());
 }
 
 // The dialog from the main window: modal, writing through the window's seam, and
