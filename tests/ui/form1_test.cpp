@@ -460,24 +460,6 @@ TEST_F(Form1Test, HiddenCreditIsShownAndTheCalculationStillRuns) {
   EXPECT_TRUE(form.LabelZZZ->isVisible()) << "once shown, the credit stays";
 }
 
-class Form1FilesTest : public Form1Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(directory.path()));
-  }
-  void TearDown() override { QDir::setCurrent(previous); }
-
-  static QByteArray Bytes(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  QTemporaryDir directory;
-  QString previous;
-};
-
 TEST_F(Form1FilesTest, FileButtonsWriteTheirFilesAndNameThem) {
   Calculate();
   form.ButtonFileSCR->click();

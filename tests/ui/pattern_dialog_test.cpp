@@ -38,11 +38,6 @@ QStringList FolderEntries() {
   return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
-QByteArray Bytes(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Cairo numbers its SVG surfaces across the process; the number is no content.
 std::string WithoutSurfaceNumbers(const std::string& bytes) {
   return std::regex_replace(bytes, std::regex("id=\"surface[0-9]+\""), "id=\"surface\"");
@@ -289,19 +284,7 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
 
 // The dialog from the main window: modal, writing through the window's seam, and
 // the window in the same result state when it closes.
-class Form1PatternTest : public Form1Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(directory.path()));
-  }
-  void TearDown() override { QDir::setCurrent(previous); }
-  QTemporaryDir directory;
-  QString previous;
-};
-
-TEST_F(Form1PatternTest, TheResultStateOpensTheDialogAndGetsItBackUnchanged) {
+TEST_F(Form1FilesTest, TheResultStateOpensThePatternDialogAndGetsItBackUnchanged) {
   EXPECT_FALSE(form.ButtonShablonDXF->isEnabled()) << "no pattern before a calculation";
   Calculate();
   form.ButtonFileSCR->click();
