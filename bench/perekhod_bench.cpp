@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/checks.h"
-#include "core/geometry.h"
+#include "core/raschet.h"
 #include "core/parse_number.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
@@ -29,8 +28,7 @@ const FieldTexts kInitial;  // 400, 200, 300, 0.5, 15359: a type-1 development
 
 RaschetData Calculated() {
   RaschetData data;
-  RunChecks(data, kInitial);
-  OpredTipaRazv(data);
+  Raschet(data, kInitial);
   return data;
 }
 
@@ -79,8 +77,7 @@ BENCHMARK(BM_FormatFixed);
 void BM_ChecksAndCalculation(benchmark::State& state) {
   for (auto _ : state) {
     RaschetData data;
-    benchmark::DoNotOptimize(RunChecks(data, kInitial));
-    OpredTipaRazv(data);
+    benchmark::DoNotOptimize(Raschet(data, kInitial));
     benchmark::DoNotOptimize(data);
   }
 }
@@ -90,8 +87,7 @@ BENCHMARK(BM_ChecksAndCalculation);
 void BM_ScriptInMemory(benchmark::State& state) {
   for (auto _ : state) {
     RaschetData data;
-    RunChecks(data, kInitial);
-    OpredTipaRazv(data);
+    Raschet(data, kInitial);
     benchmark::DoNotOptimize(ScriptLines(data, kInitial.objectSnap));
   }
 }

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/errors.h"
-#include "core/geometry.h"
 #include "core/messages.h"
 
 namespace {
@@ -40,8 +39,7 @@ class DxfFile : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("perekhod-dxf-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    RunChecks(data_, FieldTexts{});
-    OpredTipaRazv(data_);
+    ASSERT_FALSE(Raschet(data_, FieldTexts{}));
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string File() const { return (dir_ / "400x200x300x0.5.dxf").string(); }

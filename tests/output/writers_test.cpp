@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
@@ -27,8 +27,7 @@ namespace fs = std::filesystem;
 
 RaschetData Calculated(const FieldTexts& texts) {
   RaschetData data;
-  EXPECT_FALSE(RunChecks(data, texts).has_value());
-  OpredTipaRazv(data);
+  EXPECT_FALSE(Raschet(data, texts).has_value());
   return data;
 }
 
