@@ -1,4 +1,5 @@
 #include "output/dxf.h"
+#include "output/self_check_text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -31,6 +32,14 @@ TEST(DxfNumber, ShortestRoundTripInPlainDecimals) {
   };
   for (const auto& c : cases) EXPECT_EQ(DxfNumber(c.value), c.text);
   EXPECT_THROW(DxfNumber(1e400L), PlatformError);
+}
+
+TEST(SelfCheckText, TheOuterArcBesideItsCircumference) {
+  RaschetData d;
+  ASSERT_FALSE(Raschet(d, FieldTexts{}));
+  EXPECT_EQ(SelfCheckText(VerifyFlatPattern(BuildFlatPattern(d), d)), "Контроль: дуга 1255.07 мм = π × 399.50 ✓");
+  EXPECT_EQ(SelfCheckText(VerifyFlatPattern(BuildFlatPattern(d, {4, 5}), d)),
+            "Контроль: дуга 313.77 мм = π × 399.50 / 4 ✓");
 }
 
 class DxfFile : public ::testing::Test {
