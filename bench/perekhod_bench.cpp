@@ -1,7 +1,7 @@
 // The program's work against the floor of the machine: parsing and formatting
 // one number, the checks and the calculation of one development, the script and
-// the report built in memory, the script written to a file, and a plain
-// create-write-close of the script's bytes with no formatting at all.
+// the report built in memory, the script and the DXF written to files, and for
+// each file a plain create-write-close of its bytes with no formatting at all.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/raschet.h"
+#include "core/flat_pattern.h"
 #include "core/parse_number.h"
 #include "output/cp1251.h"
+#include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/format.h"
 #include "output/report.h"
@@ -32,12 +34,15 @@ RaschetData Calculated() {
   return data;
 }
 
-// The bytes the script file holds: Windows-1251, CR LF after every line.
-std::string ScriptBytes() {
+// The bytes a file of these lines holds: Windows-1251, CR LF after every line.
+std::string FileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
-  for (const auto& line : ScriptLines(Calculated(), kInitial.objectSnap)) bytes += ToCp1251(line) + "\r\n";
+  for (const auto& line : lines) bytes += ToCp1251(line) + "\r\n";
   return bytes;
 }
+
+// The whole pattern's DXF, as written for the initial inputs.
+const char* const kDxfName = "400x200x300x0.5.dxf";
 
 // A fresh folder for the file benchmarks, removed at exit.
 class TempFolder {
@@ -110,9 +115,7 @@ void BM_ScriptFile(benchmark::State& state) {
 BENCHMARK(BM_ScriptFile);
 
 // The floor: the same bytes under the same name, created, written and closed.
-void BM_FloorFile(benchmark::State& state) {
-  const std::string bytes = ScriptBytes();
-  const std::string name = Folder().File(ScriptFileName(kInitial));
+void FloorFile(benchmark::State& state, const std::string& bytes, const std::string& name) {
   for (auto _ : state) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
@@ -122,7 +125,25 @@ void BM_FloorFile(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
+
+void BM_FloorFile(benchmark::State& state) {
+  FloorFile(state, FileBytes(ScriptLines(Calculated(), kInitial.objectSnap)), Folder().File(ScriptFileName(kInitial)));
+}
 BENCHMARK(BM_FloorFile);
+
+// What writing the DXF does: the model, its self-check, the entities, create,
+// write, close.
+void BM_DxfFile(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  const std::string name = Folder().File(kDxfName);
+  for (auto _ : state) WriteDxfFile(name, data, {});
+}
+BENCHMARK(BM_DxfFile);
+
+void BM_DxfFloorFile(benchmark::State& state) {
+  FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(kDxfName));
+}
+BENCHMARK(BM_DxfFloorFile);
 
 }  // namespace
 
