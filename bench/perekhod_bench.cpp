@@ -1,7 +1,8 @@
 // The program's work against the floor of the machine: parsing and formatting
 // one number, the checks and the calculation of one development, the script and
-// the report built in memory, the script and the DXF written to files, and for
-// each file a plain create-write-close of its bytes with no formatting at all.
+// the report built in memory, the script and the DXF written to files, the
+// script's bytes replacing a file whole, and for each file a plain
+// create-write-close of its bytes with no formatting at all.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/format.h"
+#include "output/platform.h"
 #include "output/report.h"
 #include "output/script.h"
 
@@ -40,9 +42,6 @@ std::string FileBytes(const std::vector<std::string>& lines) {
   for (const auto& line : lines) bytes += ToCp1251(line) + "\r\n";
   return bytes;
 }
-
-// The whole pattern's DXF, as written for the initial inputs.
-const char* const kDxfName = "400x200x300x0.5.dxf";
 
 // A fresh folder for the file benchmarks, removed at exit.
 class TempFolder {
@@ -101,7 +100,10 @@ BENCHMARK(BM_ScriptInMemory);
 // The 28 report lines, with the date and the time read as the writer reads them.
 void BM_ReportInMemory(benchmark::State& state) {
   const RaschetData data = Calculated();
-  for (auto _ : state) benchmark::DoNotOptimize(ReportLines(data, CurrentDateText(), CurrentTimeText()));
+  for (auto _ : state) {
+    const platform::DateTimeTexts stamp = platform::UserDateTimeTexts();
+    benchmark::DoNotOptimize(ReportLines(data, stamp.date, stamp.time));
+  }
 }
 BENCHMARK(BM_ReportInMemory);
 
@@ -113,6 +115,16 @@ void BM_ScriptFile(benchmark::State& state) {
   for (auto _ : state) WriteScriptFile(name, data, kInitial.objectSnap);
 }
 BENCHMARK(BM_ScriptFile);
+
+// The write path alone: the script's bytes replacing the file whole (a new
+// hidden file beside it, written, closed and renamed over the name).
+void BM_ReplaceFile(benchmark::State& state) {
+  const std::string bytes = FileBytes(ScriptLines(Calculated(), kInitial.objectSnap));
+  const std::string name = Folder().File(ScriptFileName(kInitial));
+  for (auto _ : state) platform::ReplaceFile(name, bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReplaceFile);
 
 // The floor: the same bytes under the same name, created, written and closed.
 void FloorFile(benchmark::State& state, const std::string& bytes, const std::string& name) {
@@ -135,13 +147,13 @@ BENCHMARK(BM_FloorFile);
 // write, close.
 void BM_DxfFile(benchmark::State& state) {
   const RaschetData data = Calculated();
-  const std::string name = Folder().File(kDxfName);
+  const std::string name = Folder().File(OutputFileName(OutputKind::Dxf, kInitial));
   for (auto _ : state) WriteDxfFile(name, data, {});
 }
 BENCHMARK(BM_DxfFile);
 
 void BM_DxfFloorFile(benchmark::State& state) {
-  FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(kDxfName));
+  FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
 }
 BENCHMARK(BM_DxfFloorFile);
 

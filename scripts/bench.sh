@@ -40,6 +40,7 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     if (floor <= 0) { print "no floor measured" > "/dev/stderr"; exit 1 }
     printf "\nScript in memory / floor: %.3f (aim: below 1)\n", real["BM_ScriptInMemory"] / floor
     printf "Script file / floor:      %.3f (aim: at most 1.5)\n", real["BM_ScriptFile"] / floor
+    printf "Replace file / floor:     %.3f\n", real["BM_ReplaceFile"] / floor
     dxfFloor = real["BM_DxfFloorFile"]
     if (dxfFloor <= 0) { print "no DXF floor measured" > "/dev/stderr"; exit 1 }
     printf "DXF file / its floor:     %.3f (aim: at most 1.5)\n", real["BM_DxfFile"] / dxfFloor
