@@ -4,6 +4,7 @@
 #include <cairo-svg.h>
 
 #include "core/errors.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 void Check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw PlatformError(std::string("Drawing failed: ") + cairo_status_to_string(status));
+    throw PlatformError(msg::kDrawingFailed + std::string(cairo_status_to_string(status)));
   }
 }
 
@@ -58,7 +59,7 @@ CairoContext PageContext(cairo_surface_t* surface, double pointsPerUnit) {
   CairoContext cr(cairo_create(surface));
   Check(cairo_status(cr.get()));
   cairo_scale(cr.get(), pointsPerUnit, pointsPerUnit);
-  cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_MITER);
   cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
   return cr;
 }

@@ -102,17 +102,6 @@ std::vector<std::pair<double, double>> CrossCentres(const TileGrid& grid) {
   return centres;
 }
 
-// Strokes the crosses, shifted by (dx, dy).
-void StrokeCrosses(cairo_t* cr, const std::vector<std::pair<double, double>>& centres, double dx,
-                   double dy) {
-  for (const auto& [x, y] : centres) {
-    Line(cr, x + dx - kCrossArm, y + dy, x + dx + kCrossArm, y + dy);
-    Line(cr, x + dx, y + dy - kCrossArm, x + dx, y + dy + kCrossArm);
-  }
-  SetCutLine(cr, kCrossWidth);
-  cairo_stroke(cr);
-}
-
 // The overlap strips, their edges, the pattern and the crosses in sheet space.
 CairoSurface DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
   const double width = static_cast<double>(grid.area.width());
@@ -137,7 +126,12 @@ CairoSurface DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
   MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
   StrokePattern(cr.get(), pattern, 1, kCutWidth);
   cairo_restore(cr.get());
-  StrokeCrosses(cr.get(), CrossCentres(grid), 0, 0);
+  for (const auto& [x, y] : CrossCentres(grid)) {
+    Line(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
+    Line(cr.get(), x, y - kCrossArm, x, y + kCrossArm);
+  }
+  SetCutLine(cr.get(), kCrossWidth);
+  cairo_stroke(cr.get());
   return sheet;
 }
 
@@ -166,22 +160,20 @@ void TilePage(cairo_t* cr, cairo_surface_t* sheet,
   cairo_set_source_surface(cr, sheet, dx, dy);
   cairo_paint(cr);
   cairo_restore(cr);
-  // The crosses on the frame reach into the margin, where nothing is compared.
-  std::vector<std::pair<double, double>> own;
-  for (const auto& [x, y] : crosses) {
-    const double px = x + dx, py = y + dy;
-    if (px >= kPageMargin && px <= kPageMargin + grid.tileWidth && py >= kPageMargin &&
-        py <= kPageMargin + grid.tileHeight) {
-      own.emplace_back(x, y);
-    }
+  // Crosses on the frame's edge reach on into the margin, drawn here outside
+  // the frame only, where no neighbour needs to agree.
+  const double frameRight = kPageMargin + grid.tileWidth;
+  const double frameBottom = kPageMargin + grid.tileHeight;
+  for (const auto& [sx, sy] : crosses) {
+    const double x = sx + dx, y = sy + dy;
+    if (x < kPageMargin || x > frameRight || y < kPageMargin || y > frameBottom) continue;
+    if (x == kPageMargin) Line(cr, x, y, x - kCrossArm, y);
+    if (x == frameRight) Line(cr, x, y, x + kCrossArm, y);
+    if (y == kPageMargin) Line(cr, x, y, x, y - kCrossArm);
+    if (y == frameBottom) Line(cr, x, y, x, y + kCrossArm);
   }
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, page.width, page.height);
-  cairo_rectangle(cr, kPageMargin, kPageMargin, grid.tileWidth, grid.tileHeight);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_clip(cr);
-  StrokeCrosses(cr, own, dx, dy);
-  cairo_restore(cr);
+  SetCutLine(cr, kCrossWidth);
+  cairo_stroke(cr);
 
   const double left = kPageMargin + 15;
   const double right = page.width - kPageMargin - 15;
