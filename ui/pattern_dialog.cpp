@@ -14,6 +14,7 @@
 #include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/pattern_svg.h"
+#include "output/self_check_text.h"
 #include "output/template_pdf.h"
 #include "ui/pattern_texts.h"
 #include "ui/pattern_view.h"
@@ -127,7 +128,7 @@ void PatternDialog::Refresh() {
     } else {
       try {
         pattern = BuildFlatPattern(data_, gore);
-        check = Shown(SelfCheckLine(VerifyFlatPattern(*pattern, data_)));
+        check = Shown(SelfCheckText(VerifyFlatPattern(*pattern, data_)));
         checked = true;
       } catch (const PlatformError& error) {
         check = Shown(SelfCheckFailedLine(error.what()));

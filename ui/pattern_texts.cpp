@@ -17,13 +17,6 @@ std::vector<std::string> PatternDimensionLines(const FlatPattern& pattern,
   return lines;
 }
 
-std::string SelfCheckLine(const SelfCheckReport& report) {
-  std::string line = "Контроль: дуга " + notation::F2(report.outerArcLength) + " мм = π × " +
-                     notation::F2(report.dnNeutral);
-  if (report.segments > 1) line += " / " + notation::F0(report.segments);
-  return line + " ✓";
-}
-
 std::string SelfCheckFailedLine(const std::string& message) {
   return "Контроль: " + message + " ✗";
 }

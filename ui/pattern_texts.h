@@ -1,7 +1,8 @@
 #pragma once
 // The texts of the dialog "Развертка в масштабе", UTF-8: its labels and buttons,
-// the dimension lines beside the drawing, the self-check line and the message
-// that names a written file.
+// the dimension lines beside the drawing, the line of a failed self-check and the
+// message that names a written file. The line of a passed self-check is
+// SelfCheckText (output/self_check_text.h).
 
 #include <string>
 #include <vector>
@@ -33,10 +34,6 @@ inline constexpr const char* kDefaultSheetLength = "2500";
 std::vector<std::string> PatternDimensionLines(const FlatPattern& pattern,
                                                const RaschetData& data);
 
-// "Контроль: дуга 1255.07 мм = π × 399.50 ✓" from what the self-check measured:
-// the finished outer arc of one gore against π × DnNeutral, divided by n for gores
-// ("… = π × 399.50 / 4 ✓").
-std::string SelfCheckLine(const SelfCheckReport& report);
 // "Контроль: <why the self-check failed> ✗".
 std::string SelfCheckFailedLine(const std::string& message);
 
