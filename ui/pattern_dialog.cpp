@@ -3,7 +3,9 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <string>
 #include <variant>
@@ -109,7 +111,11 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-  resize(900, 640);
+  // Roomy where the screen allows; the layout's least size wins on a small one.
+  QSize size(900, 640);
+  if (const QScreen* shownOn = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(shownOn->availableGeometry().size() * 9 / 10);
+  resize(size);
   Refresh();
 }
 
