@@ -3,6 +3,8 @@
 // reader and librsvg for the SVG. The page layout's pure functions are checked
 // on small hand-made outlines where the exact answer is plain.
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,6 +31,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// cairo and fontconfig keep their font caches for the life of the process; the
+// leak checker of the sanitizer build is given them back at the end.
+class FontCaches : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 constexpr double kPxPerMm254 = 10;  // 254 dpi: tile steps and margins fall on whole pixels
 
