@@ -202,6 +202,15 @@ TEST(TemplateLayout, TilesCoverTheBoxWithTheFewestRowsAndColumns) {
   }
 }
 
+TEST(TemplateLayout, PaperByName) {
+  const std::pair<const char*, std::optional<Paper>> cases[] = {
+      {"A4", Paper::A4},      {"a4", Paper::A4},           {"A3", Paper::A3},
+      {"plotter", Paper::Plotter}, {"Plotter", Paper::Plotter}, {"A5", std::nullopt},
+      {"A4 ", std::nullopt},  {"", std::nullopt},          {"plot", std::nullopt},
+  };
+  for (const auto& [name, paper] : cases) EXPECT_EQ(PaperByName(name), paper) << name;
+}
+
 TEST(TemplateLayout, TilesHoldingNoLineAreLeftOut) {
   // A 1000 × 1000 square outline on A4: 6 × 4 tiles, of which the inner ones
   // see only the empty middle. Row 1 and the last row hold the top and bottom
