@@ -353,10 +353,26 @@ TEST_F(TemplateFiles, PagesCarryTheirTextsInDejaVuSans) {
       EXPECT_NE(page.find(expected), std::string::npos) << expected << " in\n" << page;
     }
   }
+  // Every font is a DejaVu Sans subset and embedded: on each line below the
+  // header, the name comes first and "emb" is the fifth word from the end.
   const std::string fonts = Shell("pdffonts '" + pdf + "'");
-  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
-  // Every font is embedded: the "emb" column says yes on each font line.
-  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;
+  int fontLines = 0;
+  for (std::size_t at = fonts.find("\n---") + 1, end; at < fonts.size(); at = end + 1) {
+    end = fonts.find('\n', at);
+    if (end == std::string::npos) end = fonts.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at; w < end;) {
+      const std::size_t stop = std::min(fonts.find(' ', w), end);
+      if (stop > w) words.push_back(fonts.substr(w, stop - w));
+      w = stop + 1;
+    }
+    if (words.empty() || words[0].starts_with("---")) continue;
+    ASSERT_GE(words.size(), 7u) << fonts;
+    EXPECT_NE(words[0].find("+DejaVuSans"), std::string::npos) << words[0];
+    EXPECT_EQ(words[words.size() - 5], "yes") << words[0];
+    ++fontLines;
+  }
+  EXPECT_GT(fontLines, 0) << fonts;
 }
 
 TEST_F(TemplateFiles, WholePatternHasNoCountToCut) {
