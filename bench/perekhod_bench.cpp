@@ -147,6 +147,20 @@ void BM_FloorFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorFile);
 
+// What writing the DXF does: the model, its self-check, the entities, create,
+// write, close.
+void BM_DxfFile(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  const std::string name = Folder().File(OutputFileName(OutputKind::Dxf, kInitial));
+  for (auto _ : state) WriteDxfFile(name, data, {});
+}
+BENCHMARK(BM_DxfFile);
+
+void BM_DxfFloorFile(benchmark::State& state) {
+  FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
+}
+BENCHMARK(BM_DxfFloorFile);
+
 // The template of the initial inputs on A4 in memory: the cover and every tile,
 // the pattern drawn from its Bézier pieces, the texts set in DejaVu Sans.
 void BM_TemplatePdf(benchmark::State& state) {
@@ -173,20 +187,6 @@ void BM_EmptyPdfPages(benchmark::State& state) {
   state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_EmptyPdfPages);
-
-// What writing the DXF does: the model, its self-check, the entities, create,
-// write, close.
-void BM_DxfFile(benchmark::State& state) {
-  const RaschetData data = Calculated();
-  const std::string name = Folder().File(OutputFileName(OutputKind::Dxf, kInitial));
-  for (auto _ : state) WriteDxfFile(name, data, {});
-}
-BENCHMARK(BM_DxfFile);
-
-void BM_DxfFloorFile(benchmark::State& state) {
-  FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
-}
-BENCHMARK(BM_DxfFloorFile);
 
 }  // namespace
 

@@ -65,7 +65,7 @@ std::string CutCount(const FlatPattern& p) {
   return "вырезать " + Int(p.gore.segments) + " шт.";
 }
 
-void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
+void AddSegment(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
 }
@@ -118,8 +118,8 @@ CairoSurface DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
   cairo_fill(cr.get());
   const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
   const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
-  for (std::size_t i = 1; i + 1 < xs.size(); ++i) Line(cr.get(), xs[i], 0, xs[i], height);
-  for (std::size_t i = 1; i + 1 < ys.size(); ++i) Line(cr.get(), 0, ys[i], width, ys[i]);
+  for (std::size_t i = 1; i + 1 < xs.size(); ++i) AddSegment(cr.get(), xs[i], 0, xs[i], height);
+  for (std::size_t i = 1; i + 1 < ys.size(); ++i) AddSegment(cr.get(), 0, ys[i], width, ys[i]);
   SetThinLine(cr.get(), kEdgeWidth, kEdgeGrey);
   cairo_stroke(cr.get());
   cairo_save(cr.get());
@@ -127,8 +127,8 @@ CairoSurface DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
   StrokePattern(cr.get(), pattern, 1, kCutWidth);
   cairo_restore(cr.get());
   for (const auto& [x, y] : CrossCentres(grid)) {
-    Line(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
-    Line(cr.get(), x, y - kCrossArm, x, y + kCrossArm);
+    AddSegment(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
+    AddSegment(cr.get(), x, y - kCrossArm, x, y + kCrossArm);
   }
   SetCutLine(cr.get(), kCrossWidth);
   cairo_stroke(cr.get());
@@ -167,10 +167,10 @@ void TilePage(cairo_t* cr, cairo_surface_t* sheet,
   for (const auto& [sx, sy] : crosses) {
     const double x = sx + dx, y = sy + dy;
     if (x < kPageMargin || x > frameRight || y < kPageMargin || y > frameBottom) continue;
-    if (x == kPageMargin) Line(cr, x, y, x - kCrossArm, y);
-    if (x == frameRight) Line(cr, x, y, x + kCrossArm, y);
-    if (y == kPageMargin) Line(cr, x, y, x, y - kCrossArm);
-    if (y == frameBottom) Line(cr, x, y, x, y + kCrossArm);
+    if (x == kPageMargin) AddSegment(cr, x, y, x - kCrossArm, y);
+    if (x == frameRight) AddSegment(cr, x, y, x + kCrossArm, y);
+    if (y == kPageMargin) AddSegment(cr, x, y, x, y - kCrossArm);
+    if (y == frameBottom) AddSegment(cr, x, y, x, y + kCrossArm);
   }
   SetCutLine(cr, kCrossWidth);
   cairo_stroke(cr);
@@ -220,7 +220,7 @@ void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, 
 }
 
 void LegendLine(cairo_t* cr, double x, double y, bool dashed, const char* label) {
-  Line(cr, x, y - 1, x + 12, y - 1);
+  AddSegment(cr, x, y - 1, x + 12, y - 1);
   if (dashed) {
     SetMarkLine(cr, kCutWidth, 1);
   } else {

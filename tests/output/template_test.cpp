@@ -3,6 +3,8 @@
 // reader and librsvg for the SVG. The page layout's pure functions are checked
 // on small hand-made outlines where the exact answer is plain.
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,6 +31,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// cairo and fontconfig keep their font caches for the life of the process; the
+// leak checker of the sanitizer build is given them back at the end.
+class FontCaches : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 constexpr double kPxPerMm254 = 10;  // 254 dpi: tile steps and margins fall on whole pixels
 
@@ -189,6 +202,15 @@ TEST(TemplateLayout, TilesCoverTheBoxWithTheFewestRowsAndColumns) {
   }
 }
 
+TEST(TemplateLayout, PaperByName) {
+  const std::pair<const char*, std::optional<Paper>> cases[] = {
+      {"A4", Paper::A4},      {"a4", Paper::A4},           {"A3", Paper::A3},
+      {"plotter", Paper::Plotter}, {"Plotter", Paper::Plotter}, {"A5", std::nullopt},
+      {"A4 ", std::nullopt},  {"", std::nullopt},          {"plot", std::nullopt},
+  };
+  for (const auto& [name, paper] : cases) EXPECT_EQ(PaperByName(name), paper) << name;
+}
+
 TEST(TemplateLayout, TilesHoldingNoLineAreLeftOut) {
   // A 1000 × 1000 square outline on A4: 6 × 4 tiles, of which the inner ones
   // see only the empty middle. Row 1 and the last row hold the top and bottom
@@ -331,10 +353,26 @@ TEST_F(TemplateFiles, PagesCarryTheirTextsInDejaVuSans) {
       EXPECT_NE(page.find(expected), std::string::npos) << expected << " in\n" << page;
     }
   }
+  // Every font is a DejaVu Sans subset and embedded: on each line below the
+  // header, the name comes first and "emb" is the fifth word from the end.
   const std::string fonts = Shell("pdffonts '" + pdf + "'");
-  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
-  // Every font is embedded: the "emb" column says yes on each font line.
-  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;
+  int fontLines = 0;
+  for (std::size_t at = fonts.find("\n---") + 1, end; at < fonts.size(); at = end + 1) {
+    end = fonts.find('\n', at);
+    if (end == std::string::npos) end = fonts.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at; w < end;) {
+      const std::size_t stop = std::min(fonts.find(' ', w), end);
+      if (stop > w) words.push_back(fonts.substr(w, stop - w));
+      w = stop + 1;
+    }
+    if (words.empty() || words[0].starts_with("---")) continue;
+    ASSERT_GE(words.size(), 7u) << fonts;
+    EXPECT_NE(words[0].find("+DejaVuSans"), std::string::npos) << words[0];
+    EXPECT_EQ(words[words.size() - 5], "yes") << words[0];
+    ++fontLines;
+  }
+  EXPECT_GT(fontLines, 0) << fonts;
 }
 
 TEST_F(TemplateFiles, WholePatternHasNoCountToCut) {
