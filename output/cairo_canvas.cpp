@@ -60,6 +60,10 @@ CairoContext PageContext(cairo_surface_t* surface, double pointsPerUnit) {
   Check(cairo_status(cr.get()));
   cairo_scale(cr.get(), pointsPerUnit, pointsPerUnit);
   cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_MITER);
+  // The vector surfaces write curves as curves; the flattening tolerance only
+  // bounds the extents cairo works out for each operation, so a coarse one
+  // changes no byte of the output and spares work.
+  cairo_set_tolerance(cr.get(), 1);
   cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
   return cr;
 }
