@@ -30,7 +30,6 @@ test-sanitized: setup
 	  -DPEREKHOD_SANITIZE=address,undefined
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt \
 	  ctest --output-on-failure -j $(JOBS)
 
 fuzz: setup

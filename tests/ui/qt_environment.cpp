@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cairo.h>
 #include <memory>
 
 #include "ui/qt_translations.h"
@@ -16,7 +17,12 @@ class QtEnvironment : public ::testing::Environment {
     application_ = std::make_unique<QApplication>(argc_, argv_);
     InstallQtTranslations(*application_);
   }
-  void TearDown() override { application_.reset(); }
+  void TearDown() override {
+    application_.reset();
+    // cairo keeps the font faces of the PDF writes for the life of the process;
+    // the leak checker of the sanitizer build is given them back here.
+    cairo_debug_reset_static_data();
+  }
 
  private:
   int argc_ = 1;
