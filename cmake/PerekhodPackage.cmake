@@ -33,9 +33,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beyond its libraries the window needs the font its layout falls back to
-# (DejaVu Sans, with Cyrillic), which no library dependency brings for certain.
+# Beyond its libraries the window needs the font that its layout falls back to
+# and that the drawings are lettered in (DejaVu Sans, with Cyrillic), which no
+# library dependency brings for certain; Qt's own texts are in Russian only when
+# Qt's translations are there.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -14,10 +14,9 @@ packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang
 
 # Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,
 # the command line's manual page, lintian, the desktop entry's and AppStream's
-# validators, man, an SVG renderer for the scalable icon, and a reader of
-# machine-readable copyright files.
-packages+=(dpkg-dev help2man lintian desktop-file-utils appstream man-db librsvg2-bin
-           python3-debian)
+# validators, man, and a reader of machine-readable copyright files (the scalable
+# icon is drawn by librsvg2-bin above).
+packages+=(dpkg-dev help2man lintian desktop-file-utils appstream man-db python3-debian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
