@@ -2,7 +2,8 @@
 // one number, the checks and the calculation of one development, the script and
 // the report built in memory, the script and the DXF written to files, the
 // script's bytes replacing a file whole, and for each file a plain
-// create-write-close of its bytes with no formatting at all.
+// create-write-close of its bytes with no formatting at all; the template PDF
+// against cairo writing as many empty pages.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -23,6 +24,9 @@
 #include "output/platform.h"
 #include "output/report.h"
 #include "output/script.h"
+#include "output/cairo_canvas.h"
+#include "output/template_layout.h"
+#include "output/template_pdf.h"
 
 namespace {
 
@@ -156,6 +160,33 @@ void BM_DxfFloorFile(benchmark::State& state) {
   FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
 }
 BENCHMARK(BM_DxfFloorFile);
+
+// The template of the initial inputs on A4 in memory: the cover and every tile,
+// the pattern drawn from its Bézier pieces, the texts set in DejaVu Sans.
+void BM_TemplatePdf(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  const FlatPattern pattern = BuildFlatPattern(data);
+  const TemplateInfo info{data, "400x200x300x0.5"};
+  for (auto _ : state) benchmark::DoNotOptimize(TemplatePdfBytes(pattern, info, Paper::A4));
+}
+BENCHMARK(BM_TemplatePdf);
+
+// Its floor: cairo writing as many empty A4 pages into memory.
+void BM_EmptyPdfPages(benchmark::State& state) {
+  const std::size_t pages = 1 + LayOutTiles(BuildFlatPattern(Calculated()), Paper::A4).pages.size();
+  for (auto _ : state) {
+    std::string bytes;
+    CairoSurface surface = CreatePdfSurface(&bytes, 210, 297);
+    {
+      CairoContext cr = PageContext(surface.get(), kPointsPerMm);
+      for (std::size_t i = 0; i < pages; ++i) cairo_show_page(cr.get());
+    }
+    FinishSurface(surface.get());
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_EmptyPdfPages);
 
 }  // namespace
 

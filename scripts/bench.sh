@@ -41,6 +41,8 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     printf "\nScript in memory / floor: %.3f (aim: below 1)\n", real["BM_ScriptInMemory"] / floor
     printf "Script file / floor:      %.3f (aim: at most 1.5)\n", real["BM_ScriptFile"] / floor
     printf "Replace file / floor:     %.3f\n", real["BM_ReplaceFile"] / floor
+    if (real["BM_EmptyPdfPages"] > 0)
+      printf "Template PDF / empty pages: %.3f (aim: at most 3)\n", real["BM_TemplatePdf"] / real["BM_EmptyPdfPages"]
     dxfFloor = real["BM_DxfFloorFile"]
     if (dxfFloor <= 0) { print "no DXF floor measured" > "/dev/stderr"; exit 1 }
     printf "DXF file / its floor:     %.3f (aim: at most 1.5)\n", real["BM_DxfFile"] / dxfFloor
