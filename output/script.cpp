@@ -4,6 +4,7 @@
 
 #include "core/fp.h"
 #include "core/geometry.h"
+#include "core/precise_math.h"
 #include "output/format.h"
 #include "output/text_file.h"
 
@@ -44,21 +45,21 @@ std::vector<std::string> Razv1SCR(const RaschetData& data, std::string_view obje
   const long double A = data.A;
   const long double Rk = data.Rk;
   const long double Rkm = data.Rkm;
-  const long double cosA = std::cos(A);
+  const long double cosA = fp::Cos(A);
   Outline o;
   for (int i = 0; i < kPoints; ++i) {
     const long double t = static_cast<long double>(i) / 8;
     const long double phi = A - t * A;
-    o.inner[i] = Point(std::sin(phi) * Rkm, (std::cos(phi) - cosA) * Rkm);
-    o.outer[i] = Point(std::sin(phi) * Rk, std::cos(phi) * Rk - cosA * Rkm);
+    o.inner[i] = Point(fp::Sin(phi) * Rkm, (fp::Cos(phi) - cosA) * Rkm);
+    o.outer[i] = Point(fp::Sin(phi) * Rk, fp::Cos(phi) * Rk - cosA * Rkm);
   }
   const long double edgeTop = cosA * Rk - cosA * Rkm;
-  o.firstInner = Point(std::sin(A) * Rkm, 0);
-  o.firstOuter = Point(std::sin(A) * Rk, edgeTop);
-  o.secondInner = Point(std::sin(-A) * Rkm, 0);
-  o.secondOuter = Point(std::sin(-A) * Rk, edgeTop);
-  o.zoomLowerLeft = Point(std::sin(-A) * Rk - 10, -10);
-  o.zoomUpperRight = Point(std::sin(A) * Rk + 10, Rk - cosA * Rkm + 10);
+  o.firstInner = Point(fp::Sin(A) * Rkm, 0);
+  o.firstOuter = Point(fp::Sin(A) * Rk, edgeTop);
+  o.secondInner = Point(fp::Sin(-A) * Rkm, 0);
+  o.secondOuter = Point(fp::Sin(-A) * Rk, edgeTop);
+  o.zoomLowerLeft = Point(fp::Sin(-A) * Rk - 10, -10);
+  o.zoomUpperRight = Point(fp::Sin(A) * Rk + 10, Rk - cosA * Rkm + 10);
   return Lines(o, objectSnap);
 }
 
@@ -66,21 +67,21 @@ std::vector<std::string> Razv2SCR(const RaschetData& data, std::string_view obje
   const long double A = data.A;
   const long double Rk = data.Rk;
   const long double Rkm = data.Rkm;
-  const long double shift = std::sin(A - fp::kHalfPi);
+  const long double shift = fp::Sin(A - fp::kHalfPi);
   const long double c = shift * Rk;
   Outline o;
   for (int i = 0; i < kPoints; ++i) {
     const long double t = static_cast<long double>(i) / 8;
     const long double psi = (fp::kHalfPi - A) + t * A;
-    o.inner[i] = Point(std::cos(psi) * Rkm, std::sin(psi) * Rkm + c);
-    o.outer[i] = Point(std::cos(psi) * Rk, (std::sin(psi) + shift) * Rk);
+    o.inner[i] = Point(fp::Cos(psi) * Rkm, fp::Sin(psi) * Rkm + c);
+    o.outer[i] = Point(fp::Cos(psi) * Rk, (fp::Sin(psi) + shift) * Rk);
   }
   const long double first = fp::kHalfPi - A;
   const long double second = fp::kHalfPi + A;
-  o.firstInner = Point(std::cos(first) * Rkm, std::sin(first) * Rkm + c);
-  o.firstOuter = Point(std::cos(first) * Rk, (std::sin(first) + shift) * Rk);
-  o.secondInner = Point(std::cos(second) * Rkm, std::sin(second) * Rkm + c);
-  o.secondOuter = Point(std::cos(second) * Rk, (std::sin(second) + shift) * Rk);
+  o.firstInner = Point(fp::Cos(first) * Rkm, fp::Sin(first) * Rkm + c);
+  o.firstOuter = Point(fp::Cos(first) * Rk, (fp::Sin(first) + shift) * Rk);
+  o.secondInner = Point(fp::Cos(second) * Rkm, fp::Sin(second) * Rkm + c);
+  o.secondOuter = Point(fp::Cos(second) * Rk, (fp::Sin(second) + shift) * Rk);
   o.zoomLowerLeft = Point(-Rk - 10, -10);
   o.zoomUpperRight = Point(Rk + 10, Rk + shift * Rk + 10);
   return Lines(o, objectSnap);
