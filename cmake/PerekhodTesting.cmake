@@ -1,4 +1,17 @@
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  # No GoogleTest is packaged for MinGW: build Debian's sources with the project
+  # (they define the GTest:: targets themselves).
+  set(PEREKHOD_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the cross build")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${PEREKHOD_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  foreach(lib gtest gtest_main)
+    target_link_options(${lib} INTERFACE -static)
+  endforeach()
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 # perekhod_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <k=v>...] [SERIAL])
 # One GoogleTest executable, registered twice: under a Russian locale (which writes
