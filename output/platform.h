@@ -34,8 +34,10 @@ DateTimeTexts UserDateTimeTexts();
 
 }  // namespace platform
 
-// The user's message for a platform error number: ENOENT "File not found",
-// ENOTDIR and ENAMETOOLONG "Invalid filename", EMFILE and ENFILE "Too many open
-// files", EACCES, EPERM, EISDIR, EROFS, ETXTBSY "File access denied", others
-// "I/O error N".
+// The user's message for a platform error number, "I/O error N" where the number
+// has none of its own. POSIX (errno): ENOENT "File not found", ENOTDIR and
+// ENAMETOOLONG "Invalid filename", EMFILE and ENFILE "Too many open files",
+// EACCES, EPERM, EISDIR, EROFS, ETXTBSY "File access denied". Windows (the
+// system's error codes): 2 "File not found", 3 "Invalid filename", 4 "Too many
+// open files", 5 "File access denied".
 std::string FileErrorMessage(int errorNumber);
