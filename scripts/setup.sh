@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, the ru_RU.UTF-8 locale, and
-# fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks, for the report's stamp).
+# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, the MinGW-w64 cross compiler
+# and Wine (the Windows build's tests), the ru_RU.UTF-8 locale, and fa_IR.UTF-8
+# (a locale whose digits Windows-1251 lacks, for the report's stamp).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev fonts-dejavu-core locales)
+          qt6-base-dev fonts-dejavu-core locales g++-mingw-w64-x86-64-posix wine wine64)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
