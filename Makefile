@@ -7,7 +7,7 @@ WIN_BUILD ?= build-win
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run test test-plain test-sanitized test-windows fuzz fuzz-ci bench install clean
+.PHONY: setup build run test test-plain test-sanitized test-windows windows fuzz fuzz-ci bench install clean
 
 setup:
 	@scripts/setup.sh
@@ -36,6 +36,14 @@ test-sanitized: setup
 
 test-windows: build
 	JOBS=$(JOBS) scripts/test-windows.sh $(BUILD) $(WIN_BUILD)
+
+# The window and the command line for Windows, packed as perekhod-win64.zip (Qt
+# for Windows is built from Debian's source once per machine, under
+# ~/.cache/perekhod), then a smoke check: both windows, the Windows one under
+# Wine, write the same scripts.
+windows: build
+	JOBS=$(JOBS) scripts/build-windows.sh build-windows
+	scripts/smoke-windows.sh perekhod-win64.zip $(BUILD)/app/perekhod build-windows/smoke
 
 fuzz: setup
 	scripts/fuzz.sh $(FUZZ_SECONDS)
