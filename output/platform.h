@@ -27,8 +27,8 @@ struct DateTimeTexts {
   std::string time;
 };
 // Now in the user's short date format and, read again a moment later, in the
-// user's long time format (LC_TIME of the environment; C where it names no
-// installed locale). When either text holds a character that Windows-1251
+// user's long time format (POSIX: LC_TIME of the environment, C where it names
+// no installed locale; Windows: the user's regional settings). When either text holds a character that Windows-1251
 // cannot encode, both take fixed forms instead: dd.mm.yyyy and HH:MM:SS.
 DateTimeTexts UserDateTimeTexts();
 

@@ -42,7 +42,7 @@ cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
 mingw=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll; do cp "$mingw/$dll" "$stage/"; done
 cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
-x86_64-w64-mingw32-strip "$stage"/*.exe
+x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
 # Every DLL a shipped file asks for is shipped or is the system's own.
 for f in "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll; do
