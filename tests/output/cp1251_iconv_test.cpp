@@ -46,6 +46,7 @@ TEST(Cp1251, TableMatchesTheCLibraryByteForByte) {
         utf8 += static_cast<char>(0x80 | (cp & 0x3F));
       }
       EXPECT_EQ(ToCp1251(utf8), std::string(1, static_cast<char>(b)));
+      EXPECT_TRUE(FitsCp1251(utf8));
     }
   }
   iconv_close(cd);

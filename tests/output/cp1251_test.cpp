@@ -14,4 +14,12 @@ TEST(Cp1251, EncodesTheProgramsTextsAndReplacesTheRest) {
   EXPECT_EQ(ToCp1251("\xD0"), "?");  // a cut-off UTF-8 sequence
 }
 
+TEST(Cp1251, FitsOnlyWhatEncodesWithoutReplacement) {
+  const std::pair<const char*, bool> cases[] = {
+      {"22.12.2026 в 14:05:09", true}, {"?", true},   {"", true},
+      {"۱۴۰۵/۱۰/۰۱", false},          {"中", false}, {"\xD0", false},  // Persian digits, a cut-off sequence
+  };
+  for (const auto& [text, fits] : cases) EXPECT_EQ(FitsCp1251(text), fits) << text;
+}
+
 }  // namespace
