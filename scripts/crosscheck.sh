@@ -16,13 +16,16 @@ seed=${4:-20261222}
 
 out=$windows/crosscheck-run
 mkdir -p "$out"
+: >"$out/wine.log"
 export WINEPREFIX=$windows/wine/prefix HOME=$windows/wine/home
 export WINEDLLOVERRIDES=winemenubuilder.exe=d WINEDEBUG=-all
+
+trap 'wineserver -k </dev/null >>"$out/wine.log" 2>&1 || true' EXIT
 
 # Both platforms run at once.
 "$linux/crosscheck/perekhod-crosscheck" "$seed" "$count" "$out/linux.txt" &
 wine "$windows/crosscheck/perekhod-crosscheck.exe" "$seed" "$count" "$out/windows.txt" \
-  </dev/null >"$out/wine.log" 2>&1
+  </dev/null >>"$out/wine.log" 2>&1
 wait
 
 lines=$(wc -l <"$out/linux.txt")

@@ -28,6 +28,7 @@ export WINEDLLOVERRIDES=winemenubuilder.exe=d
 export WINEDEBUG=-all
 mkdir -p "$HOME" "$WINEPREFIX"
 log=$build/wine/wine.log
+wineserver -k </dev/null >>"$log" 2>&1 || true  # one left from an earlier run of this prefix
 wineserver -p </dev/null >>"$log" 2>&1
 trap 'wineserver -k </dev/null >>"$log" 2>&1 || true' EXIT
 wineboot -i </dev/null >>"$log" 2>&1
