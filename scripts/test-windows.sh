@@ -33,4 +33,8 @@ wineserver -p </dev/null >>"$log" 2>&1
 trap 'wineserver -k </dev/null >>"$log" 2>&1 || true' EXIT
 wineboot -i </dev/null >>"$log" 2>&1
 
-cd "$build" && ctest --output-on-failure -j "$jobs"
+# One test at a time: Wine keeps the user's date and time formats in the
+# prefix's registry and rewrites them when a program starts under another
+# locale, so suites under two locales at once would read each other's formats.
+# The whole run takes a few seconds.
+cd "$build" && ctest --output-on-failure
