@@ -83,15 +83,17 @@ std::wstring TemporaryNameBeside(const std::wstring& full, int attempt) {
   return full.substr(0, start) + L"." + full.substr(start, stem) + L"." + hex;
 }
 
-bool WriteAll(HANDLE file, std::string_view bytes) {
+// Writes all of `bytes`; returns 0, or the error code of the failed write.
+DWORD WriteAll(HANDLE file, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
     DWORD written = 0;
-    if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
+    if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return ::GetLastError();
+    if (written == 0) return ERROR_WRITE_FAULT;  // a write that makes no progress
     done += written;
   }
-  return true;
+  return 0;
 }
 
 platform::detail::CivilTime Civil(const SYSTEMTIME& t) {
@@ -132,8 +134,7 @@ void ReplaceFile(const std::string& name, std::string_view bytes) {
   }
   if (file == INVALID_HANDLE_VALUE) Fail(ERROR_FILE_EXISTS);
 
-  DWORD error = 0;
-  if (!WriteAll(file, bytes)) error = ::GetLastError();
+  DWORD error = WriteAll(file, bytes);
   if (!::CloseHandle(file) && error == 0) error = ::GetLastError();
   if (error == 0 && !::MoveFileExW(temporary.c_str(), full.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     error = ::GetLastError();
