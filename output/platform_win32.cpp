@@ -118,8 +118,15 @@ void ReplaceFile(const std::string& name, std::string_view bytes) {
   if (full.rfind(L"\\\\.\\", 0) == 0) Fail(ERROR_ACCESS_DENIED);  // a device such as CON
   const DWORD attributes = ::GetFileAttributesW(full.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
-    // Refused as creating the file over it would refuse it.
+    // Refused as opening the file for writing would refuse it: a folder or a
+    // read-only file (access denied), or a file that another program holds
+    // open against writing (a sharing violation).
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) Fail(ERROR_ACCESS_DENIED);
+    const HANDLE probe = ::CreateFileW(full.c_str(), GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) Fail(::GetLastError());
+    ::CloseHandle(probe);
   } else if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND) {
     Fail(error);
   }

@@ -2,6 +2,7 @@
 // and their messages, and paths longer than MAX_PATH.
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,19 @@ TEST_F(InTempDir, FileFailuresCarryTheSystemsMessage) {
   EXPECT_EQ(Read("plain"), "x");
   EXPECT_EQ(Read("read-only.scr"), "old");
   fs::permissions("read-only.scr", fs::perms::owner_write, fs::perm_options::add);  // for the clean-up
+}
+
+// A file that another program holds open against writing (as AutoCAD may hold
+// a script) gives the sharing violation, and keeps its bytes.
+TEST_F(InTempDir, AFileHeldOpenGivesTheSharingViolation) {
+  std::ofstream("held.scr") << "old";
+  const HANDLE held = ::CreateFileW(L"held.scr", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(FailureOf("held.scr"), "I/O error 32");
+  ::CloseHandle(held);
+  EXPECT_EQ(Read("held.scr"), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"held.scr"});
 }
 
 // The system drops a name's trailing dots and blanks: the file lands under the
