@@ -135,6 +135,9 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       {{"--osnap", "1 _erase"}, 1,
        "Число, определяющее набор привязок, должно состоять только из цифр!\n"},
       {{"--dv", "1,5"}, 2, "'1,5' is not a valid floating point value.\n"},
+      // An argument reaches the program as its UTF-8 bytes (on Windows through
+      // the wide-character entry point) and comes back unchanged.
+      {{"--dv", "5ё中"}, 2, "'5ё中' is not a valid floating point value.\n"},
       {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
       {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
       {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
