@@ -58,4 +58,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD) build-fuzz build-bench
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD) build-windows perekhod-win64.zip build-fuzz build-bench
