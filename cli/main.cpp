@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/errors.h"
-#include "core/geometry.h"
 #include "output/file_names.h"
 #include "output/platform.h"
 #include "output/program_entry.h"
@@ -105,11 +104,10 @@ void PrintResults(const RezultTexts& t) {
 
 int Run(const Options& o) {
   RaschetData data;
-  if (const auto failure = RunChecks(data, o.texts)) {
+  if (const auto failure = Raschet(data, o.texts)) {
     Write(stderr, Shown(failure->message) + "\n");
     return kExitCheck;
   }
-  OpredTipaRazv(data);
   PrintResults(BuildRezultTexts(data));
   std::fflush(stdout);
 

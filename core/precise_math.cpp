@@ -21,6 +21,10 @@ long double Sin(long double x) { return Rounded(sinq(static_cast<Quad>(x))); }
 long double Cos(long double x) { return Rounded(cosq(static_cast<Quad>(x))); }
 long double Tan(long double x) { return Rounded(tanq(static_cast<Quad>(x))); }
 long double Atan(long double x) { return Rounded(atanq(static_cast<Quad>(x))); }
+long double Asin(long double x) { return Rounded(asinq(static_cast<Quad>(x))); }
+long double Hypot(long double x, long double y) {
+  return Rounded(hypotq(static_cast<Quad>(x), static_cast<Quad>(y)));
+}
 long double Ln(long double x) { return Rounded(logq(static_cast<Quad>(x))); }
 
 long double PowerOfTen(int n) {

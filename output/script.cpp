@@ -1,10 +1,8 @@
 #include "output/script.h"
 
-#include <cmath>
-
+#include "core/flat_pattern.h"
 #include "core/fp.h"
 #include "core/geometry.h"
-#include "core/precise_math.h"
 #include "output/format.h"
 #include "output/text_file.h"
 
@@ -13,9 +11,7 @@ namespace {
 constexpr int kPoints = 17;
 
 // One point line: both coordinates rounded to double, four decimals each.
-std::string Point(long double x, long double y) {
-  return FormatFixed(fp::Store(x), 10, 4) + "," + FormatFixed(fp::Store(y), 10, 4);
-}
+std::string Text(Point p) { return FormatFixed(fp::Store(p.x), 10, 4) + "," + FormatFixed(fp::Store(p.y), 10, 4); }
 
 // The points of one arc and the corner points of the two edges and the zoom
 // window, in the order the script draws them.
@@ -39,52 +35,37 @@ std::vector<std::string> Lines(const Outline& o, std::string_view objectSnap) {
   return lines;
 }
 
-}  // namespace
-
-std::vector<std::string> Razv1SCR(const RaschetData& data, std::string_view objectSnap) {
-  const long double A = data.A;
-  const long double Rk = data.Rk;
-  const long double Rkm = data.Rkm;
-  const long double cosA = fp::Cos(A);
+// The whole pattern's points in the order the script draws them: 17 points on
+// each arc from the right end to the left one, the two edges, and the zoom window
+// with a margin of 10 mm around the blank.
+std::vector<std::string> PatternLines(const RaschetData& data, std::string_view objectSnap) {
+  const FlatPattern p = BuildFlatPattern(data);
   Outline o;
   for (int i = 0; i < kPoints; ++i) {
-    const long double t = static_cast<long double>(i) / 8;
-    const long double phi = A - t * A;
-    o.inner[i] = Point(fp::Sin(phi) * Rkm, (fp::Cos(phi) - cosA) * Rkm);
-    o.outer[i] = Point(fp::Sin(phi) * Rk, fp::Cos(phi) * Rk - cosA * Rkm);
+    const RadialPoints points = BoundaryPoints(p, SampleParameter(p, static_cast<long double>(i) / 8));
+    o.inner[i] = Text(points.inner);
+    o.outer[i] = Text(points.outer);
   }
-  const long double edgeTop = cosA * Rk - cosA * Rkm;
-  o.firstInner = Point(fp::Sin(A) * Rkm, 0);
-  o.firstOuter = Point(fp::Sin(A) * Rk, edgeTop);
-  o.secondInner = Point(fp::Sin(-A) * Rkm, 0);
-  o.secondOuter = Point(fp::Sin(-A) * Rk, edgeTop);
-  o.zoomLowerLeft = Point(fp::Sin(-A) * Rk - 10, -10);
-  o.zoomUpperRight = Point(fp::Sin(A) * Rk + 10, Rk - cosA * Rkm + 10);
+  const RadialPoints right = BoundaryPoints(p, RightEndParameter(p));
+  const RadialPoints left = BoundaryPoints(p, LeftEndParameter(p));
+  o.firstInner = Text(right.inner);
+  o.firstOuter = Text(right.outer);
+  o.secondInner = Text(left.inner);
+  o.secondOuter = Text(left.outer);
+  // The lowest points lie on y = 0 by the frame's definition.
+  o.zoomLowerLeft = Text({p.extent.minX - 10, -10});
+  o.zoomUpperRight = Text({p.extent.maxX + 10, p.extent.maxY + 10});
   return Lines(o, objectSnap);
 }
 
+}  // namespace
+
+std::vector<std::string> Razv1SCR(const RaschetData& data, std::string_view objectSnap) {
+  return PatternLines(data, objectSnap);
+}
+
 std::vector<std::string> Razv2SCR(const RaschetData& data, std::string_view objectSnap) {
-  const long double A = data.A;
-  const long double Rk = data.Rk;
-  const long double Rkm = data.Rkm;
-  const long double shift = fp::Sin(A - fp::kHalfPi);
-  const long double c = shift * Rk;
-  Outline o;
-  for (int i = 0; i < kPoints; ++i) {
-    const long double t = static_cast<long double>(i) / 8;
-    const long double psi = (fp::kHalfPi - A) + t * A;
-    o.inner[i] = Point(fp::Cos(psi) * Rkm, fp::Sin(psi) * Rkm + c);
-    o.outer[i] = Point(fp::Cos(psi) * Rk, (fp::Sin(psi) + shift) * Rk);
-  }
-  const long double first = fp::kHalfPi - A;
-  const long double second = fp::kHalfPi + A;
-  o.firstInner = Point(fp::Cos(first) * Rkm, fp::Sin(first) * Rkm + c);
-  o.firstOuter = Point(fp::Cos(first) * Rk, (fp::Sin(first) + shift) * Rk);
-  o.secondInner = Point(fp::Cos(second) * Rkm, fp::Sin(second) * Rkm + c);
-  o.secondOuter = Point(fp::Cos(second) * Rk, (fp::Sin(second) + shift) * Rk);
-  o.zoomLowerLeft = Point(-Rk - 10, -10);
-  o.zoomUpperRight = Point(Rk + 10, Rk + shift * Rk + 10);
-  return Lines(o, objectSnap);
+  return PatternLines(data, objectSnap);
 }
 
 std::vector<std::string> ScriptLines(const RaschetData& data, std::string_view objectSnap) {

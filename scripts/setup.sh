@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, the MinGW-w64 cross compiler
-# and Wine (the Windows build's tests), the ru_RU.UTF-8 locale, and fa_IR.UTF-8
-# (a locale whose digits Windows-1251 lacks, for the report's stamp).
+# fuzzers), Qt 6 Widgets with its Russian translations, a Cyrillic sans-serif font,
+# the ru_RU.UTF-8 locale, fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks,
+# for the report's stamp), ezdxf (the outside reader of the DXF tests), cairo (the
+# PDF and SVG drawings) with pkg-config to find it, the readers the tests check
+# those drawings with (poppler-utils, librsvg2-bin, python3), and the MinGW-w64
+# cross compiler and Wine (the Windows build's tests).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev fonts-dejavu-core locales g++-mingw-w64-x86-64-posix wine wine64)
+          qt6-base-dev qt6-translations-l10n fonts-dejavu-core locales python3-ezdxf
+          libcairo2-dev poppler-utils librsvg2-bin python3 pkg-config libfontconfig-dev
+          g++-mingw-w64-x86-64-posix wine wine64)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -28,6 +28,8 @@ TEST(PreciseMath, RoundsCorrectlyWherePlatformRoutinesMiss) {
       {"atan", fp::Atan, 0x96D7196E0CAA21B3P-61L, 0xAE4DD8335B446401P-63L},
       {"atan", fp::Atan, 0xE735A69486C237CBP-59L, 0xC4A28325509EA401P-63L},
       {"atan", fp::Atan, 0xB9F34AD5E0D55F39P-59L, 0xC38EF863B9C0DC00P-63L},
+      {"asin", fp::Asin, 0xBD12A914F7C0C000P-65L, 0xC1A853CB6696338FP-65L},
+      {"asin", fp::Asin, 0x9A4B4AD17B8F9800P-64L, 0xA59AE32EF8CEF4D3P-64L},
       {"ln", fp::Ln, 0xE36AA6A4939ECE00P-62L, 0xA24A906CCB137E15P-63L},
       {"ln", fp::Ln, 0x8D0833455A9C8400P-63L, 0xC69146C4B3827B67P-67L},
   };
@@ -35,6 +37,11 @@ TEST(PreciseMath, RoundsCorrectlyWherePlatformRoutinesMiss) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.f(c.x), c.expected);
   }
+}
+
+TEST(PreciseMath, HypotRoundsCorrectlyWhereThePlatformsMisses) {
+  EXPECT_EQ(fp::Hypot(0xA765A44A901E17C0P-56L, 0xCC1907C31B9EA400P-54L), 0xD05816A5A389D011P-54L);
+  EXPECT_EQ(fp::Hypot(0xB2BA82100BE15900P-55L, 0xF88871E773076590P-54L), 0x840E3532EEE4F1BCP-53L);
 }
 
 TEST(PreciseMath, PowersOfTenAreCorrectlyRoundedOverTheWholeRange) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
@@ -21,8 +21,7 @@ namespace {
 
 RaschetData Calculated(const FieldTexts& texts) {
   RaschetData data;
-  EXPECT_FALSE(RunChecks(data, texts).has_value());
-  OpredTipaRazv(data);
+  EXPECT_FALSE(Raschet(data, texts).has_value());
   return data;
 }
 
