@@ -1,8 +1,8 @@
 // perekhod-crosscheck: runs a reproducible set of random calculations and writes
 // one line per case with everything a user or a file could see of it: the field
 // texts, the check's or the platform's message, every stored double as its bits,
-// the screen texts, digests of the script's and the report's bytes, and the
-// optimal height. Two builds (two platforms, or two versions) agree exactly when
+// the screen texts, digests of the script's, the report's and two DXFs' bytes
+// (the whole pattern, and gores with a seam allowance), and the optimal height. Two builds (two platforms, or two versions) agree exactly when
 // their files are equal byte for byte.
 //
 // Usage: perekhod-crosscheck SEED COUNT OUTPUT_FILE
@@ -15,12 +15,13 @@
 #include <variant>
 #include <vector>
 
-#include "core/checks.h"
 #include "core/errors.h"
-#include "core/geometry.h"
+#include "core/flat_pattern.h"
 #include "core/optimal_height.h"
 #include "core/parse_number.h"
+#include "core/raschet.h"
 #include "output/cp1251.h"
+#include "output/dxf.h"
 #include "output/report.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
@@ -119,7 +120,16 @@ FieldTexts RandomCase(Random& r) {
   return t;
 }
 
-std::string CaseLine(const FieldTexts& t) {
+// The DXF of the record's pattern split by `gore`, or the message that refuses it.
+std::string DxfDigest(const RaschetData& d, const GoreSpec& gore) {
+  try {
+    return Digest(FileBytes(DxfLines(BuildFlatPattern(d, gore))));
+  } catch (const PlatformError& e) {
+    return e.what();
+  }
+}
+
+std::string CaseLine(Random& r, const FieldTexts& t) {
   std::string line = t.dv + "|" + t.dn + "|" + t.h + "|" + t.s + "|" + t.objectSnap + "|";
   try {
     const auto optimal = OptimalHeight(t.dn, t.dv);
@@ -131,8 +141,7 @@ std::string CaseLine(const FieldTexts& t) {
   line += "|";
   try {
     RaschetData d;
-    if (const auto failure = RunChecks(d, t)) return line + "check: " + failure->message;
-    OpredTipaRazv(d);
+    if (const auto failure = Raschet(d, t)) return line + "check: " + failure->message;
     for (const double v : {d.S, d.H, d.Dv, d.Dn, d.Rk, d.Rkm, d.Alpha, d.DvNeutral, d.DnNeutral,
                            d.A, d.BlankArea, d.BlankMassSteel, d.BlankMassAluminium,
                            d.BlankMassCopper, d.AngleDeg, d.AngleMin, d.B1, d.B2, d.RazvArea,
@@ -143,7 +152,9 @@ std::string CaseLine(const FieldTexts& t) {
     line += "|" + shown.angle + "|" + shown.angleHint + "|" + shown.rk + "|" + shown.rkm + "|" +
             shown.b1 + "|" + shown.b2 + "|" + shown.summary + "|";
     line += Digest(FileBytes(ScriptLines(d, t.objectSnap))) + " ";
-    line += Digest(FileBytes(ReportLines(d, "22.12.2026", "14:05:09")));
+    line += Digest(FileBytes(ReportLines(d, "22.12.2026", "14:05:09"))) + " ";
+    line += DxfDigest(d, {}) + " ";
+    line += DxfDigest(d, {2 + r.Below(11), static_cast<long double>(r.Below(50)) / 10});
   } catch (const PlatformError& e) {
     line += std::string("platform: ") + e.what();
   }
@@ -186,7 +197,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (std::uint64_t i = 0; i < count; ++i) {
-    const std::string line = CaseLine(RandomCase(r)) + "\n" + ParseLine(r) + "\n";
+    const FieldTexts texts = RandomCase(r);
+    const std::string line = CaseLine(r, texts) + "\n" + ParseLine(r) + "\n";
     std::fwrite(line.data(), 1, line.size(), out);
   }
   return std::fclose(out) == 0 ? 0 : 2;
