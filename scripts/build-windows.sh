@@ -2,8 +2,9 @@
 # Builds the window and the command line for 64-bit Windows and packs them with
 # what they need into perekhod-win64.zip: perekhod.exe, perekhod-cli.exe, the
 # Qt DLLs, the platform and style plugins, Qt's Russian translations and the
-# GCC run-time DLLs that Qt uses. Qt comes from scripts/build-qt-windows.sh
-# (built once per machine).
+# GCC run-time DLLs that Qt uses. Qt and cairo come from
+# scripts/build-qt-windows.sh and scripts/build-cairo-windows.sh (built once per
+# machine); cairo is linked into perekhod.exe.
 #
 # Usage: scripts/build-windows.sh [BUILD_FOLDER]   (default build-windows)
 set -euo pipefail
@@ -12,8 +13,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build-windows}
 jobs=${JOBS:-$(nproc)}
 
-packages=(g++-mingw-w64-x86-64-posix wine wine64 ninja-build dpkg-dev zip xvfb xdotool qt6-base-dev
-          qt6-translations-l10n)
+packages=(g++-mingw-w64-x86-64-posix wine wine64 ninja-build meson pkg-config dpkg-dev zip xvfb
+          xdotool imagemagick qt6-base-dev qt6-translations-l10n libz-mingw-w64-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -26,6 +27,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 qt=$("$here/scripts/build-qt-windows.sh" | tail -n1)
+cairo=$("$here/scripts/build-cairo-windows.sh" | tail -n1)
+export PKG_CONFIG_LIBDIR=$cairo/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DPEREKHOD_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
@@ -41,15 +44,16 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
 mingw=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll; do cp "$mingw/$dll" "$stage/"; done
-cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll /usr/x86_64-w64-mingw32/lib/zlib1.dll "$stage/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
-# Every DLL a shipped file asks for is shipped or is the system's own.
+# Every DLL a shipped file asks for is shipped or is the system's own: one that
+# Qt or MinGW provides must be in the package.
 for f in "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll; do
   for dll in $(x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^\s*DLL Name: //p'); do
-    case "$dll" in
-      Qt6*|lib*) [ -f "$stage/$dll" ] || { echo "$f needs $dll, which is not packed" >&2; exit 1; } ;;
-    esac
+    if [ -f "$qt/bin/$dll" ] || [ -f "$mingw/$dll" ] || [ -f "/usr/x86_64-w64-mingw32/lib/$dll" ]; then
+      [ -f "$stage/$dll" ] || { echo "$f needs $dll, which is not packed" >&2; exit 1; }
+    fi
   done
 done
 
