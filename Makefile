@@ -3,11 +3,13 @@
 
 BUILD ?= build
 SAN_BUILD ?= build-san
+WIN_BUILD ?= build-win
 DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run test test-plain test-sanitized test-package fuzz fuzz-ci bench install deb clean
+.PHONY: setup build run test test-plain test-sanitized test-windows test-package windows deb \
+  fuzz fuzz-ci bench install clean
 
 setup:
 	@scripts/setup.sh
@@ -20,8 +22,9 @@ run: build
 	$(BUILD)/app/perekhod
 
 # Every test: the normal build, the same suites under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Debian package.
-test: test-plain test-sanitized fuzz-ci test-package
+# UndefinedBehaviorSanitizer, a short run of each fuzzer, the Windows build of
+# core, output and the command line under Wine, and the Debian package.
+test: test-plain test-sanitized fuzz-ci test-windows test-package
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -32,6 +35,17 @@ test-sanitized: setup
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+test-windows: build
+	JOBS=$(JOBS) scripts/test-windows.sh $(BUILD) $(WIN_BUILD)
+
+# The window and the command line for Windows, packed as perekhod-win64.zip (Qt
+# for Windows is built from Debian's source once per machine, under
+# ~/.cache/perekhod), then a smoke check: both windows, the Windows one under
+# Wine, write the same scripts.
+windows: build
+	JOBS=$(JOBS) scripts/build-windows.sh build-windows
+	scripts/smoke-windows.sh perekhod-win64.zip $(BUILD)/app/perekhod build-windows/smoke
 
 # The Debian package, built as Debian builds its own: no build type of ours, the
 # compiler and linker flags (hardening included) from dpkg-buildflags, and the
@@ -64,4 +78,5 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD) build-fuzz build-bench
+	rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD) $(DEB_BUILD) build-windows perekhod-win64.zip \
+	  build-fuzz build-bench

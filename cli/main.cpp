@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "output/file_names.h"
 #include "output/platform.h"
+#include "output/program_entry.h"
 #include "output/report.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
@@ -126,7 +127,7 @@ int Run(const Options& o) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Utf8Main(int argc, char** argv) {
   Options options;
   if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
   try {

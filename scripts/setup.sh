@@ -4,13 +4,15 @@
 # fuzzers), Qt 6 Widgets with its Russian translations, a Cyrillic sans-serif font,
 # the ru_RU.UTF-8 locale, fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks,
 # for the report's stamp), ezdxf (the outside reader of the DXF tests), cairo (the
-# PDF and SVG drawings) with pkg-config to find it, and the readers the tests
-# check those drawings with (poppler-utils, librsvg2-bin, python3).
+# PDF and SVG drawings) with pkg-config to find it, the readers the tests check
+# those drawings with (poppler-utils, librsvg2-bin, python3), and the MinGW-w64
+# cross compiler and Wine (the Windows build's tests).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev qt6-translations-l10n fonts-dejavu-core locales python3-ezdxf
-          libcairo2-dev poppler-utils librsvg2-bin python3 pkg-config libfontconfig-dev)
+          libcairo2-dev poppler-utils librsvg2-bin python3 pkg-config libfontconfig-dev
+          g++-mingw-w64-x86-64-posix wine wine64)
 
 # Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,
 # the command line's manual page, lintian, the desktop entry's and AppStream's
