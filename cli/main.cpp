@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
-#include <string_view>
 
+#include "cli/arguments.h"
+#include "cli/standard_streams.h"
+#include "cli/terminal_text.h"
 #include "core/checks.h"
 #include "core/errors.h"
 #include "core/geometry.h"
@@ -20,100 +21,33 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
-    "                    [--scr] [--report] [--dir DIR]\n"
-    "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
-    "  --scr       write the drawing script\n"
-    "  --report    write the calculation report\n"
-    "  --dir DIR   folder for the files (default: the current directory)\n";
-
 constexpr int kExitCheck = 1;
 constexpr int kExitPlatform = 2;
 constexpr int kExitUsage = 64;
 
-struct Options {
-  FieldTexts texts;
-  bool script = false;
-  bool report = false;
-  std::string dir;
-};
+constexpr const char* kProgram = "perekhod-cli: ";
 
-void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
-void WriteLine(std::string_view text) {
-  Write(stdout, text);
-  Write(stdout, "\n");
+void PrintResults(const RezultTexts& t, ResultsOutput& out) {
+  const auto line = [&](const std::string& text) { out.Write(text + "\n"); };
+  line((t.type1 ? "A= " : "A_dop= ") + t.angle + " (" + t.angleHint + ")");
+  line("Rk= " + t.rk);
+  line("Rkm= " + t.rkm);
+  line("B1= " + t.b1);
+  line("B2= " + t.b2);
+  line(MessageLines(t.summary));
 }
 
-// A program text as a terminal shows it: a carriage return starts a new line.
-std::string Shown(std::string text) {
-  for (char& c : text) {
-    if (c == '\r') c = '\n';
-  }
-  return text;
-}
-
-// Parses the arguments; returns -1 to go on, else the exit status.
-int ParseOptions(int argc, char** argv, Options& o) {
-  struct TextOption {
-    const char* name;
-    std::string* target;
-  };
-  const TextOption textOptions[] = {{"--dv", &o.texts.dv}, {"--dn", &o.texts.dn},
-                                    {"--h", &o.texts.h},   {"--s", &o.texts.s},
-                                    {"--osnap", &o.texts.objectSnap}, {"--dir", &o.dir}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help") {
-      Write(stdout, kUsage);
-      return 0;
-    }
-    if (arg == "--scr") {
-      o.script = true;
-      continue;
-    }
-    if (arg == "--report") {
-      o.report = true;
-      continue;
-    }
-    bool known = false;
-    for (const auto& option : textOptions) {
-      if (arg != option.name) continue;
-      if (i + 1 >= argc) {
-        Write(stderr, kUsage);
-        return kExitUsage;
-      }
-      *option.target = argv[++i];
-      known = true;
-      break;
-    }
-    if (!known) {
-      Write(stderr, kUsage);
-      return kExitUsage;
-    }
-  }
-  return -1;
-}
-
-void PrintResults(const RezultTexts& t) {
-  WriteLine((t.type1 ? "A= " : "A_dop= ") + t.angle + " (" + t.angleHint + ")");
-  WriteLine("Rk= " + t.rk);
-  WriteLine("Rkm= " + t.rkm);
-  WriteLine("B1= " + t.b1);
-  WriteLine("B2= " + t.b2);
-  WriteLine(Shown(t.summary));
-}
-
-int Run(const Options& o) {
+// Checks, calculates, prints the results and writes the requested files.
+// Returns the exit status; a platform failure throws PlatformError.
+int Run(const CliOptions& o, ResultsOutput& out) {
   RaschetData data;
   if (const auto failure = RunChecks(data, o.texts)) {
-    Write(stderr, Shown(failure->message) + "\n");
+    WriteToStandardError(MessageLines(failure->message) + "\n");
     return kExitCheck;
   }
   OpredTipaRazv(data);
-  PrintResults(BuildRezultTexts(data));
-  std::fflush(stdout);
+  PrintResults(BuildRezultTexts(data), out);
+  out.Flush();
 
   if ((o.script || o.report) && !o.dir.empty() && ::chdir(o.dir.c_str()) != 0) {
     throw PlatformError(FileErrorMessage(errno));
@@ -121,12 +55,12 @@ int Run(const Options& o) {
   if (o.script) {
     const std::string name = ScriptFileName(o.texts);
     WriteScriptFile(name, data, o.texts.objectSnap);
-    WriteLine(name);
+    out.Write(name + "\n");
   }
   if (o.report) {
     const std::string name = ReportFileName(o.texts);
     WriteReportFile(name, data);
-    WriteLine(name);
+    out.Write(name + "\n");
   }
   return 0;
 }
@@ -134,13 +68,34 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
-  try {
-    return Run(options);
-  } catch (const PlatformError& error) {
-    std::fflush(stdout);
-    Write(stderr, ErrorBoxText(error.what()) + "\n");
+  ResultsOutput out(PrepareStandardStreams());
+  const ParsedArguments parsed = ParseArguments(argc, argv);
+  int status = 0;
+  switch (parsed.action) {
+    case CliAction::kUsageError:
+      WriteToStandardError(kProgram + parsed.problem + "\n" + std::string(kUsage));
+      return kExitUsage;
+    case CliAction::kHelp:
+      out.Write(kUsage);
+      break;
+    case CliAction::kVersion:
+      out.Write("perekhod-cli " PEREKHOD_VERSION "\n");
+      break;
+    case CliAction::kRun:
+      try {
+        status = Run(parsed.options, out);
+      } catch (const PlatformError& error) {
+        out.Flush();
+        WriteToStandardError(EscapeControls(ErrorBoxText(error.what())) + "\n");
+        status = kExitPlatform;
+      }
+      break;
+  }
+  out.Flush();
+  if (out.error() != 0) {
+    WriteToStandardError(kProgram + std::string("cannot write the results: ") +
+                         StreamErrorText(out.error()) + "\n");
     return kExitPlatform;
   }
+  return status;
 }

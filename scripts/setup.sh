@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets, a Cyrillic sans-serif font, and the ru_RU.UTF-8 locale.
+# fuzzers), Qt 6 Widgets, CLI11 (the command line's argument parser), a Cyrillic
+# sans-serif font, and the ru_RU.UTF-8 locale.
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev fonts-dejavu-core locales)
+          qt6-base-dev libcli11-dev fonts-dejavu-core locales)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

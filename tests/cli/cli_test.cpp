@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/checks.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
 #include "output/script.h"
@@ -38,6 +39,16 @@ std::string Slurp(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The script file's bytes for the texts, as the writer makes them.
+std::string ScriptBytes(const FieldTexts& texts) {
+  RaschetData d;
+  EXPECT_FALSE(RunChecks(d, texts).has_value());
+  OpredTipaRazv(d);
+  std::string bytes;
+  for (const auto& line : ScriptLines(d, texts.objectSnap)) bytes += ToCp1251(line) + "\r\n";
+  return bytes;
+}
+
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,15 +60,18 @@ class Cli : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the program in the test's folder; `prefix` is a shell command line
-  // put before it (to change the user, or the folder under its feet).
-  Outcome Run(const std::vector<std::string>& args, const std::string& prefix = "") {
+  // put before it (to change the user, or the folder under its feet), and
+  // `stdoutRedirect` replaces the capture of standard output.
+  Outcome Run(const std::vector<std::string>& args, const std::string& prefix = "",
+              const std::string& stdoutRedirect = "") {
     const char* cli = std::getenv("PEREKHOD_CLI");
     EXPECT_NE(cli, nullptr);
     std::string command = "cd " + Quote(dir_.string()) + " && " + prefix + Quote(cli);
     for (const auto& a : args) command += " " + Quote(a);
     const fs::path out = dir_.string() + ".out";
     const fs::path err = dir_.string() + ".err";
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    command += " " + (stdoutRedirect.empty() ? ">" + Quote(out.string()) : stdoutRedirect) + " 2>" +
+               Quote(err.string());
     const int raw = std::system(command.c_str());
     Outcome o{WEXITSTATUS(raw), Slurp(out), Slurp(err)};
     fs::remove(out);
@@ -97,21 +111,13 @@ TEST_F(Cli, WritesTheFilesTheWindowWrites) {
             std::string::npos);
   EXPECT_EQ(Files(), (std::vector<std::string>{"sub", "sub/1000x100x50x1.0.scr",
                                                "sub/Расчет перехода 1000x100x50x1.0.txt"}));
-  RaschetData d;
-  d.S = 1;
-  d.Dv = 100;
-  d.Dn = 1000;
-  d.H = 50;
-  OpredTipaRazv(d);
-  std::string expected;
-  for (const auto& line : ScriptLines(d, "0")) expected += ToCp1251(line) + "\r\n";
-  EXPECT_EQ(Slurp(dir_ / "sub/1000x100x50x1.0.scr"), expected);
+  EXPECT_EQ(Slurp(dir_ / "sub/1000x100x50x1.0.scr"), ScriptBytes({"100", "1000", "50", "1.0", "0"}));
 }
 
 struct FailureCase {
   std::vector<std::string> args;
   int status;
-  std::string err;  // the whole of standard error, or its start for usage
+  std::string err;  // the whole of standard error
 };
 
 TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
@@ -124,19 +130,115 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
       {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
       {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
-      {{"--bogus"}, 64, "usage: perekhod-cli"},
-      {{"--dv"}, 64, "usage: perekhod-cli"},
+      // Texts that look like options or are empty reach the checks as typed.
+      {{"--dv", "-5"}, 1, "Необходимо увеличить \nменьший из диаметров!\n"},
+      {{"--s", ""}, 1, "Введите толщину материала!\n"},
+      // An echoed text cannot drive the terminal; the program's own line break stays.
+      {{"--dv", "\x1b[2J5\r"}, 2, "'\\x1b[2J5\\x0d' is not a valid floating point value.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
     const Outcome o = Run(c.args);
     EXPECT_EQ(o.status, c.status);
-    EXPECT_EQ(o.err.substr(0, c.status == 64 ? c.err.size() : std::string::npos), c.err);
+    EXPECT_EQ(o.err, c.err);
     EXPECT_TRUE(Files().empty());
   }
+}
+
+const char* const kUsageFirstLine = "usage: perekhod-cli [--dv TEXT]";
+
+TEST_F(Cli, UsageErrorsSayWhatIsWrongThenShowTheUsage) {
+  const struct {
+    std::vector<std::string> args;
+    std::string firstLine;
+  } cases[] = {
+      {{"--dv"}, "perekhod-cli: --dv needs a value"},
+      {{"--scr", "--dir"}, "perekhod-cli: --dir needs a value"},
+      {{"--osnap="}, "perekhod-cli: --osnap needs a value"},
+      {{"--x"}, "perekhod-cli: unknown option --x"},
+      {{"-x", "--dv", "5"}, "perekhod-cli: unknown option -x"},
+      {{"--dv", "5", "--scr", "extra"}, "perekhod-cli: unexpected argument extra"},
+      {{"--", "--scr"}, "perekhod-cli: unexpected argument --scr"},
+      {{"--scr=1"}, "perekhod-cli: --scr takes no value"},
+      {{"--help=no"}, "perekhod-cli: --help takes no value"},
+      {{"--help", "--bogus"}, "perekhod-cli: unknown option --bogus"},
+      {{"--\x1b]0;title\a"}, "perekhod-cli: unknown option --\\x1b]0;title\\x07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, 64);
+    EXPECT_EQ(o.out, "");
+    const std::size_t lineEnd = o.err.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << o.err;
+    EXPECT_EQ(o.err.substr(0, lineEnd), c.firstLine);
+    EXPECT_EQ(o.err.substr(lineEnd + 1, std::string(kUsageFirstLine).size()), kUsageFirstLine);
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
+TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: perekhod-cli", 0), 0u);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind(kUsageFirstLine, 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("--version"), std::string::npos);
+  // The README shows the same text, indented as a code block.
+  std::string indented;
+  for (std::size_t start = 0; start < help.out.size();) {
+    const std::size_t end = help.out.find('\n', start) + 1;
+    indented += "    " + help.out.substr(start, end - start);
+    start = end;
+  }
+  EXPECT_NE(Slurp(std::getenv("PEREKHOD_README")).find(indented), std::string::npos) << indented;
+  const Outcome shortHelp = Run({"--dv", "5", "-h"});
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
+
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(version.out, std::string("perekhod-cli ") + std::getenv("PEREKHOD_VERSION") + "\n");
+  EXPECT_TRUE(Files().empty());
+}
+
+// Standard output that cannot take the results: the files are still written,
+// whole, and the loss is reported after them.
+TEST_F(Cli, AFailingStandardOutputIsReportedAfterTheFiles) {
+  const std::string script = "400x200x300x0.5.scr";
+  const std::string report = "Расчет перехода 400x200x300x0.5.txt";
+  int brokenPipe[2];
+  ASSERT_EQ(::pipe(brokenPipe), 0);
+  ::close(brokenPipe[0]);  // no reader: every write gets EPIPE (or SIGPIPE)
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string redirect;
+    std::string reason;
+    std::vector<std::string> files;
+  } cases[] = {
+      {"closed", {"--scr", "--report"}, ">&-", "Bad file descriptor", {script, report}},
+      {"full", {"--scr"}, ">/dev/full", "No space left on device", {script}},
+      {"full, help", {"--help"}, ">/dev/full", "No space left on device", {}},
+      {"full, version", {"--version"}, ">/dev/full", "No space left on device", {}},
+      {"a reader that went away, as in | true", {"--scr", "--report"},
+       ">&" + std::to_string(brokenPipe[1]), "Broken pipe", {script, report}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const Outcome o = Run(c.args, "", c.redirect);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "perekhod-cli: cannot write the results: " + c.reason + "\n");
+    std::vector<std::string> expected = c.files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files(), expected);
+    if (!c.files.empty()) {
+      EXPECT_EQ(Slurp(dir_ / script), ScriptBytes(FieldTexts{}));
+    }
+  }
+  ::close(brokenPipe[1]);
 }
 
 struct FileFault {

@@ -1,0 +1,97 @@
+#include "cli/arguments.h"
+
+#include <CLI/CLI.hpp>
+
+#include <utility>
+#include <vector>
+
+#include "cli/terminal_text.h"
+
+namespace {
+
+struct ValueOption {
+  const char* name;
+  std::string* target;
+};
+
+struct FlagOption {
+  const char* names;  // CLI11's list: "--scr", "-h,--help"
+  bool* target;
+  std::string_view longName() const {
+    const std::string_view all = names;
+    return all.substr(all.rfind(',') + 1);  // npos + 1 is 0: a single name
+  }
+};
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// What CLI11 found wrong, in our words. It names the option at the start of its
+// message: "--dv: 1 required TEXT missing", "scr was given a disallowed flag override".
+std::string MismatchProblem(std::string_view message, const std::vector<ValueOption>& values,
+                            const std::vector<FlagOption>& flags) {
+  for (const auto& option : values) {
+    if (StartsWith(message, std::string(option.name) + ":")) return std::string(option.name) + " needs a value";
+  }
+  for (const auto& option : flags) {
+    const std::string_view name = option.longName();
+    if (StartsWith(message, std::string(name.substr(2)) + " ")) return std::string(name) + " takes no value";
+  }
+  return EscapeControls(message);
+}
+
+// The first argument that no option took, as a problem; empty when there is
+// none. The end-of-options mark "--" is no fault, and after it every argument
+// is a plain one.
+std::string ExtraProblem(const std::vector<std::string>& extras) {
+  const bool afterMark = !extras.empty() && extras[0] == "--";
+  if (extras.size() == (afterMark ? 1u : 0u)) return "";
+  const std::string& arg = extras[afterMark ? 1 : 0];
+  if (!afterMark && arg.size() > 1 && arg[0] == '-') return "unknown option " + EscapeControls(arg);
+  return "unexpected argument " + EscapeControls(arg);
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(int argc, const char* const* argv) {
+  ParsedArguments parsed;
+  CliOptions& o = parsed.options;
+  bool help = false;
+  bool version = false;
+  const std::vector<ValueOption> values = {{"--dv", &o.texts.dv}, {"--dn", &o.texts.dn},
+                                           {"--h", &o.texts.h},   {"--s", &o.texts.s},
+                                           {"--osnap", &o.texts.objectSnap}, {"--dir", &o.dir}};
+  const std::vector<FlagOption> flags = {{"--scr", &o.script}, {"--report", &o.report},
+                                         {"--version", &version}, {"-h,--help", &help}};
+
+  CLI::App app;
+  app.set_help_flag();  // the usage text is our own
+  app.allow_extras();   // collected and reported below, in our words
+  for (const auto& option : values) {
+    // A plain string target: CLI11 stores the argument as it is, converting nothing.
+    app.add_option(option.name, *option.target)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
+  for (const auto& option : flags) app.add_flag(option.names, *option.target)->disable_flag_override();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ArgumentMismatch& e) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = MismatchProblem(e.what(), values, flags);
+    return parsed;
+  } catch (const CLI::ParseError& e) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = EscapeControls(e.what());
+    return parsed;
+  }
+  if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = std::move(problem);
+  } else if (help) {
+    parsed.action = CliAction::kHelp;
+  } else if (version) {
+    parsed.action = CliAction::kVersion;
+  }
+  return parsed;
+}

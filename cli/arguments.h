@@ -1,0 +1,40 @@
+#pragma once
+// The command line's arguments: what they ask for, and the usage text. Every
+// TEXT is taken exactly as given, also when it starts with "-" or is empty, so
+// the input checks see what the user typed.
+
+#include <string>
+#include <string_view>
+
+#include "core/raschet_data.h"
+
+inline constexpr std::string_view kUsage =
+    "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
+    "                    [--scr] [--report] [--dir DIR]\n"
+    "       perekhod-cli -h | --help | --version\n"
+    "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
+    "  --scr       write the drawing script\n"
+    "  --report    write the calculation report\n"
+    "  --dir DIR   folder for the files (default: the current directory)\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n";
+
+struct CliOptions {
+  FieldTexts texts;
+  bool script = false;
+  bool report = false;
+  std::string dir;  // empty: the current directory
+};
+
+enum class CliAction { kRun, kHelp, kVersion, kUsageError };
+
+struct ParsedArguments {
+  CliAction action = CliAction::kRun;
+  CliOptions options;
+  std::string problem;  // for kUsageError: what is wrong, e.g. "--dv needs a value"
+};
+
+// Reads argv[1..argc-1]. A value option takes the next argument whatever it is;
+// given twice, the later one counts. An unknown option or a stray argument is a
+// usage error, and so is a value given to a flag ("--scr=1").
+ParsedArguments ParseArguments(int argc, const char* const* argv);
