@@ -18,6 +18,7 @@
 #include "output/cp1251.h"
 #include "output/file_names.h"
 #include "output/format.h"
+#include "output/platform.h"
 #include "output/report.h"
 #include "output/script.h"
 
@@ -100,7 +101,10 @@ BENCHMARK(BM_ScriptInMemory);
 // The 28 report lines, with the date and the time read as the writer reads them.
 void BM_ReportInMemory(benchmark::State& state) {
   const RaschetData data = Calculated();
-  for (auto _ : state) benchmark::DoNotOptimize(ReportLines(data, CurrentDateText(), CurrentTimeText()));
+  for (auto _ : state) {
+    const platform::DateTimeTexts stamp = platform::UserDateTimeTexts();
+    benchmark::DoNotOptimize(ReportLines(data, stamp.date, stamp.time));
+  }
 }
 BENCHMARK(BM_ReportInMemory);
 

@@ -2,9 +2,6 @@
 // typed into the window), the results on standard output, and on request the
 // drawing script and the report, byte for byte as the window's buttons write them.
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
 #include "cli/arguments.h"
@@ -14,10 +11,10 @@
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "output/file_names.h"
+#include "output/platform.h"
 #include "output/report.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
-#include "output/text_file.h"
 
 namespace {
 
@@ -49,9 +46,7 @@ int Run(const CliOptions& o, ResultsOutput& out) {
   PrintResults(BuildRezultTexts(data), out);
   out.Flush();
 
-  if ((o.script || o.report) && !o.dir.empty() && ::chdir(o.dir.c_str()) != 0) {
-    throw PlatformError(FileErrorMessage(errno));
-  }
+  if ((o.script || o.report) && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
   if (o.script) {
     const std::string name = ScriptFileName(o.texts);
     WriteScriptFile(name, data, o.texts.objectSnap);

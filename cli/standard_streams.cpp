@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "output/text_file.h"
+#include "output/platform.h"
 
 namespace {
 

@@ -77,6 +77,14 @@ std::string ToCp1251(std::string_view utf8) {
   return out;
 }
 
+bool FitsCp1251(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::int32_t cp = NextCodePoint(utf8, i);
+    if (cp < 0 || (cp != kReplacement && EncodeCodePoint(cp) == kReplacement)) return false;
+  }
+  return true;
+}
+
 int Cp1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
   return kUpperHalf[byte - 0x80];

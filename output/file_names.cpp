@@ -1,8 +1,33 @@
 #include "output/file_names.h"
 
+#include <stdexcept>
+
 namespace {
 
 std::string JoinDimensions(const FieldTexts& t) { return t.dn + "x" + t.dv + "x" + t.h + "x" + t.s; }
+
+std::size_t CountCharacters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+const OutputNaming& NamingOf(OutputKind kind) {
+  for (const auto& naming : kOutputNamings) {
+    if (naming.kind == kind) return naming;
+  }
+  throw std::invalid_argument("no naming for this output");
+}
+
+// The decimal digits of a positive count.
+std::string Digits(int n) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + n % 10));
+    n /= 10;
+  } while (n != 0);
+  return text;
+}
 
 }  // namespace
 
@@ -17,12 +42,27 @@ std::string CutToCharacters(std::string_view text, std::size_t limit) {
   return std::string(text);
 }
 
-std::string ScriptFileName(const FieldTexts& texts) {
-  return CutToCharacters(JoinDimensions(texts) + ".scr", 50);
+std::string OutputFileName(OutputKind kind, const FieldTexts& texts, int segments) {
+  const OutputNaming& naming = NamingOf(kind);
+  std::string tail = segments > 1 ? "_" + Digits(segments) + "seg" : std::string();
+  tail += naming.extension;
+  const std::size_t tailLength = CountCharacters(tail);
+  const std::size_t room = naming.limit > tailLength ? naming.limit - tailLength : 0;
+  return CutToCharacters(std::string(naming.prefix) + JoinDimensions(texts), room) + tail;
 }
 
-std::string ReportFileName(const FieldTexts& texts) {
-  return CutToCharacters("Расчет перехода " + JoinDimensions(texts) + ".txt", 100);
+std::string ScriptFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Script, texts); }
+
+std::string ReportFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Report, texts); }
+
+std::string DrawingFileName(const FieldTexts& texts, int segments, std::string_view extension) {
+  for (const auto& naming : kOutputNamings) {
+    if (naming.extension == extension && naming.kind != OutputKind::Script &&
+        naming.kind != OutputKind::Report) {
+      return OutputFileName(naming.kind, texts, segments);
+    }
+  }
+  throw std::invalid_argument("no drawing output has this extension");
 }
 
 std::string ScriptButtonCaption(const std::string& fileName) { return "Файл  \"" + fileName + "\""; }

@@ -1,16 +1,46 @@
 #pragma once
-// Output file names, built from the raw field texts and cut to a fixed number of
-// characters (not bytes), and the button captions that show them.
+// Output file names, built from the raw field texts: a prefix, Dn x Dv x H x S,
+// an optional segment tag and the extension. A name longer than its output's
+// limit (in characters, not bytes) is cut in the part before the tag and the
+// extension, so every name keeps its extension. The button captions that show
+// the names.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/raschet_data.h"
 
-// Dn x Dv x H x S ".scr", cut to 50 characters: "400x200x300x0.5.scr".
+enum class OutputKind { Script, Report, Dxf, Pdf, Svg };
+
+struct OutputNaming {
+  OutputKind kind;
+  std::string_view prefix;
+  std::string_view extension;
+  std::size_t limit;  // characters of the whole name
+};
+
+inline constexpr OutputNaming kOutputNamings[] = {
+    {OutputKind::Script, "", ".scr", 50},
+    {OutputKind::Report, "Расчет перехода ", ".txt", 100},
+    {OutputKind::Dxf, "", ".dxf", 50},
+    {OutputKind::Pdf, "", ".pdf", 50},
+    {OutputKind::Svg, "", ".svg", 50},
+};
+
+// The name of an output of `kind`; segments > 1 adds "_<segments>seg" before the
+// extension: "400x200x300x0.5_4seg.dxf".
+std::string OutputFileName(OutputKind kind, const FieldTexts& texts, int segments = 1);
+
+// "400x200x300x0.5.scr".
 std::string ScriptFileName(const FieldTexts& texts);
-// "Расчет перехода " Dn x Dv x H x S ".txt", cut to 100 characters.
+// "Расчет перехода 400x200x300x0.5.txt".
 std::string ReportFileName(const FieldTexts& texts);
+// The drawing of the output whose extension is `extension` (".dxf", ".pdf",
+// ".svg"), as OutputFileName; throws std::invalid_argument for an extension
+// no drawing output has.
+std::string DrawingFileName(const FieldTexts& texts, int segments, std::string_view extension);
+
 inline constexpr const char* kOpisanieFileName =
     "Описание Qir_KVELMANTOR Переход прямой с круглого сечения на круглое.txt";
 

@@ -1,13 +1,9 @@
 #include "output/report.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <ctime>
-
 #include "core/fp.h"
 #include "core/geometry.h"
 #include "output/format.h"
+#include "output/platform.h"
 #include "output/text_file.h"
 
 using notation::F0;
@@ -18,33 +14,7 @@ namespace {
 
 std::string G(long double v) { return FormatGeneral(v); }
 
-// The user's time settings (LC_TIME from the environment, the C locale where it
-// names none that is installed), opened once for the life of the process.
-locale_t UserTimeLocale() {
-  static const locale_t user = [] {
-    const locale_t found = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
-    return found != static_cast<locale_t>(nullptr)
-               ? found
-               : newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(nullptr));
-  }();
-  return user;
-}
-
-// The current moment formatted with one of the user's LC_TIME patterns.
-std::string NowInUserFormat(nl_item pattern) {
-  const locale_t user = UserTimeLocale();
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[128];
-  const std::size_t n = strftime_l(buffer, sizeof buffer, nl_langinfo_l(pattern, user), &local, user);
-  return std::string(buffer, n);
-}
-
 }  // namespace
-
-std::string CurrentDateText() { return NowInUserFormat(D_FMT); }
-std::string CurrentTimeText() { return NowInUserFormat(T_FMT); }
 
 std::vector<std::string> ReportLines(const RaschetData& d, std::string_view date,
                                      std::string_view time) {
@@ -87,7 +57,6 @@ std::vector<std::string> ReportLines(const RaschetData& d, std::string_view date
 }
 
 void WriteReportFile(const std::string& fileName, const RaschetData& data) {
-  const std::string date = CurrentDateText();
-  const std::string time = CurrentTimeText();
-  WriteTextFile(fileName, ReportLines(data, date, time));
+  const platform::DateTimeTexts stamp = platform::UserDateTimeTexts();
+  WriteTextFile(fileName, ReportLines(data, stamp.date, stamp.time));
 }

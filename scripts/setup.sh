@@ -2,7 +2,8 @@
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
 # fuzzers), Qt 6 Widgets, CLI11 (the command line's argument parser), a Cyrillic
-# sans-serif font, and the ru_RU.UTF-8 locale.
+# sans-serif font, the ru_RU.UTF-8 locale, and fa_IR.UTF-8 (a locale whose digits
+# Windows-1251 lacks, for the report's stamp).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -25,7 +26,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
-  echo "Generating the ru_RU.UTF-8 locale"
-  as_root localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
-fi
+for name in ru_RU fa_IR; do
+  if ! locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$"; then
+    echo "Generating the $name.UTF-8 locale"
+    as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done

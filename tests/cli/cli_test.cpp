@@ -2,6 +2,8 @@
 // prints, writes and returns.
 
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -250,6 +253,10 @@ struct FileFault {
   const char* keptScript;          // the bytes the script's file keeps, if checked
 };
 
+// A shell prefix that makes every file beyond 512 bytes fail to grow, as on a
+// full disk: the results on standard output fit, the 842-byte script does not.
+constexpr const char* kFullDisk = "trap '' XFSZ; ulimit -f 1; ";
+
 // Runs a command line as the unprivileged user "nobody" when the tests run as
 // root (who may write any file), else as the user himself.
 std::string AsUnprivileged() {
@@ -262,11 +269,9 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   std::vector<FileFault> cases = {
       {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
        "", "File access denied.\n", {script}, nullptr},
-      {"a full disk", [&](const fs::path& d) { fs::create_symlink("/dev/full", d / script); }, "",
-       "I/O error 28.\n", {script}, nullptr},
-      {"the report on a full disk after the script",
-       [&](const fs::path& d) { fs::create_symlink("/dev/full", d / report); }, "",
-       "I/O error 28.\n", {script, report}, nullptr},
+      {"a full disk, with the previous script kept",
+       [&](const fs::path& d) { std::ofstream(d / script) << "old"; }, kFullDisk, "I/O error 27.\n",
+       {script}, "old"},
       {"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
        "File not found.\n", {}, nullptr},
   };
@@ -301,6 +306,99 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
     if (c.keptScript != nullptr) {
       EXPECT_EQ(Slurp(dir_ / script), c.keptScript);
     }
+  }
+}
+
+TEST_F(Cli, AFullDiskKeepsThePreviousReport) {
+  const std::string report = "Расчет перехода 400x200x300x0.5.txt";
+  std::ofstream(dir_ / report) << "old";
+  const Outcome o = Run({"--report"}, kFullDisk);
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, "I/O error 27.\n");
+  EXPECT_EQ(Files(), std::vector<std::string>{report});
+  EXPECT_EQ(Slurp(dir_ / report), "old");
+}
+
+// A link or a FIFO at an output's name is replaced by the file, never opened:
+// nothing hangs, and what the link pointed to stays as it was.
+TEST_F(Cli, LinksAndFifosAtTheNamesAreReplaced) {
+  const std::string script = "400x200x300x0.5.scr";
+  const std::string report = "Расчет перехода 400x200x300x0.5.txt";
+  fs::create_directory(dir_ / "elsewhere");
+  std::ofstream(dir_ / "elsewhere/target") << "kept";
+  ASSERT_EQ(::mkfifo((dir_ / script).c_str(), 0666), 0);
+  fs::create_symlink("elsewhere/target", dir_ / report);
+  const Outcome o = Run({"--scr", "--report"}, "timeout 10 ");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / script)));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / report)));
+  EXPECT_EQ(Slurp(dir_ / script).substr(0, 9), "_osmode\r\n");
+  EXPECT_EQ(Slurp(dir_ / "elsewhere/target"), "kept");
+  EXPECT_EQ(Files(), (std::vector<std::string>{script, "elsewhere", "elsewhere/target", report}));
+}
+
+// Twenty runs writing one name at once, each with another object-snap text of
+// 60000 digits and more (so another length, and more than one write): the file
+// is one run's whole script.
+TEST_F(Cli, ParallelRunsLeaveOneRunsWholeScript) {
+  RaschetData d;
+  d.S = 0.5L;
+  d.Dv = 200;
+  d.Dn = 400;
+  d.H = 300;
+  OpredTipaRazv(d);
+  std::vector<std::string> wholeScripts;
+  for (int i = 1; i <= 20; ++i) {
+    std::string snap = std::to_string(i);
+    snap.insert(0, static_cast<std::size_t>(60000 + 3000 * i) - snap.size(), '0');
+    std::string bytes;
+    for (const auto& line : ScriptLines(d, snap)) bytes += ToCp1251(line) + "\r\n";
+    wholeScripts.push_back(bytes);
+  }
+  const std::string command = "cd " + Quote(dir_.string()) + " && for i in $(seq 1 20); do " +
+                              Quote(std::getenv("PEREKHOD_CLI")) +
+                              " --scr --osnap \"$(printf %0$((60000 + 3000 * i))d $i)\" >/dev/null & "
+                              "done; wait";
+  for (int round = 0; round < 5; ++round) {  // a mix shows in most rounds, not in every one
+    SCOPED_TRACE(round);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string written = Slurp(dir_ / "400x200x300x0.5.scr");
+    EXPECT_NE(std::find(wholeScripts.begin(), wholeScripts.end(), written), wholeScripts.end())
+        << written.size() << " bytes";
+    EXPECT_EQ(Files(), std::vector<std::string>{"400x200x300x0.5.scr"});
+  }
+}
+
+// The report's stamp keeps the locale's formats, unless the locale writes a
+// character that Windows-1251 lacks (Persian digits): then dd.mm.yyyy HH:MM:SS.
+TEST_F(Cli, TheReportsStampIsAlwaysReadable) {
+  struct Case {
+    const char* locale;
+    const char* date;
+    const char* time;
+  };
+  const Case cases[] = {
+      {"C", R"(\d\d/\d\d/\d\d)", R"(\d\d:\d\d:\d\d)"},
+      {"ru_RU.UTF-8", R"(\d\d\.\d\d\.\d{4})", R"(\d\d:\d\d:\d\d)"},
+      {"fa_IR.UTF-8", R"(\d\d\.\d\d\.\d{4})", R"(\d\d:\d\d:\d\d)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const locale_t installed = ::newlocale(LC_TIME_MASK, c.locale, static_cast<locale_t>(nullptr));
+    if (installed == static_cast<locale_t>(nullptr)) {
+      std::cout << "[ SKIPPED  ] the locale " << c.locale << " is not installed\n";
+      continue;
+    }
+    ::freelocale(installed);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const Outcome o = Run({"--report"}, std::string("LC_ALL=") + c.locale + " ");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string report = Slurp(dir_ / "Расчет перехода 400x200x300x0.5.txt");
+    const std::size_t start = report.find("\r\n", report.find("\r\n") + 2) + 2;
+    const std::string line3 = report.substr(start, report.find("\r\n", start) - start);
+    const std::regex expected(ToCp1251("\\(расчет проведен ") + c.date + ToCp1251(" в ") + c.time);
+    EXPECT_TRUE(std::regex_match(line3, expected)) << line3;
   }
 }
 

@@ -1,12 +1,20 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <latch>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/checks.h"
@@ -16,10 +24,12 @@
 #include "output/file_names.h"
 #include "output/format.h"
 #include "output/opisanie.h"
+#include "output/platform.h"
 #include "output/report.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
 #include "output/text_file.h"
+#include "tests/file_size_limit.h"
 
 namespace {
 
@@ -56,6 +66,7 @@ class InTempDir : public ::testing::Test {
   static std::vector<std::string> Entries() {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
   }
   fs::path previous_, dir_;
@@ -67,23 +78,51 @@ std::string Expected(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-TEST(FileNames, JoinTheRawTextsAndCutByCharacters) {
+TEST(FileNames, JoinTheRawTextsUnchanged) {
   FieldTexts t;
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.5.scr");
   EXPECT_EQ(ReportFileName(t), "Расчет перехода 400x200x300x0.5.txt");
   EXPECT_EQ(ScriptButtonCaption(ScriptFileName(t)), "Файл  \"400x200x300x0.5.scr\"");
+  EXPECT_EQ(DrawingFileName(t, 1, ".dxf"), "400x200x300x0.5.dxf");
+  EXPECT_EQ(DrawingFileName(t, 4, ".dxf"), "400x200x300x0.5_4seg.dxf");
+  EXPECT_EQ(DrawingFileName(t, 12, ".pdf"), "400x200x300x0.5_12seg.pdf");
+  EXPECT_EQ(DrawingFileName(t, 1, ".svg"), "400x200x300x0.5.svg");
+  EXPECT_THROW(DrawingFileName(t, 1, ".scr"), std::invalid_argument);
   t.s = "0.50";
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.50.scr");
+}
 
-  // 47 characters before ".scr" make 51: the last letter goes; from 54 on, all of it.
-  t = FieldTexts{"2", std::string(41, '1'), "3", "4", "0"};
-  EXPECT_EQ(ScriptFileName(t), std::string(41, '1') + "x2x3x4.sc");
-  t.dn = std::string(44, '1');
-  EXPECT_EQ(ScriptFileName(t), std::string(44, '1') + "x2x3x4");
-  // The report's Cyrillic prefix counts 16 characters, not 29 bytes.
-  t.dn = std::string(75, '1');
-  EXPECT_EQ(ReportFileName(t), "Расчет перехода " + std::string(75, '1') + "x2x3x4.tx");
-  EXPECT_EQ(CutToCharacters("ёж", 1), "ё");
+// A long name loses characters before its segment tag and extension, never the
+// extension; the limit counts characters, so the report's Cyrillic prefix
+// counts 16, not 29.
+TEST(FileNames, TheCutKeepsTheExtension) {
+  struct Case {
+    OutputKind kind;
+    std::size_t dnLength;  // Dn is that many "1"; Dv, H, S are 2, 3, 4
+    int segments;
+    std::string expected;
+  };
+  const std::string ones(200, '1');
+  const Case cases[] = {
+      {OutputKind::Script, 40, 1, ones.substr(0, 40) + "x2x3x4.scr"},  // 50: not reached
+      {OutputKind::Script, 41, 1, ones.substr(0, 41) + "x2x3x.scr"},
+      {OutputKind::Script, 44, 1, ones.substr(0, 44) + "x2.scr"},
+      {OutputKind::Script, 200, 1, ones.substr(0, 46) + ".scr"},
+      {OutputKind::Report, 74, 1, "Расчет перехода " + ones.substr(0, 74) + "x2x3x4.txt"},
+      {OutputKind::Report, 75, 1, "Расчет перехода " + ones.substr(0, 75) + "x2x3x.txt"},
+      {OutputKind::Dxf, 35, 4, ones.substr(0, 35) + "x2x3x4_4seg.dxf"},
+      {OutputKind::Dxf, 36, 4, ones.substr(0, 36) + "x2x3x_4seg.dxf"},
+      {OutputKind::Pdf, 41, 1, ones.substr(0, 41) + "x2x3x.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const FieldTexts t{"2", ones.substr(0, c.dnLength), "3", "4", "0"};
+    EXPECT_EQ(OutputFileName(c.kind, t, c.segments), c.expected);
+  }
+  // A cut never splits a character.
+  FieldTexts t{"2", std::string(60, '1'), "3", "4", "0"};
+  t.dn.replace(45, 2, "ё");
+  EXPECT_EQ(ScriptFileName(t), std::string(45, '1') + "ё.scr");
 }
 
 TEST(Script, TypeOneDrawsASymmetricSectorStandingOnItsApex) {
@@ -202,6 +241,8 @@ TEST_F(InTempDir, WritersProduceCp1251WithCrLfAndNothingElse) {
   EXPECT_EQ(Entries().size(), 3u);
 }
 
+// Each fault ends the write with the platform's message, leaves whatever was at
+// the name as it was, and leaves no temporary file behind.
 TEST_F(InTempDir, FileFailuresCarryThePlatformMessage) {
   fs::create_directory("folder.scr");
   std::ofstream("plain") << "x";
@@ -225,17 +266,155 @@ TEST_F(InTempDir, FileFailuresCarryThePlatformMessage) {
     }
   }
   EXPECT_EQ(Entries().size(), 2u);
+  EXPECT_TRUE(fs::is_empty("folder.scr"));
+  EXPECT_EQ(Read("plain"), "x");
 }
 
-TEST_F(InTempDir, AFullDiskReportsItsErrorNumber) {
-  fs::create_symlink("/dev/full", "full.scr");
+TEST_F(InTempDir, AFullDiskKeepsThePreviousFile) {
+  const std::string old = "the previous script\r\n";
+  std::ofstream("full.scr", std::ios::binary) << old;
+  const std::string bytes(100000, 'z');
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{4096}}) {  // nothing, or a part, goes to disk
+    SCOPED_TRACE(limit);
+    try {
+      const FileSizeLimit full(limit);
+      WriteWholeFile("full.scr", bytes);
+      ADD_FAILURE() << "written";
+    } catch (const PlatformError& e) {
+      EXPECT_STREQ(e.what(), "I/O error 27");
+      EXPECT_EQ(ErrorBoxText(e.what()), "I/O error 27.");
+    }
+    EXPECT_EQ(Read("full.scr"), old);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"full.scr"});
+  }
+}
+
+TEST_F(InTempDir, ARemovedCurrentFolderIsFileNotFound) {
+  fs::create_directory("gone");
+  fs::current_path("gone");
+  fs::remove(dir_ / "gone");
   try {
-    WriteTextFile("full.scr", {"_osmode"});
+    WriteTextFile("a.scr", {"x"});
     ADD_FAILURE() << "written";
   } catch (const PlatformError& e) {
-    EXPECT_STREQ(e.what(), "I/O error 28");
-    EXPECT_EQ(ErrorBoxText(e.what()), "I/O error 28.");
+    EXPECT_STREQ(e.what(), "File not found");
   }
+  fs::current_path(dir_);
+  EXPECT_TRUE(Entries().empty());
+}
+
+// What sits at the name is never opened: the rename replaces the link or FIFO
+// itself, and what a link points to stays as it was.
+TEST_F(InTempDir, LinksAndFifosAreReplacedNotOpened) {
+  fs::create_directory("outside");
+  std::ofstream("outside/target", std::ios::binary) << "kept";
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"a link to a file", [] { fs::create_symlink("outside/target", "a.scr"); }},
+      {"a link to a missing file", [] { fs::create_symlink("outside/missing", "a.scr"); }},
+      {"a link to a device", [] { fs::create_symlink("/dev/full", "a.scr"); }},
+      {"a FIFO", [] { ASSERT_EQ(::mkfifo("a.scr", 0666), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("a.scr");
+    c.arrange();
+    ::alarm(10);  // opening a FIFO without a reader would never return
+    WriteWholeFile("a.scr", "new");
+    ::alarm(0);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("a.scr")));
+    EXPECT_EQ(Read("a.scr"), "new");
+    EXPECT_EQ(Read("outside/target"), "kept");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.scr", "outside"}));
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator("outside"), {}),
+              std::vector<fs::path>{"outside/target"});
+  }
+}
+
+// Writers racing for one name leave exactly one writer's complete bytes.
+TEST_F(InTempDir, ParallelWritersLeaveOneWholeFile) {
+  constexpr int kWriters = 20;
+  std::vector<std::string> contents;
+  for (int i = 0; i < kWriters; ++i) contents.emplace_back(200000 + 4096 * i, static_cast<char>('a' + i));
+  std::latch start(kWriters);
+  std::vector<std::thread> writers;
+  for (int i = 0; i < kWriters; ++i) {
+    writers.emplace_back([&, i] {
+      start.arrive_and_wait();
+      WriteWholeFile("race.scr", contents[i]);
+    });
+  }
+  for (auto& w : writers) w.join();
+  const std::string bytes = Read("race.scr");
+  EXPECT_NE(std::find(contents.begin(), contents.end(), bytes), contents.end())
+      << bytes.size() << " bytes starting with " << bytes.substr(0, 1);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"race.scr"});
+}
+
+// A new file gets 0666 less the umask, as a plain create gives; a replaced
+// file keeps its own permission bits.
+TEST_F(InTempDir, PermissionsFollowTheUmaskOrThePreviousFile) {
+  struct Case {
+    ::mode_t umask;
+    fs::perms previous;  // fs::perms::unknown: no previous file
+    fs::perms expected;
+  };
+  using P = fs::perms;
+  const Case cases[] = {
+      {022, P::unknown, P::owner_read | P::owner_write | P::group_read | P::others_read},
+      {077, P::unknown, P::owner_read | P::owner_write},
+      {002, P::unknown, P::owner_read | P::owner_write | P::group_read | P::group_write | P::others_read},
+      {022, P::owner_read | P::owner_write | P::group_write, P::owner_read | P::owner_write | P::group_write},
+      {077, P::owner_all | P::group_read, P::owner_all | P::group_read},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("umask " + std::to_string(c.umask) + ", previous " + std::to_string(static_cast<int>(c.previous)));
+    fs::remove("a.scr");
+    if (c.previous != P::unknown) {
+      std::ofstream("a.scr") << "old";
+      fs::permissions("a.scr", c.previous);
+    }
+    const ::mode_t before = ::umask(c.umask);
+    WriteWholeFile("a.scr", "new");
+    ::umask(before);
+    EXPECT_EQ(fs::status("a.scr").permissions(), c.expected);
+    EXPECT_EQ(Read("a.scr"), "new");
+  }
+}
+
+// A file the user may not write is refused and stays as it was. Root may write
+// any file, so as root the write runs in a child process as "nobody".
+TEST_F(InTempDir, AReadOnlyFileIsRefusedAndKept) {
+  std::ofstream("a.scr") << "old";
+  fs::permissions("a.scr", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(".", fs::perms::all);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0) {
+      const passwd* nobody = ::getpwnam("nobody");
+      if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+          ::setuid(nobody->pw_uid) != 0) {
+        ::_exit(3);
+      }
+    }
+    int status = 1;
+    try {
+      WriteWholeFile("a.scr", "new");
+    } catch (const PlatformError& e) {
+      status = std::string(e.what()) == "File access denied" ? 0 : 2;
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written, 2: another message, 3: no user nobody";
+  EXPECT_EQ(Read("a.scr"), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.scr"});
 }
 
 TEST(FileErrorMessage, MapsErrorNumbers) {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <string>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 #include "core/checks.h"
@@ -21,6 +22,7 @@
 #include "output/file_names.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
+#include "tests/file_size_limit.h"
 #include "tests/ui/form1_fixture.h"
 
 namespace {
@@ -367,16 +369,23 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
     bool scriptButton;
     const char* box;
     QStringList entries;  // the folder afterwards
+    bool fullDisk = false;  // no file may grow while the button writes
+  };
+  // A previous file of that name, which a failed write leaves as it was.
+  const auto Previous = [](const QString& name) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
   };
   const Row rows[] = {
       {"a folder of the script's name", [&] { QDir().mkdir(script); }, true, "File access denied.",
        {script}},
       {"a folder of the report's name", [&] { QDir().mkdir(report); }, false, "File access denied.",
        {report}},
-      {"the script on a full disk", [&] { QFile::link("/dev/full", script); }, true,
-       "I/O error 28.", {script}},
-      {"the report on a full disk", [&] { QFile::link("/dev/full", report); }, false,
-       "I/O error 28.", {report}},
+      {"the script on a full disk", [&] { Previous(script); }, true, "I/O error 27.", {script},
+       true},
+      {"the report on a full disk", [&] { Previous(report); }, false, "I/O error 27.", {report},
+       true},
       {"a current folder that was removed", [&] { QDir(directory.path()).removeRecursively(); },
        true, "File not found.", {}},
   };
@@ -388,7 +397,11 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
     ASSERT_TRUE(QDir::setCurrent(directory.path()));
     row.arrange();
     boxes.clear();
-    (row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->click();
+    {
+      std::optional<FileSizeLimit> full;
+      if (row.fullDisk) full.emplace(0);
+      (row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->click();
+    }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
@@ -396,8 +409,11 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
     EXPECT_EQ((row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->text(),
               row.scriptButton ? scriptCaption : reportCaption);
     EXPECT_TRUE(InResultState());
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               row.entries);
+    if (row.fullDisk) {
+      EXPECT_EQ(Bytes(row.entries[0]), QByteArray("old"));
+    }
   }
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// The one home of the operating system's file, folder and clock calls. Names are
+// UTF-8, contents are bytes; a failure throws PlatformError with the user's
+// message for the platform's error number.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Replaces the file `name` (relative names resolve in the current folder) with
+// `bytes`, whole or not at all: the bytes go to a new hidden file beside it,
+// which is renamed over the name once complete; on any failure the temporary
+// file is removed and whatever was at the name stays as it was. A symbolic
+// link, FIFO or device at the name is never opened (the rename replaces the
+// entry itself). A folder, or a regular file the user may not write, is refused
+// ("File access denied"). A replaced regular file keeps its permission bits
+// (and its owner where the user may set it); a new file gets 0666 less the umask.
+void ReplaceFile(const std::string& name, std::string_view bytes);
+
+// Makes `folder` the current folder.
+void ChangeCurrentFolder(const std::string& folder);
+
+// The report's time stamp, UTF-8.
+struct DateTimeTexts {
+  std::string date;
+  std::string time;
+};
+// Now in the user's short date format and, read again a moment later, in the
+// user's long time format (LC_TIME of the environment; C where it names no
+// installed locale). When either text holds a character that Windows-1251
+// cannot encode, both take fixed forms instead: dd.mm.yyyy and HH:MM:SS.
+DateTimeTexts UserDateTimeTexts();
+
+}  // namespace platform
+
+// The user's message for a platform error number: ENOENT "File not found",
+// ENOTDIR and ENAMETOOLONG "Invalid filename", EMFILE and ENFILE "Too many open
+// files", EACCES, EPERM, EISDIR, EROFS, ETXTBSY "File access denied", others
+// "I/O error N".
+std::string FileErrorMessage(int errorNumber);

@@ -1,0 +1,201 @@
+// The platform layer on POSIX systems (Linux): files, the current folder and
+// the clock.
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+
+#include "core/errors.h"
+#include "output/cp1251.h"
+#include "output/platform.h"
+
+namespace {
+
+struct ErrnoMessage {
+  int errorNumber;
+  const char* message;
+};
+
+constexpr ErrnoMessage kFileErrors[] = {
+    {ENOENT, "File not found"},       {ENOTDIR, "Invalid filename"},
+    {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
+    {ENFILE, "Too many open files"},  {EACCES, "File access denied"},
+    {EPERM, "File access denied"},    {EISDIR, "File access denied"},
+    {EROFS, "File access denied"},    {ETXTBSY, "File access denied"},
+};
+
+[[noreturn]] void Fail(int errorNumber) { throw PlatformError(FileErrorMessage(errorNumber)); }
+
+// The first bytes of a file's own name that the temporary file's name repeats,
+// so that the temporary name stays short whatever the name's length.
+constexpr std::size_t kTemporaryStemBytes = 64;
+
+// A name beside `name` that no other writer picks: ".<name>.<16 random hex digits>"
+// in the same folder.
+std::string TemporaryNameBeside(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  std::uint64_t random = 0;
+  if (::getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    // Without the kernel's random numbers, the process and the clock make the name.
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    random = (static_cast<std::uint64_t>(::getpid()) << 40) ^ static_cast<std::uint64_t>(now.tv_nsec) ^
+             (static_cast<std::uint64_t>(now.tv_sec) << 20);
+  }
+  std::string hex(16, '0');
+  for (char& c : hex) {
+    c = "0123456789abcdef"[random & 0xF];
+    random >>= 4;
+  }
+  return name.substr(0, start) + "." + name.substr(start, kTemporaryStemBytes) + "." + hex;
+}
+
+int OpenNewFile(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Gives the new file what a truncating write would have kept of the old one: its
+// permission bits, and its owner and group where this user may set them (the
+// owner stays the writer's otherwise).
+void KeepAttributes(int fd, const struct stat& old) {
+  struct stat fresh {};
+  if (::fstat(fd, &fresh) == 0 && (fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid)) {
+    (void)::fchown(fd, old.st_uid, old.st_gid);
+  }
+  (void)::fchmod(fd, old.st_mode & 0777);
+}
+
+// The user's time settings (LC_TIME from the environment, the C locale where it
+// names none that is installed), opened once for the life of the process.
+locale_t UserTimeLocale() {
+  static const locale_t user = [] {
+    const locale_t found = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
+    return found != static_cast<locale_t>(nullptr)
+               ? found
+               : newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(nullptr));
+  }();
+  return user;
+}
+
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+// `moment` formatted with one of the user's LC_TIME patterns.
+std::string InUserFormat(const std::tm& moment, nl_item pattern) {
+  const locale_t user = UserTimeLocale();
+  char buffer[256];
+  const std::size_t n = strftime_l(buffer, sizeof buffer, nl_langinfo_l(pattern, user), &moment, user);
+  return std::string(buffer, n);
+}
+
+// The decimal digits of a non-negative number, zero-padded to `width`.
+std::string Padded(int value, std::size_t width) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + value % 10));
+    value /= 10;
+  } while (value != 0);
+  if (text.size() < width) text.insert(0, width - text.size(), '0');
+  return text;
+}
+
+}  // namespace
+
+std::string FileErrorMessage(int errorNumber) {
+  for (const auto& entry : kFileErrors) {
+    if (entry.errorNumber == errorNumber) return entry.message;
+  }
+  std::string text = "I/O error ";
+  if (errorNumber < 0) {
+    text += '-';
+    errorNumber = -errorNumber;
+  }
+  const std::size_t start = text.size();
+  do {
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(start), static_cast<char>('0' + errorNumber % 10));
+    errorNumber /= 10;
+  } while (errorNumber != 0);
+  return text;
+}
+
+namespace platform {
+
+void ReplaceFile(const std::string& name, std::string_view bytes) {
+  struct stat old {};
+  bool keepOld = false;
+  if (::lstat(name.c_str(), &old) == 0) {
+    if (S_ISDIR(old.st_mode)) Fail(EISDIR);
+    if (S_ISREG(old.st_mode)) {
+      // Refused as a truncating open would refuse it: read-only, or busy as a
+      // running program, or on a read-only file system.
+      if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+      keepOld = true;
+    }
+  } else if (errno != ENOENT) {
+    Fail(errno);
+  }
+
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = TemporaryNameBeside(name);
+    fd = OpenNewFile(temporary);
+    if (fd < 0 && errno != EEXIST) Fail(errno);
+  }
+  if (fd < 0) Fail(EEXIST);
+
+  int error = 0;
+  if (!WriteAll(fd, bytes)) error = errno;
+  if (error == 0 && keepOld) KeepAttributes(fd, old);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    Fail(error);
+  }
+}
+
+void ChangeCurrentFolder(const std::string& folder) {
+  if (::chdir(folder.c_str()) != 0) Fail(errno);
+}
+
+DateTimeTexts UserDateTimeTexts() {
+  const std::tm day = LocalNow();
+  DateTimeTexts texts{InUserFormat(day, D_FMT), {}};
+  const std::tm moment = LocalNow();
+  texts.time = InUserFormat(moment, T_FMT);
+  if (FitsCp1251(texts.date) && FitsCp1251(texts.time)) return texts;
+  return {Padded(day.tm_mday, 2) + "." + Padded(day.tm_mon + 1, 2) + "." + Padded(day.tm_year + 1900, 4),
+          Padded(moment.tm_hour, 2) + ":" + Padded(moment.tm_min, 2) + ":" + Padded(moment.tm_sec, 2)};
+}
+
+}  // namespace platform
