@@ -62,7 +62,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   const std::vector<ValueOption> values = {{"--dv", &o.texts.dv}, {"--dn", &o.texts.dn},
                                            {"--h", &o.texts.h},   {"--s", &o.texts.s},
                                            {"--osnap", &o.texts.objectSnap}, {"--dir", &o.dir}};
-  const std::vector<FlagOption> flags = {{"--scr", &o.script}, {"--report", &o.report},
+  const std::vector<FlagOption> flags = {{"--scr", &o.script}, {"--report", &o.report}, {"--json", &o.json},
                                          {"--version", &version}, {"-h,--help", &help}};
 
   CLI::App app;

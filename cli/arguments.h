@@ -10,11 +10,12 @@
 
 inline constexpr std::string_view kUsage =
     "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
-    "                    [--scr] [--report] [--dir DIR]\n"
+    "                    [--scr] [--report] [--json] [--dir DIR]\n"
     "       perekhod-cli -h | --help | --version\n"
     "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
     "  --scr       write the drawing script\n"
     "  --report    write the calculation report\n"
+    "  --json      print the results and the file names as one JSON object\n"
     "  --dir DIR   folder for the files (default: the current directory)\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n";
@@ -23,6 +24,7 @@ struct CliOptions {
   FieldTexts texts;
   bool script = false;
   bool report = false;
+  bool json = false;
   std::string dir;  // empty: the current directory
 };
 

@@ -1,10 +1,13 @@
 // perekhod-cli: the calculation without a window. Five field texts in (as if
-// typed into the window), the results on standard output, and on request the
-// drawing script and the report, byte for byte as the window's buttons write them.
+// typed into the window), the results on standard output (as lines, or as one
+// JSON object), and on request the drawing script and the report, byte for byte
+// as the window's buttons write them.
 
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
+#include "cli/json_output.h"
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 #include "core/checks.h"
@@ -34,29 +37,43 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
   line(MessageLines(t.summary));
 }
 
-// Checks, calculates, prints the results and writes the requested files.
-// Returns the exit status; a platform failure throws PlatformError.
-int Run(const CliOptions& o, ResultsOutput& out) {
+// Checks, calculates, prints the results and writes the requested files, adding
+// each name to `files` once its file is written. Returns the exit status; a
+// platform failure throws PlatformError.
+int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files) {
   RaschetData data;
   if (const auto failure = RunChecks(data, o.texts)) {
-    WriteToStandardError(MessageLines(failure->message) + "\n");
+    if (o.json) {
+      out.Write(CheckFailureJson(failure->field, failure->message));
+    } else {
+      WriteToStandardError(MessageLines(failure->message) + "\n");
+    }
     return kExitCheck;
   }
   OpredTipaRazv(data);
-  PrintResults(BuildRezultTexts(data), out);
-  out.Flush();
+  const RezultTexts texts = BuildRezultTexts(data);
+  if (!o.json) {
+    // Shown before any file is written, so that a failed write does not hide them.
+    PrintResults(texts, out);
+    out.Flush();
+  }
 
+  const auto written = [&](const std::string& name) {
+    files.push_back(name);
+    if (!o.json) out.Write(name + "\n");
+  };
   if ((o.script || o.report) && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
   if (o.script) {
     const std::string name = ScriptFileName(o.texts);
     WriteScriptFile(name, data, o.texts.objectSnap);
-    out.Write(name + "\n");
+    written(name);
   }
   if (o.report) {
     const std::string name = ReportFileName(o.texts);
     WriteReportFile(name, data);
-    out.Write(name + "\n");
+    written(name);
   }
+  if (o.json) out.Write(ResultsJson(data, texts, files));
   return 0;
 }
 
@@ -76,15 +93,22 @@ int main(int argc, char** argv) {
     case CliAction::kVersion:
       out.Write("perekhod-cli " PEREKHOD_VERSION "\n");
       break;
-    case CliAction::kRun:
+    case CliAction::kRun: {
+      std::vector<std::string> files;
       try {
-        status = Run(parsed.options, out);
+        status = Run(parsed.options, out, files);
       } catch (const PlatformError& error) {
-        out.Flush();
-        WriteToStandardError(EscapeControls(ErrorBoxText(error.what())) + "\n");
+        const std::string message = ErrorBoxText(error.what());
+        if (parsed.options.json) {
+          out.Write(PlatformFailureJson(message, files));
+        } else {
+          out.Flush();
+          WriteToStandardError(EscapeControls(message) + "\n");
+        }
         status = kExitPlatform;
       }
       break;
+    }
   }
   out.Flush();
   if (out.error() != 0) {

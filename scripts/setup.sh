@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets, CLI11 (the command line's argument parser), a Cyrillic
-# sans-serif font, the ru_RU.UTF-8 locale, and fa_IR.UTF-8 (a locale whose digits
+# fuzzers), Qt 6 Widgets, CLI11 and nlohmann-json (the command line's arguments
+# and JSON), Python 3 (reads the JSON back in the tests), a Cyrillic sans-serif
+# font, the ru_RU.UTF-8 locale, and fa_IR.UTF-8 (a locale whose digits
 # Windows-1251 lacks, for the report's stamp).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev libcli11-dev fonts-dejavu-core locales)
+          qt6-base-dev libcli11-dev nlohmann-json3-dev python3 fonts-dejavu-core locales)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -20,6 +22,8 @@
 #include "core/checks.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
+#include "output/file_names.h"
+#include "output/rezult_texts.h"
 #include "output/script.h"
 
 namespace {
@@ -399,6 +403,141 @@ TEST_F(Cli, TheReportsStampIsAlwaysReadable) {
     const std::string line3 = report.substr(start, report.find("\r\n", start) - start);
     const std::regex expected(ToCp1251("\\(расчет проведен ") + c.date + ToCp1251(" в ") + c.time);
     EXPECT_TRUE(std::regex_match(line3, expected)) << line3;
+  }
+}
+
+// Python's float.hex() of a finite double: "0x1.2c00000000000p+8", "0x0.0p+0".
+std::string PythonHex(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  std::string text = (bits >> 63) != 0 ? "-0x" : "0x";
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0 && fraction == 0) return text + "0.0p+0";
+  text += biased == 0 ? "0." : "1.";
+  char digits[13];
+  for (int i = 12; i >= 0; --i, fraction >>= 4) digits[i] = "0123456789abcdef"[fraction & 0xF];
+  text.append(digits, 13);
+  const int exponent = biased == 0 ? -1022 : biased - 1023;
+  return text + (exponent < 0 ? "p-" : "p+") + std::to_string(exponent < 0 ? -exponent : exponent);
+}
+
+// A string as json_leaves.py shows it (the texts here need no other escape).
+std::string Shown(const std::string& text) {
+  std::string shown = "\"";
+  for (char c : text) shown += c == '\r' || c == '\n' ? std::string("\\n") : std::string(1, c);
+  return shown + "\"";
+}
+
+// The leaves of a JSON document as Python's own parser reads it.
+std::string JsonLeaves(const fs::path& folder, const std::string& json) {
+  const fs::path in = folder.string() + ".json";
+  const fs::path out = folder.string() + ".leaves";
+  std::ofstream(in, std::ios::binary) << json;
+  const std::string command = Quote(std::getenv("PEREKHOD_PYTHON")) + " " +
+                              Quote(std::getenv("PEREKHOD_JSON_LEAVES")) + " <" + Quote(in.string()) +
+                              " >" + Quote(out.string());
+  EXPECT_EQ(std::system(command.c_str()), 0) << json;
+  std::string leaves = Slurp(out);
+  fs::remove(in);
+  fs::remove(out);
+  return leaves;
+}
+
+struct RecordField {
+  const char* name;
+  double RaschetData::*member;
+};
+// Every field of the record, in its order.
+const RecordField kRecord[] = {
+    {"S", &RaschetData::S},
+    {"H", &RaschetData::H},
+    {"Dv", &RaschetData::Dv},
+    {"Dn", &RaschetData::Dn},
+    {"Rk", &RaschetData::Rk},
+    {"Rkm", &RaschetData::Rkm},
+    {"Alpha", &RaschetData::Alpha},
+    {"DvNeutral", &RaschetData::DvNeutral},
+    {"DnNeutral", &RaschetData::DnNeutral},
+    {"A", &RaschetData::A},
+    {"BlankArea", &RaschetData::BlankArea},
+    {"BlankMassSteel", &RaschetData::BlankMassSteel},
+    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
+    {"BlankMassCopper", &RaschetData::BlankMassCopper},
+    {"AngleDeg", &RaschetData::AngleDeg},
+    {"AngleMin", &RaschetData::AngleMin},
+    {"B1", &RaschetData::B1},
+    {"B2", &RaschetData::B2},
+    {"RazvArea", &RaschetData::RazvArea},
+    {"RazvMassSteel", &RaschetData::RazvMassSteel},
+    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
+    {"RazvMassCopper", &RaschetData::RazvMassCopper},
+    {"A_dop", &RaschetData::A_dop},
+};
+static_assert(sizeof(RaschetData) == std::size(kRecord) * sizeof(double), "a field is missing here");
+
+TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
+  const FieldTexts type1{};
+  const FieldTexts type2{"100", "2000", "3.5", "1.5", "0"};
+  for (const FieldTexts& texts : {type1, type2}) {
+    SCOPED_TRACE(texts.dn);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const Outcome o = Run({"--dv", texts.dv, "--dn", texts.dn, "--h", texts.h, "--s", texts.s,
+                           "--osnap", texts.objectSnap, "--json", "--report", "--scr"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    ASSERT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+
+    RaschetData d;
+    ASSERT_FALSE(RunChecks(d, texts).has_value());
+    OpredTipaRazv(d);
+    const RezultTexts t = BuildRezultTexts(d);
+    std::string expected = std::string("type=") + (t.type1 ? PythonHex(1) : PythonHex(2)) + "\n";
+    for (const auto& field : kRecord) {
+      expected += std::string("record.") + field.name + "=" + PythonHex(d.*field.member) + "\n";
+    }
+    expected += std::string("texts.") + (t.type1 ? "A" : "A_dop") + "=" + Shown(t.angle) + "\n" +
+                "texts.angleHint=" + Shown(t.angleHint) + "\ntexts.Rk=" + Shown(t.rk) +
+                "\ntexts.Rkm=" + Shown(t.rkm) + "\ntexts.B1=" + Shown(t.b1) + "\ntexts.B2=" + Shown(t.b2) +
+                "\ntexts.summary=" + Shown(t.summary) + "\nfiles[0]=" + Shown(ScriptFileName(texts)) +
+                "\nfiles[1]=" + Shown(ReportFileName(texts)) + "\n";
+    EXPECT_EQ(JsonLeaves(dir_, o.out), expected);
+  }
+}
+
+TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
+  const std::string script = "400x200x300x0.5.scr";
+  const struct {
+    std::vector<std::string> args;
+    std::function<void(const fs::path&)> arrange;
+    int status;
+    std::string leaves;
+  } cases[] = {
+      {{"--dn", "100"}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"EditDn\"\n"
+       "error.message=\"Необходимо увеличить \\nбольший из диаметров!\"\n"},
+      {{"--osnap", ""}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"EditObjectSnap\"\n"
+       "error.message=\"Введите число, определяющее набор привязок!\"\n"},
+      {{"--dv", "1,5\x1b\xff"}, [](const fs::path&) {}, 2,
+       "error.kind=\"platform\"\nerror.message=\"'1,5\\u001b\xef\xbf\xbd' is not a valid floating point "
+       "value.\"\nfiles=[]\n"},
+      {{"--scr", "--report"},
+       [](const fs::path& d) { fs::create_directory(d / "Расчет перехода 400x200x300x0.5.txt"); }, 2,
+       "error.kind=\"platform\"\nerror.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.arrange(dir_);
+    std::vector<std::string> args = c.args;
+    args.push_back("--json");
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(JsonLeaves(dir_, o.out), c.leaves);
   }
 }
 
