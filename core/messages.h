@@ -18,6 +18,32 @@ inline constexpr const char* kEnterObjectSnap = "Введите число, оп
 inline constexpr const char* kObjectSnapDigits =
     "Число, определяющее набор привязок, должно состоять только из цифр!";
 
+// Splitting into gores: the number of gores, the seam allowance, the sheet.
+inline constexpr const char* kSegmentsWhole = "Число сегментов должно быть целым числом от 1 до 100!";
+inline constexpr const char* kSeamNumber = "Припуск на шов должен быть числом (мм)!";
+inline constexpr const char* kSeamNegative = "Припуск на шов не может быть отрицательным!";
+inline constexpr const char* kSeamReachesEdge =
+    "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск или число сегментов.";
+inline constexpr const char* kSheetFormat =
+    "Размер листа задается как ШxД в мм,\rоба числа больше нуля (например, 1250x2500)!";
+inline constexpr const char* kSheetEdgeTooLong =
+    "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\rдлиннее большей стороны листа!";
+inline constexpr const char* kSheetSeamTooWide =
+    "Сегмент не помещается на лист: при числе сегментов,\rпри котором он поместился бы, припуск на шов\r"
+    "доходит до другой кромки сегмента!";
+inline constexpr const char* kSheetTooSmall =
+    "Сегмент не помещается на лист даже при 100 сегментах!";
+
+// The flat pattern's self-check: the prefix, then the invariant that broke.
+inline constexpr const char* kSelfCheckFailed = "Самопроверка развертки не пройдена: ";
+inline constexpr const char* kSelfCheckEdges = "контур не из двух дуг и двух отрезков";
+inline constexpr const char* kSelfCheckOpen = "контур не замкнут";
+inline constexpr const char* kSelfCheckArcs = "длины дуг не равны π × D / n";
+inline constexpr const char* kSelfCheckRadialEdge = "радиальная кромка не равна Rk - Rkm";
+inline constexpr const char* kSelfCheckSeam = "линия припуска не на расстоянии припуска от линии шва";
+inline constexpr const char* kSelfCheckFrame = "сегмент не симметричен или не стоит на оси x";
+inline constexpr const char* kSelfCheckExtent = "габарит развертки не равен B1 × B2";
+
 // Platform failures (the error box adds the full stop).
 inline constexpr const char* kInvalidFloatSuffix = "' is not a valid floating point value";
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";

@@ -1,7 +1,6 @@
 #include "output/script.h"
 
-#include <cmath>
-
+#include "core/flat_pattern.h"
 #include "core/fp.h"
 #include "core/geometry.h"
 #include "output/format.h"
@@ -12,9 +11,7 @@ namespace {
 constexpr int kPoints = 17;
 
 // One point line: both coordinates rounded to double, four decimals each.
-std::string Point(long double x, long double y) {
-  return FormatFixed(fp::Store(x), 10, 4) + "," + FormatFixed(fp::Store(y), 10, 4);
-}
+std::string Text(Point p) { return FormatFixed(fp::Store(p.x), 10, 4) + "," + FormatFixed(fp::Store(p.y), 10, 4); }
 
 // The points of one arc and the corner points of the two edges and the zoom
 // window, in the order the script draws them.
@@ -38,52 +35,37 @@ std::vector<std::string> Lines(const Outline& o, std::string_view objectSnap) {
   return lines;
 }
 
-}  // namespace
-
-std::vector<std::string> Razv1SCR(const RaschetData& data, std::string_view objectSnap) {
-  const long double A = data.A;
-  const long double Rk = data.Rk;
-  const long double Rkm = data.Rkm;
-  const long double cosA = std::cos(A);
+// The whole pattern's points in the order the script draws them: 17 points on
+// each arc from the right end to the left one, the two edges, and the zoom window
+// with a margin of 10 mm around the blank.
+std::vector<std::string> PatternLines(const RaschetData& data, std::string_view objectSnap) {
+  const FlatPattern p = BuildFlatPattern(data);
   Outline o;
   for (int i = 0; i < kPoints; ++i) {
-    const long double t = static_cast<long double>(i) / 8;
-    const long double phi = A - t * A;
-    o.inner[i] = Point(std::sin(phi) * Rkm, (std::cos(phi) - cosA) * Rkm);
-    o.outer[i] = Point(std::sin(phi) * Rk, std::cos(phi) * Rk - cosA * Rkm);
+    const long double t = SampleParameter(p, static_cast<long double>(i) / 8);
+    o.inner[i] = Text(BoundaryPoint(p, Ring::Inner, t));
+    o.outer[i] = Text(BoundaryPoint(p, Ring::Outer, t));
   }
-  const long double edgeTop = cosA * Rk - cosA * Rkm;
-  o.firstInner = Point(std::sin(A) * Rkm, 0);
-  o.firstOuter = Point(std::sin(A) * Rk, edgeTop);
-  o.secondInner = Point(std::sin(-A) * Rkm, 0);
-  o.secondOuter = Point(std::sin(-A) * Rk, edgeTop);
-  o.zoomLowerLeft = Point(std::sin(-A) * Rk - 10, -10);
-  o.zoomUpperRight = Point(std::sin(A) * Rk + 10, Rk - cosA * Rkm + 10);
+  const long double right = RightEndParameter(p);
+  const long double left = LeftEndParameter(p);
+  o.firstInner = Text(BoundaryPoint(p, Ring::Inner, right));
+  o.firstOuter = Text(BoundaryPoint(p, Ring::Outer, right));
+  o.secondInner = Text(BoundaryPoint(p, Ring::Inner, left));
+  o.secondOuter = Text(BoundaryPoint(p, Ring::Outer, left));
+  // The lowest points lie on y = 0 by the frame's definition.
+  o.zoomLowerLeft = Text({p.extent.minX - 10, -10});
+  o.zoomUpperRight = Text({p.extent.maxX + 10, p.extent.maxY + 10});
   return Lines(o, objectSnap);
 }
 
+}  // namespace
+
+std::vector<std::string> Razv1SCR(const RaschetData& data, std::string_view objectSnap) {
+  return PatternLines(data, objectSnap);
+}
+
 std::vector<std::string> Razv2SCR(const RaschetData& data, std::string_view objectSnap) {
-  const long double A = data.A;
-  const long double Rk = data.Rk;
-  const long double Rkm = data.Rkm;
-  const long double shift = std::sin(A - fp::kHalfPi);
-  const long double c = shift * Rk;
-  Outline o;
-  for (int i = 0; i < kPoints; ++i) {
-    const long double t = static_cast<long double>(i) / 8;
-    const long double psi = (fp::kHalfPi - A) + t * A;
-    o.inner[i] = Point(std::cos(psi) * Rkm, std::sin(psi) * Rkm + c);
-    o.outer[i] = Point(std::cos(psi) * Rk, (std::sin(psi) + shift) * Rk);
-  }
-  const long double first = fp::kHalfPi - A;
-  const long double second = fp::kHalfPi + A;
-  o.firstInner = Point(std::cos(first) * Rkm, std::sin(first) * Rkm + c);
-  o.firstOuter = Point(std::cos(first) * Rk, (std::sin(first) + shift) * Rk);
-  o.secondInner = Point(std::cos(second) * Rkm, std::sin(second) * Rkm + c);
-  o.secondOuter = Point(std::cos(second) * Rk, (std::sin(second) + shift) * Rk);
-  o.zoomLowerLeft = Point(-Rk - 10, -10);
-  o.zoomUpperRight = Point(Rk + 10, Rk + shift * Rk + 10);
-  return Lines(o, objectSnap);
+  return PatternLines(data, objectSnap);
 }
 
 std::vector<std::string> ScriptLines(const RaschetData& data, std::string_view objectSnap) {

@@ -10,7 +10,8 @@
 #include "core/raschet_data.h"
 
 // The lines of a type-1 (Razv1SCR) or type-2 (Razv2SCR) script; each point is
-// FormatFixed(x, 10, 4) "," FormatFixed(y, 10, 4).
+// FormatFixed(x, 10, 4) "," FormatFixed(y, 10, 4). Both draw the record's flat
+// pattern (core/flat_pattern.h), whose type picks the points' parametrisation.
 std::vector<std::string> Razv1SCR(const RaschetData& data, std::string_view objectSnap);
 std::vector<std::string> Razv2SCR(const RaschetData& data, std::string_view objectSnap);
 // The lines of the script of the record's type.

@@ -1,0 +1,273 @@
+#include "core/flat_pattern.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/errors.h"
+#include "core/fp.h"
+#include "core/geometry.h"
+#include "core/gores.h"
+#include "core/messages.h"
+
+namespace {
+
+constexpr long double kMaxBezierPiece = fp::kPi / 12;  // 15°
+
+Point Sum(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point Difference(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point Scaled(Point a, long double k) { return {a.x * k, a.y * k}; }
+long double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+void Include(Box& box, Point p) {
+  box.minX = std::min(box.minX, p.x);
+  box.minY = std::min(box.minY, p.y);
+  box.maxX = std::max(box.maxX, p.x);
+  box.maxY = std::max(box.maxY, p.y);
+}
+
+Box PointBox(Point p) { return {p.x, p.y, p.x, p.y}; }
+
+// Adds the points where the arc meets the horizontal and vertical lines through
+// its centre strictly between its ends: there the arc is extreme in x or y. The
+// points are exact (the centre plus or minus the radius), with no trigonometry.
+void IncludeAxisExtremes(Box& box, const Arc& arc) {
+  const long double lo = std::min(arc.start, arc.start + arc.sweep);
+  const long double hi = std::max(arc.start, arc.start + arc.sweep);
+  for (long double k = std::floor(lo / fp::kHalfPi); k * fp::kHalfPi < hi; ++k) {
+    const long double angle = k * fp::kHalfPi;
+    if (angle <= lo) continue;
+    const long double r = arc.radius;
+    const Point c = arc.centre;
+    switch (static_cast<int>(k - 4 * std::floor(k / 4))) {
+      case 0: Include(box, {c.x + r, c.y}); break;
+      case 1: Include(box, {c.x, c.y + r}); break;
+      case 2: Include(box, {c.x - r, c.y}); break;
+      default: Include(box, {c.x, c.y - r}); break;
+    }
+  }
+}
+
+bool IsNarrow(long double halfAngle) { return 2 * halfAngle < fp::kPi; }
+
+// The boundary parameter reached from the left end by the extra angle `extra`
+// (towards the outside of the gore, counter-clockwise about the centre).
+long double BeyondLeftEnd(const FlatPattern& p, long double extra) {
+  return IsNarrow(p.halfAngle) ? LeftEndParameter(p) - extra : LeftEndParameter(p) + extra;
+}
+
+// The four corners of the finished gore.
+struct Corners {
+  Point rightInner, rightOuter, leftInner, leftOuter;
+};
+
+Corners FinishedCorners(const FlatPattern& p) {
+  const long double right = RightEndParameter(p);
+  const long double left = LeftEndParameter(p);
+  return {BoundaryPoint(p, Ring::Inner, right), BoundaryPoint(p, Ring::Outer, right),
+          BoundaryPoint(p, Ring::Inner, left), BoundaryPoint(p, Ring::Outer, left)};
+}
+
+// The box of the finished gore (no allowance): its corners and the finished arcs'
+// axis extremes.
+Box FinishedExtent(const FlatPattern& p) {
+  const Corners c = FinishedCorners(p);
+  Box box = PointBox(c.rightInner);
+  for (Point q : {c.rightOuter, c.leftInner, c.leftOuter}) Include(box, q);
+  IncludeAxisExtremes(box, p.outer);
+  IncludeAxisExtremes(box, p.inner);
+  return box;
+}
+
+[[noreturn]] void Broken(const char* what) { throw PlatformError(std::string(msg::kSelfCheckFailed) + what); }
+
+// Whether |value − expected| is within tolerance × scale.
+bool Near(long double value, long double expected, long double tolerance, long double scale) {
+  return std::fabs(value - expected) <= tolerance * scale;
+}
+
+// Signed distance of p from the line through a and b: positive to its left.
+long double SignedDistance(const Line& line, Point p) {
+  const Point d = Difference(line.to, line.from);
+  const Point v = Difference(p, line.from);
+  return (d.x * v.y - d.y * v.x) / std::hypot(d.x, d.y);
+}
+
+}  // namespace
+
+Point ArcPoint(const Arc& arc, long double angle) {
+  return {arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle)};
+}
+Point ArcStart(const Arc& arc) { return ArcPoint(arc, arc.start); }
+Point ArcEnd(const Arc& arc) { return ArcPoint(arc, arc.start + arc.sweep); }
+long double Length(const Arc& arc) { return arc.radius * std::fabs(arc.sweep); }
+long double Length(const Line& line) { return Distance(line.from, line.to); }
+
+Point EdgeStart(const Edge& edge) {
+  if (const Line* line = std::get_if<Line>(&edge)) return line->from;
+  return ArcStart(std::get<Arc>(edge));
+}
+Point EdgeEnd(const Edge& edge) {
+  if (const Line* line = std::get_if<Line>(&edge)) return line->to;
+  return ArcEnd(std::get<Arc>(edge));
+}
+
+Box ArcExtent(const Arc& arc) {
+  Box box = PointBox(ArcStart(arc));
+  Include(box, ArcEnd(arc));
+  IncludeAxisExtremes(box, arc);
+  return box;
+}
+
+std::vector<CubicBezier> BezierPieces(const Arc& arc) {
+  const long double pieces = std::max(1.0L, std::ceil(std::fabs(arc.sweep) / kMaxBezierPiece));
+  const int count = static_cast<int>(pieces);
+  const long double step = arc.sweep / pieces;
+  const long double handle = 4.0L / 3 * std::tan(step / 4) * arc.radius;
+  std::vector<CubicBezier> result;
+  result.reserve(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    const long double a0 = arc.start + j * step;
+    const long double a1 = j + 1 == count ? arc.start + arc.sweep : arc.start + (j + 1) * step;
+    const Point p0 = ArcPoint(arc, a0);
+    const Point p3 = ArcPoint(arc, a1);
+    const Point t0{-std::sin(a0), std::cos(a0)};  // unit tangents, counter-clockwise
+    const Point t1{-std::sin(a1), std::cos(a1)};
+    result.push_back({p0, Sum(p0, Scaled(t0, handle)), Difference(p3, Scaled(t1, handle)), p3});
+  }
+  return result;
+}
+
+Point BoundaryPoint(const FlatPattern& p, Ring ring, long double t) {
+  const long double a = p.halfAngle;
+  const long double rk = p.outerRadius;
+  const long double rkm = p.innerRadius;
+  if (IsNarrow(a)) {
+    if (ring == Ring::Inner) return {std::sin(t) * rkm, (std::cos(t) - std::cos(a)) * rkm};
+    return {std::sin(t) * rk, std::cos(t) * rk - std::cos(a) * rkm};
+  }
+  const long double shift = std::sin(a - fp::kHalfPi);
+  if (ring == Ring::Inner) return {std::cos(t) * rkm, std::sin(t) * rkm + shift * rk};
+  return {std::cos(t) * rk, (std::sin(t) + shift) * rk};
+}
+
+long double RightEndParameter(const FlatPattern& p) {
+  return IsNarrow(p.halfAngle) ? p.halfAngle : fp::kHalfPi - p.halfAngle;
+}
+
+long double LeftEndParameter(const FlatPattern& p) {
+  return IsNarrow(p.halfAngle) ? -p.halfAngle : fp::kHalfPi + p.halfAngle;
+}
+
+long double SampleParameter(const FlatPattern& p, long double t) {
+  const long double a = p.halfAngle;
+  return IsNarrow(a) ? a - t * a : (fp::kHalfPi - a) + t * a;
+}
+
+FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSpec& gore) {
+  if (const auto failure = CheckGoreSpec(data, gore)) throw PlatformError(failure->message);
+  FlatPattern p;
+  p.type1 = IsType1(data);
+  p.gore = gore;
+  p.outerRadius = data.Rk;
+  p.innerRadius = data.Rkm;
+  const long double a = static_cast<long double>(data.A) / gore.segments;
+  p.halfAngle = a;
+  // The centre drops the finished part's lowest points onto y = 0: the inner
+  // arc's ends for a narrow sector, the outer arc's ends for a wide one.
+  p.centre = {0, IsNarrow(a) ? -(std::cos(a) * p.innerRadius) : std::sin(a - fp::kHalfPi) * p.outerRadius};
+  p.outer = {p.centre, p.outerRadius, fp::kHalfPi - a, 2 * a};
+  p.inner = {p.centre, p.innerRadius, fp::kHalfPi - a, 2 * a};
+
+  const Corners c = FinishedCorners(p);
+  Point leftOuter = c.leftOuter;
+  Point leftInner = c.leftInner;
+  long double outerExtra = 0;
+  long double innerExtra = 0;
+  if (gore.seam > 0) {
+    outerExtra = std::asin(gore.seam / p.outerRadius);
+    innerExtra = std::asin(gore.seam / p.innerRadius);
+    leftOuter = BoundaryPoint(p, Ring::Outer, BeyondLeftEnd(p, outerExtra));
+    leftInner = BoundaryPoint(p, Ring::Inner, BeyondLeftEnd(p, innerExtra));
+    p.mark = Line{c.leftInner, c.leftOuter};
+  }
+  const Arc outerCut{p.centre, p.outerRadius, p.outer.start, p.outer.sweep + outerExtra};
+  const Arc innerCut{p.centre, p.innerRadius, fp::kHalfPi + a + innerExtra, -(p.inner.sweep + innerExtra)};
+  p.cut.edges = {outerCut, Line{leftOuter, leftInner}, innerCut, Line{c.rightInner, c.rightOuter}};
+
+  p.extent = FinishedExtent(p);
+  Include(p.extent, leftOuter);
+  Include(p.extent, leftInner);
+  IncludeAxisExtremes(p.extent, outerCut);
+  IncludeAxisExtremes(p.extent, innerCut);
+  for (long double v : {p.extent.minX, p.extent.minY, p.extent.maxX, p.extent.maxY}) {
+    if (!std::isfinite(v)) throw PlatformError(msg::kInvalidOperation);
+  }
+  return p;
+}
+
+SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data) {
+  constexpr long double kGap = 1e-9L;     // of Rk
+  constexpr long double kLength = 1e-12L;  // relative
+  const long double rk = data.Rk;
+  const long double n = p.gore.segments;
+
+  SelfCheckReport report;
+  report.segments = p.gore.segments;
+  report.dnNeutral = data.DnNeutral;
+  report.dvNeutral = data.DvNeutral;
+  report.radialEdge = static_cast<long double>(data.Rk) - data.Rkm;
+
+  const std::vector<Edge>& edges = p.cut.edges;
+  if (edges.size() != 4 || !std::holds_alternative<Arc>(edges[0]) || !std::holds_alternative<Line>(edges[1]) ||
+      !std::holds_alternative<Arc>(edges[2]) || !std::holds_alternative<Line>(edges[3])) {
+    Broken(msg::kSelfCheckEdges);
+  }
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const long double gap = Distance(EdgeEnd(edges[i]), EdgeStart(edges[(i + 1) % edges.size()]));
+    report.largestGap = std::max(report.largestGap, gap);
+  }
+  if (!(report.largestGap <= kGap * rk)) Broken(msg::kSelfCheckOpen);
+
+  report.outerArcLength = Length(p.outer);
+  report.innerArcLength = Length(p.inner);
+  const long double outerExpected = fp::kPi * report.dnNeutral / n;
+  const long double innerExpected = fp::kPi * report.dvNeutral / n;
+  if (!Near(report.outerArcLength, outerExpected, kLength, outerExpected) ||
+      !Near(report.innerArcLength, innerExpected, kLength, innerExpected)) {
+    Broken(msg::kSelfCheckArcs);
+  }
+  // The cut's arcs are the finished ones, extended only on the allowance's side.
+  const Arc& outerCut = std::get<Arc>(edges[0]);
+  const Arc& innerCut = std::get<Arc>(edges[2]);
+  if (outerCut.radius != p.outer.radius || innerCut.radius != p.inner.radius ||
+      outerCut.start != p.outer.start || !(outerCut.sweep >= p.outer.sweep) ||
+      !(-innerCut.sweep >= p.inner.sweep)) {
+    Broken(msg::kSelfCheckArcs);
+  }
+
+  const Line& right = std::get<Line>(edges[3]);
+  const Line& left = p.mark ? *p.mark : std::get<Line>(edges[1]);
+  for (const Line* edge : {&right, &left}) {
+    if (!Near(Length(*edge), report.radialEdge, kGap, rk)) Broken(msg::kSelfCheckRadialEdge);
+  }
+  if (p.mark.has_value() != (p.gore.seam > 0)) Broken(msg::kSelfCheckSeam);
+  if (p.mark) {
+    const Line& seam = std::get<Line>(edges[1]);
+    for (Point q : {seam.from, seam.to}) {
+      if (!Near(SignedDistance(*p.mark, q), p.gore.seam, kGap, rk)) Broken(msg::kSelfCheckSeam);
+    }
+  }
+
+  // The frame: the finished gore symmetric about the y axis, its lowest point on y = 0.
+  const Box finished = FinishedExtent(p);
+  if (!Near(finished.minX, -finished.maxX, kGap, rk) || !Near(finished.minY, 0, kGap, rk)) {
+    Broken(msg::kSelfCheckFrame);
+  }
+
+  report.wholeExtent = BuildFlatPattern(data).extent;
+  if (!Near(report.wholeExtent.width(), data.B1, kGap, rk) || !Near(report.wholeExtent.height(), data.B2, kGap, rk) ||
+      !Near(report.wholeExtent.minY, 0, kGap, rk)) {
+    Broken(msg::kSelfCheckExtent);
+  }
+  return report;
+}

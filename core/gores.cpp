@@ -1,0 +1,100 @@
+#include "core/gores.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/errors.h"
+#include "core/fp.h"
+#include "core/messages.h"
+#include "core/parse_number.h"
+
+namespace {
+
+// The number the text holds by the fields' number rule, rounded to a double, or
+// nothing when it holds none or one beyond a double's range.
+std::optional<long double> Number(std::string_view text) {
+  try {
+    return fp::Store(ParseNumber(text));
+  } catch (const PlatformError&) {
+    return std::nullopt;
+  }
+}
+
+// The signs accepted between a sheet's two sides.
+constexpr std::string_view kSheetSigns[] = {"x", "X", "\u00D7", "\u0445", "\u0425"};
+
+}  // namespace
+
+std::variant<int, GoreInputFailure> ParseSegments(std::string_view text) {
+  const std::optional<long double> n = Number(text);
+  if (!n || *n < 1 || *n > kMaxSegments || *n != std::trunc(*n)) {
+    return GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments};
+  }
+  return static_cast<int>(*n);
+}
+
+std::variant<long double, GoreInputFailure> ParseSeam(std::string_view text) {
+  const std::optional<long double> a = Number(text);
+  if (!a) return GoreInputFailure{msg::kSeamNumber, GoreInput::Seam};
+  if (*a < 0) return GoreInputFailure{msg::kSeamNegative, GoreInput::Seam};
+  return *a + 0;  // "-0" is no allowance
+}
+
+std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text) {
+  const GoreInputFailure failure{msg::kSheetFormat, GoreInput::Sheet};
+  for (std::string_view sign : kSheetSigns) {
+    const std::size_t at = text.find(sign);
+    if (at == std::string_view::npos) continue;
+    const std::optional<long double> w = Number(text.substr(0, at));
+    const std::optional<long double> l = Number(text.substr(at + sign.size()));
+    if (!w || !l || !(*w > 0) || !(*l > 0)) return failure;
+    return Sheet{*w, *l};
+  }
+  return failure;
+}
+
+long double SeamLimit(const RaschetData& data, int segments) {
+  // At the inner radius the allowance line leaves the mark line at the angle
+  // asin(a / Rkm); it meets the far edge when that angle reaches the gore's
+  // angle 2α on the neighbour's side, or 2π − 2α around the gore itself.
+  const long double gore = 2 * static_cast<long double>(data.A) / segments;
+  const long double room = std::min(gore, 2 * fp::kPi - gore);
+  const long double rkm = data.Rkm;
+  return room >= fp::kHalfPi ? rkm : rkm * std::sin(room);
+}
+
+std::optional<GoreInputFailure> CheckGoreSpec(const RaschetData& data, const GoreSpec& gore) {
+  if (gore.segments < 1 || gore.segments > kMaxSegments) {
+    return GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments};
+  }
+  if (!(gore.seam >= 0)) return GoreInputFailure{msg::kSeamNegative, GoreInput::Seam};
+  if (!(gore.seam < SeamLimit(data, gore.segments))) {
+    return GoreInputFailure{msg::kSeamReachesEdge, GoreInput::Seam};
+  }
+  return std::nullopt;
+}
+
+bool FitsSheet(const Box& extent, const Sheet& sheet) {
+  const long double w = extent.width();
+  const long double h = extent.height();
+  return (w <= sheet.width && h <= sheet.length) || (w <= sheet.length && h <= sheet.width);
+}
+
+std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, long double seam,
+                                                     const Sheet& sheet) {
+  // Every gore is at least as tall as its radial edge, whatever the count.
+  if (static_cast<long double>(data.Rk) - data.Rkm > std::max(sheet.width, sheet.length)) {
+    return GoreInputFailure{msg::kSheetEdgeTooLong, GoreInput::Sheet};
+  }
+  bool seamTooWide = false;
+  for (int n = 1; n <= kMaxSegments; ++n) {
+    const GoreSpec gore{n, seam};
+    if (CheckGoreSpec(data, gore)) {
+      // Would the gore fit without its allowance? Then the allowance is the reason.
+      seamTooWide = seamTooWide || FitsSheet(BuildFlatPattern(data, {n, 0}).extent, sheet);
+      continue;
+    }
+    if (FitsSheet(BuildFlatPattern(data, gore).extent, sheet)) return n;
+  }
+  return GoreInputFailure{seamTooWide ? msg::kSheetSeamTooWide : msg::kSheetTooSmall, GoreInput::Sheet};
+}
