@@ -59,9 +59,11 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   CliOptions& o = parsed.options;
   bool help = false;
   bool version = false;
-  const std::vector<ValueOption> values = {{"--dv", &o.texts.dv}, {"--dn", &o.texts.dn},
-                                           {"--h", &o.texts.h},   {"--s", &o.texts.s},
-                                           {"--osnap", &o.texts.objectSnap}, {"--dir", &o.dir}};
+  std::string segments, sheet;  // kept only when given
+  const std::vector<ValueOption> values = {
+      {"--dv", &o.texts.dv},   {"--dn", &o.texts.dn},           {"--h", &o.texts.h},
+      {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
+      {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--dir", &o.dir}};
   const std::vector<FlagOption> flags = {{"--scr", &o.script}, {"--report", &o.report}, {"--json", &o.json},
                                          {"--version", &version}, {"-h,--help", &help}};
 
@@ -85,9 +87,15 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
     parsed.problem = EscapeControls(e.what());
     return parsed;
   }
+  if (app.count("--segments") != 0) o.gores.segments = segments;
+  if (app.count("--sheet") != 0) o.gores.sheet = sheet;
   if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = std::move(problem);
+  } else if (o.gores.segments && o.gores.sheet) {
+    // The sheet chooses the count, so the two cannot both be given.
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = "--sheet cannot be given with --segments";
   } else if (help) {
     parsed.action = CliAction::kHelp;
   } else if (version) {

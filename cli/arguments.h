@@ -6,22 +6,28 @@
 #include <string>
 #include <string_view>
 
+#include "cli/gore_choice.h"
 #include "core/raschet_data.h"
 
 inline constexpr std::string_view kUsage =
     "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
-    "                    [--scr] [--report] [--json] [--dir DIR]\n"
+    "                    [--scr] [--report] [--segments N | --sheet WxL] [--seam MM]\n"
+    "                    [--json] [--dir DIR]\n"
     "       perekhod-cli -h | --help | --version\n"
     "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
-    "  --scr       write the drawing script\n"
-    "  --report    write the calculation report\n"
-    "  --json      print the results and the file names as one JSON object\n"
-    "  --dir DIR   folder for the files (default: the current directory)\n"
-    "  -h, --help  print this text\n"
-    "  --version   print the version\n";
+    "  --scr          write the drawing script\n"
+    "  --report       write the calculation report\n"
+    "  --segments N   split the pattern into N equal gores, 1 to 100 (default 1)\n"
+    "  --sheet WxL    split it into the fewest gores that fit a sheet of W x L mm\n"
+    "  --seam MM      seam allowance along one radial edge of each gore (default 0)\n"
+    "  --json         print the results and the file names as one JSON object\n"
+    "  --dir DIR      folder for the files (default: the current directory)\n"
+    "  -h, --help     print this text\n"
+    "  --version      print the version\n";
 
 struct CliOptions {
   FieldTexts texts;
+  GoreTexts gores;
   bool script = false;
   bool report = false;
   bool json = false;
@@ -38,5 +44,6 @@ struct ParsedArguments {
 
 // Reads argv[1..argc-1]. A value option takes the next argument whatever it is;
 // given twice, the later one counts. An unknown option or a stray argument is a
-// usage error, and so is a value given to a flag ("--scr=1").
+// usage error, and so is a value given to a flag ("--scr=1") or --sheet
+// together with --segments.
 ParsedArguments ParseArguments(int argc, const char* const* argv);

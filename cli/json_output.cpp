@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "cli/gore_choice.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -51,12 +53,13 @@ constexpr FieldName kFieldNames[] = {
     {Field::EditObjectSnap, "EditObjectSnap"},
 };
 
-const char* NameOf(Field field) {
-  for (const auto& entry : kFieldNames) {
-    if (entry.field == field) return entry.name;
-  }
-  return "";
-}
+struct GoreInputName {
+  GoreInput input;
+  const char* name;
+};
+
+constexpr GoreInputName kGoreInputNames[] = {
+    {GoreInput::Segments, "segments"}, {GoreInput::Seam, "seam"}, {GoreInput::Sheet, "sheet"}};
 
 // A message of the program with its "\r" line breaks as "\n".
 std::string WithLineFeeds(std::string_view message) {
@@ -120,7 +123,21 @@ std::string JsonNumber(double value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts,
+const char* InputName(Field field) {
+  for (const auto& entry : kFieldNames) {
+    if (entry.field == field) return entry.name;
+  }
+  return "";
+}
+
+const char* InputName(GoreInput input) {
+  for (const auto& entry : kGoreInputNames) {
+    if (entry.input == input) return entry.name;
+  }
+  return "";
+}
+
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
                         const std::vector<std::string>& files) {
   Json record = Json::object();
   for (const auto& field : kRecordFields) record[field.name] = data.*field.member;
@@ -136,17 +153,28 @@ std::string ResultsJson(const RaschetData& data, const RezultTexts& texts,
   Json results = Json::object();
   results["type"] = texts.type1 ? 1 : 2;
   results["record"] = std::move(record);
+  if (gores != nullptr) {
+    shown["segments"] = SegmentsLine(*gores);
+    Json split = Json::object();
+    split["segments"] = gores->gore.segments;
+    split["seam"] = static_cast<double>(gores->gore.seam);
+    split["width"] = static_cast<double>(gores->extent.width());
+    split["height"] = static_cast<double>(gores->extent.height());
+    results["gores"] = std::move(split);
+  }
   results["texts"] = std::move(shown);
   results["files"] = files;
   return Text(results);
 }
 
-std::string CheckFailureJson(Field field, std::string_view message) {
+std::string CheckFailureJson(std::string_view input, std::string_view message) {
   Json error = Json::object();
   error["kind"] = "check";
-  error["field"] = NameOf(field);
+  error["field"] = std::string(input);
   error["message"] = WithLineFeeds(message);
-  return Text(Json{{"error", std::move(error)}});
+  Json failure = Json::object();
+  failure["error"] = std::move(error);
+  return Text(failure);
 }
 
 std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files) {

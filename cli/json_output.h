@@ -6,6 +6,7 @@
 //
 //   {"type":1,"record":{"S":0.5,"H":300,...},"texts":{"angle":"56.92°",...},
 //    "files":["400x200x300x0.5.scr"]}
+//   with a split: ...,"gores":{"segments":4,"seam":0,"width":310.55...,"height":325.90...},...
 //   {"error":{"kind":"check","field":"EditS","message":"Введите толщину материала!"}}
 //   {"error":{"kind":"platform","message":"File access denied."},"files":[]}
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/flat_pattern.h"
+#include "core/gores.h"
 #include "core/raschet_data.h"
 #include "output/rezult_texts.h"
 
@@ -21,12 +24,18 @@
 // independent of the locale; "null" for a value JSON cannot hold (inf, NaN).
 std::string JsonNumber(double value);
 
-// The calculated record, its on-screen texts and the names of the files written.
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts,
+// The calculated record, its on-screen texts, the split into gores when one was
+// asked for (`gores` null otherwise) and the names of the files written.
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
                         const std::vector<std::string>& files);
 
-// A failed input check: the field that takes the focus in the window and the message.
-std::string CheckFailureJson(Field field, std::string_view message);
+// The names that a failed check gives its input: the window's name of the field
+// that takes the focus ("EditS"), or the option's ("segments", "seam", "sheet").
+const char* InputName(Field field);
+const char* InputName(GoreInput input);
+
+// A failed input check: the input's name and the message.
+std::string CheckFailureJson(std::string_view input, std::string_view message);
 
 // A platform failure with its message (as the error box shows it) and the files
 // written before it.

@@ -3,15 +3,19 @@
 // JSON object), and on request the drawing script and the report, byte for byte
 // as the window's buttons write them.
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/gore_choice.h"
 #include "cli/json_output.h"
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 #include "core/checks.h"
 #include "core/errors.h"
+#include "core/flat_pattern.h"
 #include "core/geometry.h"
 #include "output/file_names.h"
 #include "output/platform.h"
@@ -41,20 +45,30 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
 // each name to `files` once its file is written. Returns the exit status; a
 // platform failure throws PlatformError.
 int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files) {
-  RaschetData data;
-  if (const auto failure = RunChecks(data, o.texts)) {
+  const auto refuse = [&](const char* input, const std::string& message) {
     if (o.json) {
-      out.Write(CheckFailureJson(failure->field, failure->message));
+      out.Write(CheckFailureJson(input, message));
     } else {
-      WriteToStandardError(MessageLines(failure->message) + "\n");
+      WriteToStandardError(MessageLines(message) + "\n");
     }
     return kExitCheck;
-  }
+  };
+  RaschetData data;
+  if (const auto failure = RunChecks(data, o.texts)) return refuse(InputName(failure->field), failure->message);
   OpredTipaRazv(data);
+  const auto choice = ChooseGores(data, o.gores);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&choice)) {
+    return refuse(InputName(failure->input), failure->message);
+  }
+  const GoreChoice& gores = std::get<GoreChoice>(choice);
+  std::optional<FlatPattern> pattern;
+  if (gores.shown) pattern = BuildFlatPattern(data, gores.spec);
+
   const RezultTexts texts = BuildRezultTexts(data);
   if (!o.json) {
     // Shown before any file is written, so that a failed write does not hide them.
     PrintResults(texts, out);
+    if (gores.shown) out.Write(SegmentsLine(*pattern) + "\n");
     out.Flush();
   }
 
@@ -73,7 +87,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     WriteReportFile(name, data);
     written(name);
   }
-  if (o.json) out.Write(ResultsJson(data, texts, files));
+  if (o.json) out.Write(ResultsJson(data, texts, gores.shown ? &*pattern : nullptr, files));
   return 0;
 }
 

@@ -15,11 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "cli/gore_choice.h"
 #include "core/checks.h"
+#include "core/flat_pattern.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
@@ -166,6 +169,7 @@ TEST_F(Cli, UsageErrorsSayWhatIsWrongThenShowTheUsage) {
       {{"-x", "--dv", "5"}, "perekhod-cli: unknown option -x"},
       {{"--dv", "5", "--scr", "extra"}, "perekhod-cli: unexpected argument extra"},
       {{"--", "--scr"}, "perekhod-cli: unexpected argument --scr"},
+      {{"--segments", "4", "--sheet", "1250x2500"}, "perekhod-cli: --sheet cannot be given with --segments"},
       {{"--scr=1"}, "perekhod-cli: --scr takes no value"},
       {{"--help=no"}, "perekhod-cli: --help takes no value"},
       {{"--help", "--bogus"}, "perekhod-cli: unknown option --bogus"},
@@ -207,6 +211,64 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.err, "");
   EXPECT_EQ(version.out, std::string("perekhod-cli ") + std::getenv("PEREKHOD_VERSION") + "\n");
   EXPECT_TRUE(Files().empty());
+}
+
+// The split into gores: the line after the summary names the count and one
+// gore's extent. The extents were worked out by hand from Rk, Rkm and A:
+// a gore of n spans 2·Rk·sin(A/n) by Rk − Rkm·cos(A/n).
+TEST_F(Cli, TheSplitIntoGoresIsShownAfterTheSummary) {
+  const std::string plain = Run({"--scr"}).out;
+  const std::string summaryEnd = "медная - 1.309.\n";
+  const std::size_t cut = plain.rfind(summaryEnd) + summaryEnd.size();
+  const struct {
+    std::vector<std::string> args;
+    std::string line;  // empty: the output is that of a plain run
+  } cases[] = {
+      {{"--segments", "4"}, "Сегментов: 4 (каждый 310.55 x 325.91 мм)\n"},
+      {{"--segments", " 4.0 "}, "Сегментов: 4 (каждый 310.55 x 325.91 мм)\n"},
+      {{"--segments", "1"}, "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"},
+      {{"--sheet", "500x600"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
+      {{"--sheet", "600 х 500"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
+      {{"--sheet", "1250x2500"}, "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"},
+      {{"--seam", "5"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    std::vector<std::string> args = c.args;
+    args.push_back("--scr");
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, plain.substr(0, cut) + c.line + plain.substr(cut));
+  }
+}
+
+TEST_F(Cli, RefusedGoreInputsWriteNothing) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--segments", "0"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--segments", "2.5"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--segments", "101"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--seam", "x"}, "Припуск на шов должен быть числом (мм)!\n"},
+      {{"--seam", "-1"}, "Припуск на шов не может быть отрицательным!\n"},
+      {{"--segments", "2", "--seam", "300"},
+       "Припуск на шов доходит до другой кромки сегмента!\nУменьшите припуск или число сегментов.\n"},
+      {{"--sheet", "1250"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
+      {{"--sheet", "0x2500"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
+      {{"--sheet", "200x300"},
+       "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\nдлиннее большей стороны листа!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--scr", "--report"});
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(Files().empty());
+  }
 }
 
 // Standard output that cannot take the results: the files are still written,
@@ -477,14 +539,24 @@ const RecordField kRecord[] = {
 static_assert(sizeof(RaschetData) == std::size(kRecord) * sizeof(double), "a field is missing here");
 
 TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
-  const FieldTexts type1{};
-  const FieldTexts type2{"100", "2000", "3.5", "1.5", "0"};
-  for (const FieldTexts& texts : {type1, type2}) {
-    SCOPED_TRACE(texts.dn);
+  const struct {
+    FieldTexts texts;
+    std::vector<std::string> goreArgs;
+    std::optional<GoreSpec> gores;  // the split the arguments ask for
+  } cases[] = {
+      {{}, {}, std::nullopt},
+      {{"100", "2000", "3.5", "1.5", "0"}, {}, std::nullopt},
+      {{}, {"--segments", "3", "--seam", "5"}, GoreSpec{3, 5}},
+  };
+  for (const auto& c : cases) {
+    const FieldTexts& texts = c.texts;
+    SCOPED_TRACE(texts.dn + " " + testing::PrintToString(c.goreArgs));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    const Outcome o = Run({"--dv", texts.dv, "--dn", texts.dn, "--h", texts.h, "--s", texts.s,
-                           "--osnap", texts.objectSnap, "--json", "--report", "--scr"});
+    std::vector<std::string> args = {"--dv", texts.dv, "--dn", texts.dn, "--h", texts.h, "--s", texts.s,
+                                     "--osnap", texts.objectSnap, "--json", "--report", "--scr"};
+    args.insert(args.end(), c.goreArgs.begin(), c.goreArgs.end());
+    const Outcome o = Run(args);
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
     ASSERT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
@@ -497,11 +569,20 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
     for (const auto& field : kRecord) {
       expected += std::string("record.") + field.name + "=" + PythonHex(d.*field.member) + "\n";
     }
+    std::string segmentsText;
+    if (c.gores) {
+      const FlatPattern gore = BuildFlatPattern(d, *c.gores);
+      expected += "gores.segments=" + PythonHex(c.gores->segments) +
+                  "\ngores.seam=" + PythonHex(static_cast<double>(c.gores->seam)) +
+                  "\ngores.width=" + PythonHex(static_cast<double>(gore.extent.width())) +
+                  "\ngores.height=" + PythonHex(static_cast<double>(gore.extent.height())) + "\n";
+      segmentsText = "texts.segments=" + Shown(SegmentsLine(gore)) + "\n";
+    }
     expected += std::string("texts.") + (t.type1 ? "A" : "A_dop") + "=" + Shown(t.angle) + "\n" +
                 "texts.angleHint=" + Shown(t.angleHint) + "\ntexts.Rk=" + Shown(t.rk) +
                 "\ntexts.Rkm=" + Shown(t.rkm) + "\ntexts.B1=" + Shown(t.b1) + "\ntexts.B2=" + Shown(t.b2) +
-                "\ntexts.summary=" + Shown(t.summary) + "\nfiles[0]=" + Shown(ScriptFileName(texts)) +
-                "\nfiles[1]=" + Shown(ReportFileName(texts)) + "\n";
+                "\ntexts.summary=" + Shown(t.summary) + "\n" + segmentsText +
+                "files[0]=" + Shown(ScriptFileName(texts)) + "\nfiles[1]=" + Shown(ReportFileName(texts)) + "\n";
     EXPECT_EQ(JsonLeaves(dir_, o.out), expected);
   }
 }
@@ -517,6 +598,9 @@ TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
       {{"--dn", "100"}, [](const fs::path&) {}, 1,
        "error.kind=\"check\"\nerror.field=\"EditDn\"\n"
        "error.message=\"Необходимо увеличить \\nбольший из диаметров!\"\n"},
+      {{"--seam", "-1"}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"seam\"\n"
+       "error.message=\"Припуск на шов не может быть отрицательным!\"\n"},
       {{"--osnap", ""}, [](const fs::path&) {}, 1,
        "error.kind=\"check\"\nerror.field=\"EditObjectSnap\"\n"
        "error.message=\"Введите число, определяющее набор привязок!\"\n"},
