@@ -1,7 +1,8 @@
 // The program's work against the floor of the machine: parsing and formatting
 // one number, the checks and the calculation of one development, the script and
 // the report built in memory, the script written to a file, and a plain
-// create-write-close of the script's bytes with no formatting at all.
+// create-write-close of the script's bytes with no formatting at all; the
+// template PDF against cairo writing as many empty pages.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -21,6 +22,10 @@
 #include "output/platform.h"
 #include "output/report.h"
 #include "output/script.h"
+#include "output/cairo_canvas.h"
+#include "output/template_layout.h"
+#include "output/template_pdf.h"
+#include "core/flat_pattern.h"
 
 namespace {
 
@@ -131,6 +136,33 @@ void BM_FloorFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_FloorFile);
+
+// The template of the initial inputs on A4 in memory: the cover and every tile,
+// the pattern drawn from its Bézier pieces, the texts set in DejaVu Sans.
+void BM_TemplatePdf(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  const FlatPattern pattern = BuildFlatPattern(data);
+  const TemplateInfo info{data, "400x200x300x0.5"};
+  for (auto _ : state) benchmark::DoNotOptimize(TemplatePdfBytes(pattern, info, Paper::A4));
+}
+BENCHMARK(BM_TemplatePdf);
+
+// Its floor: cairo writing as many empty A4 pages into memory.
+void BM_EmptyPdfPages(benchmark::State& state) {
+  const std::size_t pages = 1 + LayOutTiles(BuildFlatPattern(Calculated()), Paper::A4).pages.size();
+  for (auto _ : state) {
+    std::string bytes;
+    CairoSurface surface = CreatePdfSurface(&bytes, 210, 297);
+    {
+      CairoContext cr = PageContext(surface.get(), kPointsPerMm);
+      for (std::size_t i = 0; i < pages; ++i) cairo_show_page(cr.get());
+    }
+    FinishSurface(surface.get());
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_EmptyPdfPages);
 
 }  // namespace
 

@@ -40,4 +40,6 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     if (floor <= 0) { print "no floor measured" > "/dev/stderr"; exit 1 }
     printf "\nScript in memory / floor: %.3f (aim: below 1)\n", real["BM_ScriptInMemory"] / floor
     printf "Script file / floor:      %.3f (aim: at most 1.5)\n", real["BM_ScriptFile"] / floor
+    if (real["BM_EmptyPdfPages"] > 0)
+      printf "Template PDF / empty pages: %.3f (aim: at most 3)\n", real["BM_TemplatePdf"] / real["BM_EmptyPdfPages"]
   }' "$csv"

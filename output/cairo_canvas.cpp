@@ -1,0 +1,97 @@
+#include "output/cairo_canvas.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include "core/errors.h"
+
+namespace {
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void Check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw PlatformError(std::string("Drawing failed: ") + cairo_status_to_string(status));
+  }
+}
+
+CairoSurface Checked(cairo_surface_t* surface) {
+  CairoSurface owned(surface);
+  Check(cairo_surface_status(surface));
+  return owned;
+}
+
+// The dash of mark lines: long strokes with short gaps, readable at 1:1.
+constexpr double kMarkDash[] = {4.0, 1.5};
+
+}  // namespace
+
+CairoSurface CreatePdfSurface(std::string* bytes, double widthMm, double heightMm) {
+  CairoSurface surface = Checked(cairo_pdf_surface_create_for_stream(
+      AppendBytes, bytes, widthMm * kPointsPerMm, heightMm * kPointsPerMm));
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                 "2000-01-01T00:00:00Z");
+  return surface;
+}
+
+CairoSurface CreateSvgSurface(std::string* bytes, double widthMm, double heightMm) {
+  CairoSurface surface =
+      Checked(cairo_svg_surface_create_for_stream(AppendBytes, bytes, widthMm, heightMm));
+  cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
+  return surface;
+}
+
+CairoSurface CreateRecordingSurface(double widthMm, double heightMm) {
+  const cairo_rectangle_t extents{0, 0, widthMm, heightMm};
+  return Checked(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+}
+
+void FinishSurface(cairo_surface_t* surface) {
+  cairo_surface_finish(surface);
+  Check(cairo_surface_status(surface));
+}
+
+CairoContext PageContext(cairo_surface_t* surface, double pointsPerUnit) {
+  CairoContext cr(cairo_create(surface));
+  Check(cairo_status(cr.get()));
+  cairo_scale(cr.get(), pointsPerUnit, pointsPerUnit);
+  cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
+  return cr;
+}
+
+void SetCutLine(cairo_t* cr, double width) { SetThinLine(cr, width, 0); }
+
+void SetMarkLine(cairo_t* cr, double width, double unitsPerMm) {
+  SetThinLine(cr, width, 0);
+  const double dash[] = {kMarkDash[0] * unitsPerMm, kMarkDash[1] * unitsPerMm};
+  cairo_set_dash(cr, dash, 2, 0);
+}
+
+void SetThinLine(cairo_t* cr, double width, double grey) {
+  cairo_set_source_rgb(cr, grey, grey, grey);
+  cairo_set_line_width(cr, width);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void ShowText(cairo_t* cr, double x, double y, const std::string& utf8, const TextStyle& style) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, style.size);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, utf8.c_str(), &extents);
+  double width = extents.x_advance;
+  if (style.maxWidth > 0 && width > style.maxWidth) {
+    cairo_set_font_size(cr, style.size * style.maxWidth / width);
+    width = style.maxWidth;
+  }
+  double start = x;
+  if (style.align == Align::Centre) start -= width / 2;
+  if (style.align == Align::Right) start -= width;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_move_to(cr, start, y);
+  cairo_show_text(cr, utf8.c_str());
+}

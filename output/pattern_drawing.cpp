@@ -1,0 +1,64 @@
+#include "output/pattern_drawing.h"
+
+#include <variant>
+
+#include "output/cairo_canvas.h"
+
+namespace {
+
+void MoveTo(cairo_t* cr, const Point& p) {
+  cairo_move_to(cr, static_cast<double>(p.x), static_cast<double>(p.y));
+}
+
+void LineTo(cairo_t* cr, const Point& p) {
+  cairo_line_to(cr, static_cast<double>(p.x), static_cast<double>(p.y));
+}
+
+void CurveTo(cairo_t* cr, const CubicBezier& b) {
+  cairo_curve_to(cr, static_cast<double>(b.p1.x), static_cast<double>(b.p1.y),
+                 static_cast<double>(b.p2.x), static_cast<double>(b.p2.y),
+                 static_cast<double>(b.p3.x), static_cast<double>(b.p3.y));
+}
+
+// The closed contour as one path: each edge starts where the previous one ended.
+void AppendContour(cairo_t* cr, const Contour& contour) {
+  bool first = true;
+  for (const Edge& edge : contour.edges) {
+    std::visit(
+        [&](const auto& e) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Line>) {
+            if (first) MoveTo(cr, e.from);
+            LineTo(cr, e.to);
+          } else {
+            const std::vector<CubicBezier> pieces = BezierPieces(e);
+            if (first) MoveTo(cr, pieces.front().p0);
+            for (const CubicBezier& b : pieces) CurveTo(cr, b);
+          }
+        },
+        edge);
+    first = false;
+  }
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
+void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
+                double y) {
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, -scale);
+  cairo_translate(cr, static_cast<double>(-left), static_cast<double>(-top));
+}
+
+void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm) {
+  const double width = widthMm / pageScale;
+  SetCutLine(cr, width);
+  AppendContour(cr, pattern.cut);
+  cairo_stroke(cr);
+  if (pattern.mark) {
+    SetMarkLine(cr, width, 1 / pageScale);
+    MoveTo(cr, pattern.mark->from);
+    LineTo(cr, pattern.mark->to);
+    cairo_stroke(cr);
+  }
+}

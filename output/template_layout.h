@@ -1,0 +1,55 @@
+#pragma once
+// Where the full-size pattern falls on paper. Page sizes and frames are in
+// millimetres; tile areas are in the drawing's own frame (mm, y up).
+//
+// On office paper the pattern's extent, grown by kPatternClearance on every
+// side, is covered by tiles of the frame's size laid from its top-left corner,
+// neighbours overlapping by kTileOverlap. Rows count from the top, columns from
+// the left, both from 1; tiles that hold no line of the pattern are left out and
+// the rest are numbered as pages in reading order.
+
+#include <vector>
+
+#include "core/flat_pattern.h"
+
+enum class Paper { A4, A3, Plotter };
+
+struct PageSize {
+  double width = 0;
+  double height = 0;
+};
+
+inline constexpr double kPageMargin = 10;        // paper edge to frame, office paper
+inline constexpr double kTileOverlap = 10;       // common strip of two neighbours
+inline constexpr double kPatternClearance = 5;   // pattern extent to tiled box
+inline constexpr double kPlotterMargin = 10;     // pattern extent to plotter page edge
+
+// The portrait sheet of office paper: A4 210 × 297, A3 297 × 420.
+PageSize OfficeSheet(Paper paper);
+// The frame inside the margins: A4 190 × 277.
+PageSize Frame(Paper paper);
+// The single plotter page: the pattern's extent plus kPlotterMargin each side.
+PageSize PlotterPage(const Box& extent);
+
+struct Tile {
+  int row = 0;     // from 1 at the top
+  int column = 0;  // from 1 at the left
+  Box area;        // the frame's area in the drawing
+};
+
+struct TileGrid {
+  Box area;         // all rows and columns together; its top-left is the box's
+  int rows = 0;
+  int columns = 0;
+  double tileWidth = 0, tileHeight = 0;  // the frame
+  double stepX = 0, stepY = 0;           // the frame less the overlap
+  std::vector<Tile> pages;               // the tiles that hold a line, in page order
+  Box TileArea(int row, int column) const;
+};
+
+// The tiles of the pattern on office paper (A4 or A3).
+TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper);
+
+// True when a line of the pattern (its cut contour or its mark line) meets the
+// closed rectangle, judged from the true lines and arcs.
+bool HoldsLine(const FlatPattern& pattern, const Box& area);

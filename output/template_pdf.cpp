@@ -1,0 +1,344 @@
+#include "output/template_pdf.h"
+
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "output/cairo_canvas.h"
+#include "output/format.h"
+#include "output/pattern_drawing.h"
+#include "output/text_file.h"
+
+namespace {
+
+// Line widths and sizes on paper, mm.
+constexpr double kCutWidth = 0.3;
+constexpr double kEdgeWidth = 0.1;
+constexpr double kCrossWidth = 0.15;
+constexpr double kCrossArm = 3;
+constexpr double kOverlapGrey = 0.88;
+constexpr double kEdgeGrey = 0.45;
+constexpr double kMapCutWidth = 0.25;
+
+// The test square on the cover, its outer edges from the page's top-left corner.
+constexpr double kSquareLeft = 10;
+constexpr double kSquareTop = 160;
+constexpr double kSquareSide = 100;
+constexpr double kSquareLine = 0.3;
+
+constexpr double kScaleBarLength = 100;
+
+namespace text {
+constexpr const char* kTitle = "Шаблон развертки в масштабе 1:1";
+constexpr const char* kSubject = "Переход прямой с круглого сечения на круглое";
+constexpr const char* kPrintAt100 =
+    "Печатайте в масштабе 100 % (без подгонки по размеру страницы)";
+constexpr const char* kSquare = "100 × 100 мм";
+constexpr const char* kSquareHint = "проверьте линейкой";
+constexpr const char* kAssembly[] = {
+    "Сборка",
+    "1. Проверьте квадрат: обе стороны",
+    "   по 100 мм.",
+    "2. Разложите листы по карте: ряд",
+    "   и колонка напечатаны над рамкой.",
+    "3. Обрежьте у листа поле слева",
+    "   и сверху по рамке, если там есть",
+    "   соседний лист.",
+    "4. Наложите лист на серую полосу",
+    "   соседа (10 мм), совместите",
+    "   крестики и линии, приклейте.",
+};
+constexpr const char* kCutLegend = "линия реза";
+constexpr const char* kMarkLegend = "линия разметки: край шва, припуск за ней";
+constexpr const char* kOverlapLegend = "перекрытие соседних листов";
+constexpr const char* kScaleUnit = "100 мм";
+constexpr const char* kCreator = "Qir_KVELMANTOR Переход";
+}  // namespace text
+
+std::string Int(long long n) { return FormatGeneral(n); }
+std::string Mm(long double v) { return notation::F2(v); }
+
+bool Gores(const FlatPattern& p) { return p.gore.segments > 1; }
+
+std::string CutCount(const FlatPattern& p) {
+  return "вырезать " + Int(p.gore.segments) + " шт.";
+}
+
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+}
+
+// The x (or y) of every tile edge in sheet space: 0, then both edges of each
+// overlap, then the far side.
+std::vector<double> TileEdges(int count, double step, double tile) {
+  std::vector<double> edges{0};
+  for (int i = 1; i < count; ++i) {
+    edges.push_back(i * step);
+    edges.push_back((i - 1) * step + tile);
+  }
+  edges.push_back((count - 1) * step + tile);
+  return edges;
+}
+
+// Sheet space: mm, y down, its origin at the top-left corner of the tile grid.
+// What lies inside the frames is drawn once in it, so that each page shows its
+// own window of the same drawing and neighbours agree in their common strip.
+struct TileLayers {
+  CairoSurface inside;   // overlap strips, their edges and the pattern
+  CairoSurface crosses;  // alignment crosses, reaching into the margins
+};
+
+TileLayers DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
+  const double width = static_cast<double>(grid.area.width());
+  const double height = static_cast<double>(grid.area.height());
+  TileLayers sheet{CreateRecordingSurface(width, height), CreateRecordingSurface(width, height)};
+  {
+    CairoContext cr = PageContext(sheet.inside.get(), 1);
+    for (int c = 1; c < grid.columns; ++c) {
+      cairo_rectangle(cr.get(), c * grid.stepX, 0, kTileOverlap, height);
+    }
+    for (int r = 1; r < grid.rows; ++r) {
+      cairo_rectangle(cr.get(), 0, r * grid.stepY, width, kTileOverlap);
+    }
+    cairo_set_source_rgb(cr.get(), kOverlapGrey, kOverlapGrey, kOverlapGrey);
+    cairo_fill(cr.get());
+    const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
+    const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i) Line(cr.get(), xs[i], 0, xs[i], height);
+    for (std::size_t i = 1; i + 1 < ys.size(); ++i) Line(cr.get(), 0, ys[i], width, ys[i]);
+    SetThinLine(cr.get(), kEdgeWidth, kEdgeGrey);
+    cairo_stroke(cr.get());
+    MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
+    StrokePattern(cr.get(), pattern, 1, kCutWidth);
+  }
+  {
+    CairoContext cr = PageContext(sheet.crosses.get(), 1);
+    const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
+    const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      for (std::size_t j = 0; j < ys.size(); ++j) {
+        const bool outerX = i == 0 || i + 1 == xs.size();
+        const bool outerY = j == 0 || j + 1 == ys.size();
+        if (outerX && outerY) continue;  // a corner of the whole grid overlaps nothing
+        Line(cr.get(), xs[i] - kCrossArm, ys[j], xs[i] + kCrossArm, ys[j]);
+        Line(cr.get(), xs[i], ys[j] - kCrossArm, xs[i], ys[j] + kCrossArm);
+      }
+    }
+    SetCutLine(cr.get(), kCrossWidth);
+    cairo_stroke(cr.get());
+  }
+  return sheet;
+}
+
+// A bar of ten 10 mm fields, alternately filled, from (x, y) to the right.
+void ScaleBar(cairo_t* cr, double x, double y, double height) {
+  for (int i = 0; i < 10; i += 2) cairo_rectangle(cr, x + 10 * i, y, 10, height);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x, y, kScaleBarLength, height);
+  SetCutLine(cr, kEdgeWidth);
+  cairo_stroke(cr);
+  ShowText(cr, x + kScaleBarLength + 2, y + height, text::kScaleUnit, {.size = 2.5});
+}
+
+void PaintWindow(cairo_t* cr, cairo_surface_t* layer, double x, double y, double width,
+                 double height, double sheetX, double sheetY) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, layer, x - sheetX, y - sheetY);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void TilePage(cairo_t* cr, const TileLayers& sheet, const TileGrid& grid, std::size_t index,
+              const FlatPattern& pattern, const TemplateInfo& info, Paper paper) {
+  const Tile& tile = grid.pages[index];
+  const PageSize page = OfficeSheet(paper);
+  const double sheetX = (tile.column - 1) * grid.stepX;
+  const double sheetY = (tile.row - 1) * grid.stepY;
+  PaintWindow(cr, sheet.inside.get(), kPageMargin, kPageMargin, grid.tileWidth, grid.tileHeight,
+              sheetX, sheetY);
+  PaintWindow(cr, sheet.crosses.get(), kPageMargin - kCrossArm, kPageMargin - kCrossArm,
+              grid.tileWidth + 2 * kCrossArm, grid.tileHeight + 2 * kCrossArm,
+              sheetX - kCrossArm, sheetY - kCrossArm);
+
+  const double left = kPageMargin + 15;
+  const double right = page.width - kPageMargin - 15;
+  const std::string label = "Лист " + Int(static_cast<long long>(index) + 1) + " из " +
+                            Int(static_cast<long long>(grid.pages.size())) + " · ряд " +
+                            Int(tile.row) + ", колонка " + Int(tile.column);
+  ShowText(cr, left, 6.5, label, {.size = 3.5, .bold = true});
+  ShowText(cr, right, 6.5, info.stem,
+           {.size = 3, .align = Align::Right, .maxWidth = (right - left) / 2 - 5});
+  ScaleBar(cr, left, page.height - 6.5, 1.5);
+  if (Gores(pattern)) {
+    ShowText(cr, right, page.height - 5, CutCount(pattern),
+             {.size = 3.5, .align = Align::Right, .bold = true});
+  }
+  cairo_show_page(cr);
+}
+
+// The whole tile grid and the pattern, scaled into the box, each kept tile
+// outlined with its page number.
+void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, double x,
+                 double y, double width, double height) {
+  const double gridWidth = static_cast<double>(grid.area.width());
+  const double gridHeight = static_cast<double>(grid.area.height());
+  const double scale = std::min(width / gridWidth, height / gridHeight);
+  const double originX = x + (width - gridWidth * scale) / 2;
+  const double originY = y + (height - gridHeight * scale) / 2;
+  const double numberSize = std::min(8.0, 0.35 * scale * std::min(grid.stepX, grid.stepY));
+  for (std::size_t k = 0; k < grid.pages.size(); ++k) {
+    const Tile& tile = grid.pages[k];
+    const double left = originX + (tile.column - 1) * grid.stepX * scale;
+    const double top = originY + (tile.row - 1) * grid.stepY * scale;
+    cairo_rectangle(cr, left, top, grid.tileWidth * scale, grid.tileHeight * scale);
+    SetThinLine(cr, 0.2, 0.55);
+    cairo_stroke(cr);
+    const double centreX = left + grid.tileWidth * scale / 2;
+    const double centreY = top + grid.tileHeight * scale / 2 + numberSize * 0.36;
+    ShowText(cr, centreX, centreY, Int(static_cast<long long>(k) + 1),
+             {.size = numberSize, .align = Align::Centre, .bold = true});
+  }
+  cairo_save(cr);
+  MapDrawing(cr, scale, grid.area.minX, grid.area.maxY, originX, originY);
+  StrokePattern(cr, pattern, scale, kMapCutWidth);
+  cairo_restore(cr);
+}
+
+void LegendLine(cairo_t* cr, double x, double y, bool dashed, const char* label) {
+  Line(cr, x, y - 1, x + 12, y - 1);
+  if (dashed) {
+    SetMarkLine(cr, kCutWidth, 1);
+  } else {
+    SetCutLine(cr, kCutWidth);
+  }
+  cairo_stroke(cr);
+  ShowText(cr, x + 15, y, label, {.size = 3});
+}
+
+void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
+               const TemplateInfo& info, Paper paper) {
+  const PageSize page = OfficeSheet(paper);
+  const double left = kPageMargin;
+  const double textWidth = page.width - 2 * kPageMargin;
+  const RaschetData& d = info.data;
+  ShowText(cr, left, 18, text::kTitle, {.size = 6, .bold = true, .maxWidth = textWidth});
+  ShowText(cr, left, 25, text::kSubject, {.size = 4, .maxWidth = textWidth});
+  const std::string inputs = "Dn = " + FormatGeneral(d.Dn) + " мм   Dv = " + FormatGeneral(d.Dv) +
+                             " мм   H = " + FormatGeneral(d.H) + " мм   S = " +
+                             FormatGeneral(d.S) + " мм";
+  const std::string results = "Rk = " + Mm(d.Rk) + " мм   Rkm = " + Mm(d.Rkm) +
+                              " мм   B1 × B2 = " + Mm(d.B1) + " × " + Mm(d.B2) + " мм";
+  std::string gores = "Сегментов: " + Int(pattern.gore.segments) + "   припуск на шов " +
+                      FormatGeneral(pattern.gore.seam) + " мм";
+  if (Gores(pattern)) {
+    gores += "   сегмент " + Mm(pattern.extent.width()) + " × " + Mm(pattern.extent.height()) +
+             " мм, " + CutCount(pattern);
+  }
+  const std::string sheets = "Файл: " + info.stem + "   листов: " +
+                             Int(static_cast<long long>(grid.pages.size())) + " (рядов " +
+                             Int(grid.rows) + ", колонок " + Int(grid.columns) + ")";
+  const std::string lines[] = {inputs, results, gores, sheets};
+  double y = 33;
+  for (const std::string& line : lines) {
+    ShowText(cr, left, y, line, {.size = 3.5, .maxWidth = textWidth});
+    y += 5.5;
+  }
+  ShowText(cr, left, y + 1.5, text::kPrintAt100, {.size = 4, .bold = true, .maxWidth = textWidth});
+
+  const double mapTop = y + 6;
+  AssemblyMap(cr, pattern, grid, left, mapTop, textWidth, kSquareTop - 6 - mapTop);
+
+  const double half = kSquareLine / 2;
+  cairo_rectangle(cr, kSquareLeft + half, kSquareTop + half, kSquareSide - kSquareLine,
+                  kSquareSide - kSquareLine);
+  SetCutLine(cr, kSquareLine);
+  cairo_stroke(cr);
+  const double squareMiddle = kSquareLeft + kSquareSide / 2;
+  ShowText(cr, squareMiddle, kSquareTop + 49, text::kSquare,
+           {.size = 5, .align = Align::Centre, .bold = true});
+  ShowText(cr, squareMiddle, kSquareTop + 56, text::kSquareHint, {.size = 3.5, .align = Align::Centre});
+
+  const double notesLeft = kSquareLeft + kSquareSide + 8;
+  const double notesWidth = page.width - kPageMargin - notesLeft;
+  double noteY = kSquareTop + 5;
+  for (const char* note : text::kAssembly) {
+    ShowText(cr, notesLeft, noteY, note,
+             {.size = 3.2, .bold = note == text::kAssembly[0], .maxWidth = notesWidth});
+    noteY += 5;
+  }
+  double legendY = kSquareTop + kSquareSide + 8;
+  LegendLine(cr, left, legendY, false, text::kCutLegend);
+  if (pattern.mark) {
+    legendY += 5;
+    LegendLine(cr, left, legendY, true, text::kMarkLegend);
+  }
+  legendY += 5;
+  cairo_rectangle(cr, left, legendY - 2.5, 12, 3);
+  cairo_set_source_rgb(cr, kOverlapGrey, kOverlapGrey, kOverlapGrey);
+  cairo_fill(cr);
+  ShowText(cr, left + 15, legendY, text::kOverlapLegend, {.size = 3});
+  cairo_show_page(cr);
+}
+
+void PlotterSheet(cairo_t* cr, const FlatPattern& pattern, const TemplateInfo& info,
+                  const PageSize& page) {
+  MapDrawing(cr, 1, pattern.extent.minX - kPlotterMargin, pattern.extent.maxY + kPlotterMargin,
+             0, 0);
+  StrokePattern(cr, pattern, 1, kCutWidth);
+  cairo_identity_matrix(cr);
+  cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+  std::string caption = info.stem + " · 1:1";
+  if (Gores(pattern)) caption += " · " + CutCount(pattern);
+  const double width = page.width - 2 * kPlotterMargin;
+  ShowText(cr, kPlotterMargin, page.height - 3.5, caption, {.size = 3.5, .maxWidth = width});
+  if (width >= kScaleBarLength + 15) ScaleBar(cr, kPlotterMargin, 4.5, 1.5);
+  cairo_show_page(cr);
+}
+
+void SetMetadata(cairo_surface_t* surface, const TemplateInfo& info) {
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                 (std::string(text::kTitle) + " · " + info.stem).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, text::kCreator);
+}
+
+}  // namespace
+
+std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& info, Paper paper) {
+  std::string bytes;
+  if (paper == Paper::Plotter) {
+    const PageSize page = PlotterPage(pattern.extent);
+    CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
+    SetMetadata(surface.get(), info);
+    {
+      CairoContext cr = PageContext(surface.get(), kPointsPerMm);
+      PlotterSheet(cr.get(), pattern, info, page);
+    }
+    FinishSurface(surface.get());
+    return bytes;
+  }
+  const PageSize page = OfficeSheet(paper);
+  const TileGrid grid = LayOutTiles(pattern, paper);
+  const TileLayers sheet = DrawSheet(pattern, grid);
+  CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
+  SetMetadata(surface.get(), info);
+  {
+    CairoContext cr = PageContext(surface.get(), kPointsPerMm);
+    CoverPage(cr.get(), pattern, grid, info, paper);
+    for (std::size_t k = 0; k < grid.pages.size(); ++k) {
+      TilePage(cr.get(), sheet, grid, k, pattern, info, paper);
+    }
+  }
+  FinishSurface(surface.get());
+  return bytes;
+}
+
+void WriteTemplatePdf(const std::string& fileName, const FlatPattern& pattern,
+                      const TemplateInfo& info, Paper paper) {
+  VerifyFlatPattern(pattern, info.data);
+  WriteWholeFile(fileName, TemplatePdfBytes(pattern, info, paper));
+}

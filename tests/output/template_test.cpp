@@ -1,0 +1,507 @@
+// The template PDF and the SVG, read back with tools somebody else wrote:
+// poppler's pdfinfo, pdftotext, pdffonts and pdftoppm for the PDF, Python's XML
+// reader and librsvg for the SVG. The page layout's pure functions are checked
+// on small hand-made outlines where the exact answer is plain.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/checks.h"
+#include "core/errors.h"
+#include "core/flat_pattern.h"
+#include "core/fp.h"
+#include "core/geometry.h"
+#include "output/pattern_svg.h"
+#include "output/template_layout.h"
+#include "output/template_pdf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPxPerMm254 = 10;  // 254 dpi: tile steps and margins fall on whole pixels
+
+RaschetData Calculated(const FieldTexts& texts) {
+  RaschetData data;
+  EXPECT_FALSE(RunChecks(data, texts).has_value());
+  OpredTipaRazv(data);
+  return data;
+}
+
+const FieldTexts kInitial;                              // 400 x 200 x 300 x 0.5, type 1
+const FieldTexts kWide{"100", "2000", "50", "1.5", "15359"};  // type 2, a ring with a hole
+
+// A closed rectangle of lines with the given corners: an outline whose tiles
+// are known by heart.
+FlatPattern Rectangle(long double minX, long double minY, long double maxX, long double maxY) {
+  FlatPattern p;
+  const Point a{minX, minY}, b{maxX, minY}, c{maxX, maxY}, d{minX, maxY};
+  p.cut.edges = {Line{a, b}, Line{b, c}, Line{c, d}, Line{d, a}};
+  p.extent = {minX, minY, maxX, maxY};
+  return p;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs a shell command and gives its standard output; a failing command fails the test.
+std::string Shell(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    ADD_FAILURE() << "cannot run " << command;
+    return out;
+  }
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0) << command;
+  return out;
+}
+
+double Number(std::string_view text) {
+  double value = NAN;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_EQ(ec, std::errc()) << text;
+  return value;
+}
+
+// Every "Page    k size:  W x H pts" line of pdfinfo, as {W, H}.
+std::vector<std::pair<double, double>> PageSizes(const std::string& pdf) {
+  const std::string info = Shell("pdfinfo -f 1 -l 9999 '" + pdf + "'");
+  std::vector<std::pair<double, double>> sizes;
+  for (std::size_t at = 0, end; at < info.size(); at = end + 1) {
+    end = info.find('\n', at);
+    if (end == std::string::npos) end = info.size();
+    const std::string_view line = std::string_view(info).substr(at, end - at);
+    const std::size_t size = line.find(" size: ");
+    if (!line.starts_with("Page ") || size == std::string_view::npos) continue;
+    const std::size_t w = line.find_first_not_of(' ', size + 7);
+    const std::size_t x = line.find(" x ", w);
+    const std::size_t pts = line.find(" pts", x);
+    sizes.emplace_back(Number(line.substr(w, x - w)), Number(line.substr(x + 3, pts - x - 3)));
+  }
+  return sizes;
+}
+
+std::string PageText(const std::string& pdf, int page) {
+  return Shell("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+             pdf + "' -");
+}
+
+// A page rendered by poppler in 8-bit grey (255 is white).
+struct Grey {
+  int width = 0, height = 0;
+  std::string pixels;
+  int At(int x, int y) const {
+    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]);
+  }
+};
+
+Grey Render(const std::string& pdf, int page, int dpi) {
+  const std::string stem = pdf + "-" + std::to_string(page) + "-" + std::to_string(dpi);
+  Shell("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
+      " -l " + std::to_string(page) + " '" + pdf + "' '" + stem + "'");
+  const std::string pgm = ReadFile(stem + ".pgm");
+  // "P5\n<width> <height>\n255\n" and the rows.
+  Grey g;
+  std::size_t at = 3;
+  auto next = [&](char stop) {
+    const std::size_t end = pgm.find(stop, at);
+    const int v = static_cast<int>(Number(std::string_view(pgm).substr(at, end - at)));
+    at = end + 1;
+    return v;
+  };
+  g.width = next(' ');
+  g.height = next('\n');
+  next('\n');
+  g.pixels = pgm.substr(at);
+  EXPECT_EQ(g.pixels.size(), static_cast<std::size_t>(g.width) * g.height);
+  return g;
+}
+
+// Runs each test in a fresh empty current directory.
+class TemplateFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("perekhod-template-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+  // Writes the template of the texts split by `gore` and gives its path.
+  std::string Pdf(const FieldTexts& texts, const GoreSpec& gore, Paper paper,
+                  const std::string& name = "t.pdf") {
+    const RaschetData data = Calculated(texts);
+    WriteTemplatePdf(name, BuildFlatPattern(data, gore), {data, "400x200x300x0.5"}, paper);
+    return (dir_ / name).string();
+  }
+
+  fs::path dir_;
+
+ private:
+  fs::path previous_;
+};
+
+// ---- Page layout ----------------------------------------------------------
+
+TEST(TemplateLayout, TilesCoverTheBoxWithTheFewestRowsAndColumns) {
+  // The box is the extent plus 5 mm each side; an A4 tile is 190 × 277 mm with
+  // steps of 180 and 267 mm, an A3 tile 277 × 400 with steps of 267 and 390.
+  struct Case {
+    Paper paper;
+    long double width, height;
+    int columns, rows;
+  } const cases[] = {
+      {Paper::A4, 180, 267, 1, 1},       {Paper::A4, 180.001L, 267, 2, 1},
+      {Paper::A4, 180, 267.001L, 1, 2},  {Paper::A4, 360, 534, 2, 2},
+      {Paper::A4, 360.001L, 534.001L, 3, 3}, {Paper::A4, 10, 10, 1, 1},
+      {Paper::A3, 267, 390, 1, 1},       {Paper::A3, 267.001L, 780.001L, 2, 3},
+  };
+  for (const Case& c : cases) {
+    const TileGrid grid = LayOutTiles(Rectangle(-c.width / 2, 0, c.width / 2, c.height), c.paper);
+    EXPECT_EQ(grid.columns, c.columns) << static_cast<double>(c.width);
+    EXPECT_EQ(grid.rows, c.rows) << static_cast<double>(c.height);
+    // The grid starts at the box's top-left corner.
+    EXPECT_EQ(grid.area.minX, -c.width / 2 - 5);
+    EXPECT_EQ(grid.area.maxY, c.height + 5);
+  }
+}
+
+TEST(TemplateLayout, TilesHoldingNoLineAreLeftOut) {
+  // A 1000 × 1000 square outline on A4: 6 × 4 tiles, of which the inner ones
+  // see only the empty middle. Row 1 and the last row hold the top and bottom
+  // edges, column 1 and the last column the sides.
+  const TileGrid grid = LayOutTiles(Rectangle(0, 0, 1000, 1000), Paper::A4);
+  ASSERT_EQ(grid.columns, 6);
+  ASSERT_EQ(grid.rows, 4);
+  std::vector<std::pair<int, int>> kept;
+  for (const Tile& t : grid.pages) kept.emplace_back(t.row, t.column);
+  std::vector<std::pair<int, int>> expected;
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 6; ++c) {
+      if (r == 1 || r == 4 || c == 1 || c == 6) expected.emplace_back(r, c);
+    }
+  }
+  EXPECT_EQ(kept, expected);
+}
+
+TEST(TemplateLayout, ALineIsJudgedByTheTrueArcNotItsBox) {
+  // The top quarter of a circle of radius 100 about the origin, drawn either way.
+  FlatPattern ccw, cw;
+  ccw.cut.edges = {Arc{{0, 0}, 100, fp::kPi / 4, fp::kPi / 2}};
+  cw.cut.edges = {Arc{{0, 0}, 100, 3 * fp::kPi / 4, -fp::kPi / 2}};
+  struct Case {
+    const char* what;
+    Box area;
+    bool holds;
+  } const cases[] = {
+      {"across the top of the arc", {-1, 99, 1, 101}, true},
+      {"around the whole arc", {-200, -200, 200, 200}, true},
+      {"crossing an end of the arc", {69, 69, 72, 72}, true},
+      {"on the circle, off the arc", {-1, -101, 1, -99}, false},
+      {"inside the circle", {-1, 90, 1, 95}, false},
+      {"in the arc's box, outside the circle", {60, 90, 65, 95}, false},
+      {"in the arc's box, inside the circle", {-20, 71, 20, 90}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HoldsLine(ccw, c.area), c.holds) << c.what;
+    EXPECT_EQ(HoldsLine(cw, c.area), c.holds) << c.what << ", clockwise";
+  }
+  // A line through a box whose corners it misses, and one passing by a corner.
+  const FlatPattern line = Rectangle(0, 0, 0, 0);
+  FlatPattern diagonal;
+  diagonal.cut.edges = {Line{{-10, 0}, {10, 20}}};
+  EXPECT_TRUE(HoldsLine(diagonal, {-1, 8, 1, 12}));
+  EXPECT_FALSE(HoldsLine(diagonal, {1, 0, 5, 9}));
+  EXPECT_TRUE(HoldsLine(line, {-1, -1, 1, 1}));
+}
+
+TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
+  // Every line sampled densely, the mark line included: a kept tile holds a
+  // sample, a tile left out holds none. The initial pattern passes through each
+  // of its tiles; the wide ring leaves tiles in its hole and its corners empty.
+  struct Case {
+    FieldTexts texts;
+    GoreSpec gore;
+    bool leavesOut;
+  } const cases[] = {{kInitial, {}, false}, {kWide, {}, true}, {kWide, {3, 25}, true}};
+  for (const Case& c : cases) {
+    const FlatPattern pattern = BuildFlatPattern(Calculated(c.texts), c.gore);
+    std::vector<Point> samples;
+    auto sampleLine = [&](const Line& l) {
+      const int n = static_cast<int>(Length(l) / 0.05L) + 1;
+      for (int i = 0; i <= n; ++i) {
+        samples.push_back({l.from.x + (l.to.x - l.from.x) * i / n, l.from.y + (l.to.y - l.from.y) * i / n});
+      }
+    };
+    for (const Edge& edge : pattern.cut.edges) {
+      if (const Arc* arc = std::get_if<Arc>(&edge)) {
+        const int n = static_cast<int>(Length(*arc) / 0.05L) + 1;
+        for (int i = 0; i <= n; ++i) samples.push_back(ArcPoint(*arc, arc->start + arc->sweep * i / n));
+      } else {
+        sampleLine(std::get<Line>(edge));
+      }
+    }
+    if (pattern.mark) sampleLine(*pattern.mark);
+    const TileGrid grid = LayOutTiles(pattern, Paper::A4);
+    std::size_t next = 0;
+    for (int r = 1; r <= grid.rows; ++r) {
+      for (int col = 1; col <= grid.columns; ++col) {
+        const Box a = grid.TileArea(r, col);
+        bool holds = false;
+        for (const Point& p : samples) holds |= p.x >= a.minX && p.x <= a.maxX && p.y >= a.minY && p.y <= a.maxY;
+        const bool kept = next < grid.pages.size() && grid.pages[next].row == r && grid.pages[next].column == col;
+        EXPECT_EQ(kept, holds) << "row " << r << ", column " << col;
+        next += kept;
+      }
+    }
+    EXPECT_EQ(next, grid.pages.size());
+    EXPECT_EQ(grid.pages.size() < static_cast<std::size_t>(grid.rows * grid.columns), c.leavesOut);
+  }
+}
+
+// ---- The template PDF, read by poppler ----------------------------------
+
+TEST_F(TemplateFiles, EveryPageIsTheChosenPaperAndTheCountIsCoverPlusTiles) {
+  struct Case {
+    FieldTexts texts;
+    GoreSpec gore;
+    Paper paper;
+    double width, height;  // pt
+    std::size_t pages;
+  } const cases[] = {
+      {kInitial, {}, Paper::A4, 595.276, 841.89, 0},
+      {kInitial, {4, 5}, Paper::A4, 595.276, 841.89, 0},
+      {kWide, {}, Paper::A4, 595.276, 841.89, 0},
+      {kInitial, {}, Paper::A3, 841.89, 1190.55, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string pdf = Pdf(c.texts, c.gore, c.paper);
+    const auto sizes = PageSizes(pdf);
+    const TileGrid grid = LayOutTiles(BuildFlatPattern(Calculated(c.texts), c.gore), c.paper);
+    EXPECT_EQ(sizes.size(), 1 + grid.pages.size());
+    for (const auto& [w, h] : sizes) {
+      EXPECT_NEAR(w, c.width, 0.01);
+      EXPECT_NEAR(h, c.height, 0.01);
+    }
+  }
+}
+
+TEST_F(TemplateFiles, PagesCarryTheirTextsInDejaVuSans) {
+  const std::string pdf = Pdf(kInitial, {4, 5}, Paper::A4);
+  const std::size_t tiles = PageSizes(pdf).size() - 1;
+  const std::string cover = PageText(pdf, 1);
+  for (const char* expected :
+       {"Печатайте в масштабе 100 % (без подгонки по размеру страницы)", "Dn = 400 мм",
+        "Dv = 200 мм", "H = 300 мм", "S = 0.5 мм", "Rk = 631.66 мм", "Rkm = 315.44 мм",
+        "Сегментов: 4", "припуск на шов 5 мм", "вырезать 4 шт.", "100 × 100 мм"}) {
+    EXPECT_NE(cover.find(expected), std::string::npos) << expected << " in\n" << cover;
+  }
+  const TileGrid grid = LayOutTiles(BuildFlatPattern(Calculated(kInitial), {4, 5}), Paper::A4);
+  ASSERT_EQ(grid.pages.size(), tiles);
+  for (std::size_t k = 0; k < tiles; ++k) {
+    const std::string page = PageText(pdf, static_cast<int>(k) + 2);
+    const std::string label = "Лист " + std::to_string(k + 1) + " из " + std::to_string(tiles) +
+                              " · ряд " + std::to_string(grid.pages[k].row) + ", колонка " +
+                              std::to_string(grid.pages[k].column);
+    for (const std::string& expected : {label, std::string("400x200x300x0.5"),
+                                        std::string("вырезать 4 шт."), std::string("100 мм")}) {
+      EXPECT_NE(page.find(expected), std::string::npos) << expected << " in\n" << page;
+    }
+  }
+  const std::string fonts = Shell("pdffonts '" + pdf + "'");
+  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
+  // Every font is embedded: the "emb" column says yes on each font line.
+  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;
+}
+
+TEST_F(TemplateFiles, WholePatternHasNoCountToCut) {
+  const std::string pdf = Pdf(kInitial, {}, Paper::A4);
+  EXPECT_EQ(PageText(pdf, 2).find("вырезать"), std::string::npos);
+}
+
+TEST_F(TemplateFiles, TestSquareMeasures100mmAt600Dpi) {
+  const Grey page = Render(Pdf(kInitial, {}, Paper::A4), 1, 600);
+  const double pxPerMm = 600 / 25.4;
+  // The outer edges along a line through the middle, with the grey of the
+  // edge pixel giving the sub-pixel position of the edge.
+  auto ink = [](int v) { return (255 - v) / 255.0; };
+  auto edges = [&](auto at, int from, int to) {
+    int first = from;
+    while (first < to && at(first) == 255) ++first;
+    int last = to;
+    while (last > from && at(last) == 255) --last;
+    return std::pair{first + 1 - ink(at(first)), last + ink(at(last))};
+  };
+  const int middleRow = static_cast<int>(210 * pxPerMm);
+  const int middleColumn = static_cast<int>(60 * pxPerMm);
+  const auto [left, right] = edges([&](int x) { return page.At(x, middleRow); },
+                                   static_cast<int>(5 * pxPerMm), static_cast<int>(115 * pxPerMm));
+  const auto [top, bottom] = edges([&](int y) { return page.At(middleColumn, y); },
+                                   static_cast<int>(155 * pxPerMm), static_cast<int>(265 * pxPerMm));
+  EXPECT_NEAR((right - left) / pxPerMm, 100, 0.1);
+  EXPECT_NEAR((bottom - top) / pxPerMm, 100, 0.1);
+  EXPECT_NEAR(left / pxPerMm, 10, 0.1);
+  EXPECT_NEAR(top / pxPerMm, 160, 0.1);
+}
+
+// The grey pixels of the columns [x0, x0 + w) and rows [y0, y0 + h).
+std::string Strip(const Grey& g, int x0, int y0, int w, int h) {
+  std::string s;
+  for (int y = y0; y < y0 + h; ++y) s += g.pixels.substr(static_cast<std::size_t>(y) * g.width + x0, w);
+  return s;
+}
+
+TEST_F(TemplateFiles, NeighbouringTilesAgreeInTheirOverlap) {
+  // At 254 dpi a millimetre is 10 pixels, so both pages place the common strip
+  // on whole pixels; the strips must then be equal pixel for pixel and hold ink.
+  const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial));
+  const TileGrid grid = LayOutTiles(pattern, Paper::A4);
+  const std::string pdf = Pdf(kInitial, {}, Paper::A4);
+  const int frameW = 190 * kPxPerMm254, frameH = 277 * kPxPerMm254, margin = 10 * kPxPerMm254;
+  const int overlap = 10 * kPxPerMm254;
+  int compared = 0;
+  for (std::size_t a = 0; a < grid.pages.size(); ++a) {
+    for (std::size_t b = 0; b < grid.pages.size(); ++b) {
+      const Tile& ta = grid.pages[a];
+      const Tile& tb = grid.pages[b];
+      const bool besides = ta.row == tb.row && ta.column + 1 == tb.column;
+      const bool below = ta.column == tb.column && ta.row + 1 == tb.row;
+      if (!besides && !below) continue;
+      const Grey ga = Render(pdf, static_cast<int>(a) + 2, 254);
+      const Grey gb = Render(pdf, static_cast<int>(b) + 2, 254);
+      const std::string sa = besides ? Strip(ga, margin + frameW - overlap, margin, overlap, frameH)
+                                     : Strip(ga, margin, margin + frameH - overlap, frameW, overlap);
+      const std::string sb = besides ? Strip(gb, margin, margin, overlap, frameH)
+                                     : Strip(gb, margin, margin, frameW, overlap);
+      EXPECT_TRUE(sa == sb) << "pages " << a + 2 << " and " << b + 2;
+      EXPECT_NE(sa.find_first_of(std::string(1, '\0')), std::string::npos)
+          << "the strip of pages " << a + 2 << " and " << b + 2 << " holds black";
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0);
+}
+
+TEST_F(TemplateFiles, TilesShowTheOutlineAtFullSize) {
+  // Points of the outline, mapped to the page by the tile's own area, find ink
+  // within 0.2 mm on a 254 dpi render: the scale, the offset and the y flip.
+  const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial), {4, 5});
+  const TileGrid grid = LayOutTiles(pattern, Paper::A4);
+  const std::string pdf = Pdf(kInitial, {4, 5}, Paper::A4);
+  std::vector<bool> found(pattern.cut.edges.size());
+  for (std::size_t k = 0; k < grid.pages.size(); ++k) {
+    const Grey g = Render(pdf, static_cast<int>(k) + 2, 254);
+    const Box& a = grid.pages[k].area;
+    for (std::size_t i = 0; i < pattern.cut.edges.size(); ++i) {
+      for (const Point& p : {EdgeStart(pattern.cut.edges[i])}) {
+        if (p.x < a.minX + 1 || p.x > a.maxX - 1 || p.y < a.minY + 1 || p.y > a.maxY - 1) continue;
+        const int x = static_cast<int>(std::lround((10 + p.x - a.minX) * kPxPerMm254));
+        const int y = static_cast<int>(std::lround((10 + a.maxY - p.y) * kPxPerMm254));
+        int darkest = 255;
+        for (int dy = -2; dy <= 2; ++dy) {
+          for (int dx = -2; dx <= 2; ++dx) darkest = std::min(darkest, g.At(x + dx, y + dy));
+        }
+        EXPECT_LT(darkest, 64) << "page " << k + 2;
+        found[i] = true;
+      }
+    }
+  }
+  // Each corner of the gore lies well inside some tile.
+  EXPECT_EQ(found, std::vector<bool>(pattern.cut.edges.size(), true));
+}
+
+TEST_F(TemplateFiles, PlotterIsOnePageOfTheExtentWithMargins) {
+  for (const GoreSpec& gore : {GoreSpec{}, GoreSpec{3, 10}}) {
+    const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial), gore);
+    const auto sizes = PageSizes(Pdf(kInitial, gore, Paper::Plotter));
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NEAR(sizes[0].first, static_cast<double>(pattern.extent.width() + 20) * 72 / 25.4, 0.01);
+    EXPECT_NEAR(sizes[0].second, static_cast<double>(pattern.extent.height() + 20) * 72 / 25.4, 0.01);
+  }
+}
+
+TEST_F(TemplateFiles, EqualInputsGiveEqualBytes) {
+  const std::string a = ReadFile(Pdf(kInitial, {2, 5}, Paper::A4, "a.pdf"));
+  const std::string b = ReadFile(Pdf(kInitial, {2, 5}, Paper::A4, "b.pdf"));
+  EXPECT_FALSE(a.empty());
+  EXPECT_TRUE(a == b);
+}
+
+TEST_F(TemplateFiles, NothingIsWrittenWhenTheSelfCheckOrTheFolderFails) {
+  const RaschetData data = Calculated(kInitial);
+  FlatPattern broken = BuildFlatPattern(data);
+  std::get<Line>(broken.cut.edges[1]).to.x += 1;  // the contour no longer closes
+  EXPECT_THROW(WriteTemplatePdf("t.pdf", broken, {data, "t"}, Paper::A4), PlatformError);
+  EXPECT_THROW(WriteSvg("t.svg", broken, data), PlatformError);
+  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_THROW(WriteTemplatePdf("missing/t.pdf", BuildFlatPattern(data), {data, "t"}, Paper::A4),
+               PlatformError);
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// ---- The SVG, read by Python's XML reader and by librsvg -------------------
+
+TEST_F(TemplateFiles, SvgIsTheExtentPlus5mmAtTrueSize) {
+  struct Case {
+    FieldTexts texts;
+    GoreSpec gore;
+  } const cases[] = {{kInitial, {}}, {kWide, {}}, {kInitial, {6, 12.5}}};
+  for (const Case& c : cases) {
+    const RaschetData data = Calculated(c.texts);
+    const FlatPattern pattern = BuildFlatPattern(data, c.gore);
+    WriteSvg("p.svg", pattern, data);
+    // Width, height, the number of paths, of dashed paths and of texts.
+    const std::string read = Shell(
+        "python3 -c \"import xml.etree.ElementTree as E; r=E.parse('p.svg').getroot(); "
+        "n='{http://www.w3.org/2000/svg}'; p=list(r.iter(n+'path')); "
+        "print(r.get('width'), r.get('height'), len(p), "
+        "sum('dasharray' in x.get('style','') for x in p), len(list(r.iter(n+'text'))))\"");
+    std::vector<std::string> words;
+    for (std::size_t at = 0, end; at < read.size(); at = end + 1) {
+      end = read.find_first_of(" \n", at);
+      if (end == std::string::npos) end = read.size();
+      words.push_back(read.substr(at, end - at));
+    }
+    ASSERT_GE(words.size(), 5u) << read;
+    ASSERT_EQ(words[0].substr(words[0].size() - 2), "mm");
+    ASSERT_EQ(words[1].substr(words[1].size() - 2), "mm");
+    const double width = static_cast<double>(pattern.extent.width()) + 10;
+    const double height = static_cast<double>(pattern.extent.height()) + 10;
+    EXPECT_NEAR(Number(words[0].substr(0, words[0].size() - 2)), width, 0.01);
+    EXPECT_NEAR(Number(words[1].substr(0, words[1].size() - 2)), height, 0.01);
+    EXPECT_EQ(words[2], pattern.mark ? "2" : "1");
+    EXPECT_EQ(words[3], pattern.mark ? "1" : "0");
+    EXPECT_EQ(words[4], "0");
+    // librsvg opens it at its true size: 96 pixels to the inch.
+    const std::string png = Shell("rsvg-convert p.svg | python3 -c \"import sys,struct; "
+                                "d=sys.stdin.buffer.read(); print(*struct.unpack('>II', d[16:24]))\"");
+    const std::size_t space = png.find(' ');
+    EXPECT_NEAR(Number(png.substr(0, space)), width * 96 / 25.4, 1);
+    EXPECT_NEAR(Number(png.substr(space + 1, png.size() - space - 2)), height * 96 / 25.4, 1);
+  }
+}
+
+}  // namespace
