@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,25 @@ std::string ExtraProblem(const std::vector<std::string>& extras) {
   return "unexpected argument " + EscapeControls(arg);
 }
 
+struct PaperName {
+  const char* name;
+  Paper paper;
+};
+
+constexpr PaperName kPapers[] = {{"a4", Paper::A4}, {"a3", Paper::A3}, {"plotter", Paper::Plotter}};
+
+// The paper a name stands for, in any case: "A4", "a3", "Plotter".
+std::optional<Paper> PaperNamed(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  for (const auto& entry : kPapers) {
+    if (lower == entry.name) return entry.paper;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(int argc, const char* const* argv) {
@@ -60,11 +80,14 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   bool help = false;
   bool version = false;
   std::string segments, sheet;  // kept only when given
+  std::string paper = "A4";
   const std::vector<ValueOption> values = {
       {"--dv", &o.texts.dv},   {"--dn", &o.texts.dn},           {"--h", &o.texts.h},
       {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
-      {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--dir", &o.dir}};
-  const std::vector<FlagOption> flags = {{"--scr", &o.script}, {"--report", &o.report}, {"--json", &o.json},
+      {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
+      {"--dir", &o.dir}};
+  const std::vector<FlagOption> flags = {{"--scr", &o.script}, {"--report", &o.report},
+                                         {"--pdf", &o.pdf},       {"--svg", &o.svg},       {"--json", &o.json},
                                          {"--version", &version}, {"-h,--help", &help}};
 
   CLI::App app;
@@ -88,10 +111,15 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
     return parsed;
   }
   if (app.count("--segments") != 0) o.gores.segments = segments;
+  const std::optional<Paper> chosenPaper = PaperNamed(paper);
+  if (chosenPaper) o.paper = *chosenPaper;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
   if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = std::move(problem);
+  } else if (!chosenPaper) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = "--paper must be A4, A3 or plotter, not " + EscapeControls(paper);
   } else if (o.gores.segments && o.gores.sheet) {
     // The sheet chooses the count, so the two cannot both be given.
     parsed.action = CliAction::kUsageError;

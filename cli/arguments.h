@@ -8,15 +8,19 @@
 
 #include "cli/gore_choice.h"
 #include "core/raschet_data.h"
+#include "output/template_layout.h"
 
 inline constexpr std::string_view kUsage =
     "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
-    "                    [--scr] [--report] [--segments N | --sheet WxL] [--seam MM]\n"
-    "                    [--json] [--dir DIR]\n"
+    "                    [--scr] [--report] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
+    "                    [--segments N | --sheet WxL] [--seam MM] [--json] [--dir DIR]\n"
     "       perekhod-cli -h | --help | --version\n"
     "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
     "  --scr          write the drawing script\n"
     "  --report       write the calculation report\n"
+    "  --pdf          write the printable template at 1:1, tiled on the paper\n"
+    "  --svg          write the pattern at 1:1 as SVG\n"
+    "  --paper P      the template's paper: A4 (default), A3, or plotter (one page)\n"
     "  --segments N   split the pattern into N equal gores, 1 to 100 (default 1)\n"
     "  --sheet WxL    split it into the fewest gores that fit a sheet of W x L mm\n"
     "  --seam MM      seam allowance along one radial edge of each gore (default 0)\n"
@@ -30,6 +34,9 @@ struct CliOptions {
   GoreTexts gores;
   bool script = false;
   bool report = false;
+  bool pdf = false;
+  bool svg = false;
+  Paper paper = Paper::A4;
   bool json = false;
   std::string dir;  // empty: the current directory
 };
@@ -44,6 +51,6 @@ struct ParsedArguments {
 
 // Reads argv[1..argc-1]. A value option takes the next argument whatever it is;
 // given twice, the later one counts. An unknown option or a stray argument is a
-// usage error, and so is a value given to a flag ("--scr=1") or --sheet
-// together with --segments.
+// usage error, and so is a value given to a flag ("--scr=1"), a paper other
+// than A4, A3 or plotter (in any case), or --sheet together with --segments.
 ParsedArguments ParseArguments(int argc, const char* const* argv);

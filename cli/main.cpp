@@ -21,7 +21,9 @@
 #include "output/platform.h"
 #include "output/report.h"
 #include "output/rezult_texts.h"
+#include "output/pattern_svg.h"
 #include "output/script.h"
+#include "output/template_pdf.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
   line("B2= " + t.b2);
   line(MessageLines(t.summary));
 }
+
+// The file's name without its extension.
+std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
 // Checks, calculates, prints the results and writes the requested files, adding
 // each name to `files` once its file is written. Returns the exit status; a
@@ -61,8 +66,9 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     return refuse(InputName(failure->input), failure->message);
   }
   const GoreChoice& gores = std::get<GoreChoice>(choice);
+  const bool drawing = o.pdf || o.svg;
   std::optional<FlatPattern> pattern;
-  if (gores.shown) pattern = BuildFlatPattern(data, gores.spec);
+  if (gores.shown || drawing) pattern = BuildFlatPattern(data, gores.spec);
 
   const RezultTexts texts = BuildRezultTexts(data);
   if (!o.json) {
@@ -76,7 +82,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     files.push_back(name);
     if (!o.json) out.Write(name + "\n");
   };
-  if ((o.script || o.report) && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
+  if ((o.script || o.report || drawing) && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
   if (o.script) {
     const std::string name = ScriptFileName(o.texts);
     WriteScriptFile(name, data, o.texts.objectSnap);
@@ -85,6 +91,18 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
   if (o.report) {
     const std::string name = ReportFileName(o.texts);
     WriteReportFile(name, data);
+    written(name);
+  }
+  // The drawings of one gore (the whole pattern without a split); each writer
+  // runs the pattern's self-check first.
+  if (o.pdf) {
+    const std::string name = DrawingFileName(o.texts, gores.spec.segments, ".pdf");
+    WriteTemplatePdf(name, *pattern, TemplateInfo{data, Stem(name)}, o.paper);
+    written(name);
+  }
+  if (o.svg) {
+    const std::string name = DrawingFileName(o.texts, gores.spec.segments, ".svg");
+    WriteSvg(name, *pattern, data);
     written(name);
   }
   if (o.json) out.Write(ResultsJson(data, texts, gores.shown ? &*pattern : nullptr, files));

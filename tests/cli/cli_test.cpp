@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,7 @@ TEST_F(Cli, UsageErrorsSayWhatIsWrongThenShowTheUsage) {
       {{"--dv", "5", "--scr", "extra"}, "perekhod-cli: unexpected argument extra"},
       {{"--", "--scr"}, "perekhod-cli: unexpected argument --scr"},
       {{"--segments", "4", "--sheet", "1250x2500"}, "perekhod-cli: --sheet cannot be given with --segments"},
+      {{"--pdf", "--paper", "B5"}, "perekhod-cli: --paper must be A4, A3 or plotter, not B5"},
       {{"--scr=1"}, "perekhod-cli: --scr takes no value"},
       {{"--help=no"}, "perekhod-cli: --help takes no value"},
       {{"--help", "--bogus"}, "perekhod-cli: unknown option --bogus"},
@@ -268,6 +271,63 @@ TEST_F(Cli, RefusedGoreInputsWriteNothing) {
     EXPECT_EQ(o.err, c.err);
     EXPECT_EQ(o.out, "");
     EXPECT_TRUE(Files().empty());
+  }
+}
+
+// What a shell command prints on standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << command;
+  }
+  return text;
+}
+
+// The drawings draw the split that was asked for, on the paper that was asked
+// for, and their names follow the script's and the report's. Read back with
+// poppler's pdfinfo and Python's XML reader.
+TEST_F(Cli, DrawingsFollowTheScriptAndTheReport) {
+  const struct {
+    std::vector<std::string> args;
+    std::string pdf, svg;
+    std::string pages;     // pdfinfo's lines
+    std::string svgSize;   // the SVG's width and height less its 5 mm clearance each side, two decimals
+  } cases[] = {
+      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg.pdf",
+       "400x200x300x0.5_4seg.svg", "Pages:           3\nPage size:       841.89 x 1190.55 pts (A3)\n",
+       "315.39 x 327.17"},
+      {{"--paper", "plotter"}, "400x200x300x0.5.pdf", "400x200x300x0.5.svg",
+       // B1 × B2 plus 10 mm on each side, in points
+       "Pages:           1\nPage size:       3057.36 x 1359.22 pts\n", "1058.57 x 459.50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pdf);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::vector<std::string> args = {"--svg", "--pdf", "--report", "--scr"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = Run(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string names = "\n400x200x300x0.5.scr\nРасчет перехода 400x200x300x0.5.txt\n" + c.pdf + "\n" + c.svg + "\n";
+    EXPECT_EQ(o.out.substr(o.out.size() - std::min(o.out.size(), names.size())), names);
+
+    const std::string info = Output("LC_ALL=C pdfinfo " + Quote((dir_ / c.pdf).string()));
+    std::string pages;
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("Pages:", 0) == 0 || line.rfind("Page size:", 0) == 0) pages += line + "\n";
+    }
+    EXPECT_EQ(pages, c.pages);
+    const std::string size = Output(
+        Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+        Quote("import sys, xml.etree.ElementTree as T\n"
+              "r = T.parse(sys.argv[1]).getroot()\n"
+              "w, h = (float(r.get(k).removesuffix('mm')) - 10 for k in ('width', 'height'))\n"
+              "print(f'{w:.2f} x {h:.2f}', end='')") +
+        " " + Quote((dir_ / c.svg).string()));
+    EXPECT_EQ(size, c.svgSize);
   }
 }
 
