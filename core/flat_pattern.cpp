@@ -259,7 +259,10 @@ SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data)
   }
 
   // The frame: the finished gore symmetric about the y axis, its lowest point on y = 0.
-  const Box finished = FinishedExtent(p);
+  Box finished = PointBox(right.from);
+  for (Point q : {right.to, left.from, left.to}) Include(finished, q);
+  IncludeAxisExtremes(finished, p.outer);
+  IncludeAxisExtremes(finished, p.inner);
   if (!Near(finished.minX, -finished.maxX, kGap, rk) || !Near(finished.minY, 0, kGap, rk)) {
     Broken(msg::kSelfCheckFrame);
   }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/checks.h"
+#include "core/flat_pattern.h"
 #include "core/geometry.h"
 #include "output/script.h"
 
@@ -151,6 +154,49 @@ TEST(Script, EveryLineOfBothTypes) {
   ASSERT_FALSE(IsType1(two));
   EXPECT_EQ(Razv2SCR(two, "15359"), kTypeTwoLines);
   EXPECT_EQ(ScriptLines(two, "15359"), kTypeTwoLines);
+}
+
+// A point line read back: "x,y".
+Point Read(const std::string& line) {
+  const std::size_t comma = line.find(',');
+  double x = 0, y = 0;
+  EXPECT_EQ(std::from_chars(line.data(), line.data() + comma, x).ec, std::errc()) << line;
+  EXPECT_EQ(std::from_chars(line.data() + comma + 1, line.data() + line.size(), y).ec, std::errc()) << line;
+  return {x, y};
+}
+
+// The script's points lie on the model's finished arcs, within their sweep and
+// within the four decimals of the text; the edges join the arcs' ends.
+TEST(Script, EveryPointLiesOnTheModelsArcs) {
+  const FieldTexts records[] = {FieldTexts{}, FieldTexts{"100", "2000", "3.5", "1.5", "0"},
+                                FieldTexts{"200", "400", "173", "0.5", "0"}, FieldTexts{"200", "400", "172", "0.5", "0"},
+                                FieldTexts{"3", "5000", "2", "1", "0"}};
+  constexpr long double kText = 0.00005L * 1.4142135623730951L;  // half a unit of the last decimal, both ways
+  constexpr long double kTwoPi = 6.283185307179586477L;
+  for (const auto& texts : records) {
+    SCOPED_TRACE(texts.dn + "x" + texts.dv + "x" + texts.h);
+    const RaschetData d = Calculated(texts);
+    const FlatPattern p = BuildFlatPattern(d);
+    const std::vector<std::string> l = ScriptLines(d, "0");
+    const struct {
+      const Arc& arc;
+      int first;
+    } arcs[] = {{p.inner, 3}, {p.outer, 24}};
+    for (const auto& [arc, first] : arcs) {
+      for (int i = 0; i < 17; ++i) {
+        const Point q = Read(l[first + i]);
+        EXPECT_NEAR(std::hypot(q.x - arc.centre.x, q.y - arc.centre.y), arc.radius, kText) << i;
+        // Along the arc from its start, in equal steps of its sweep.
+        const long double expected = arc.start + arc.sweep * i / 16;
+        const long double off = std::remainder(std::atan2(q.y - arc.centre.y, q.x - arc.centre.x) - expected, kTwoPi);
+        EXPECT_NEAR(off * arc.radius, 0, kText) << i;
+      }
+    }
+    EXPECT_EQ(l[45], l[3]);
+    EXPECT_EQ(l[46], l[24]);
+    EXPECT_EQ(l[49], l[19]);
+    EXPECT_EQ(l[50], l[40]);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+#!/usr/bin/python3
+"""Reads back the DXF cases with ezdxf, an outside reader, and checks them.
+
+Usage: check_dxf.py DXF_CASES_TOOL
+The tool writes the cases and cases.json into a fresh folder; every file must
+pass ezdxf's audit cleanly and show the record's geometry: R12, millimetres,
+one closed contour of 2 ARC + 2 LINE on CUT with the radii and arc lengths of
+the gore, the script's frame and the blank's extent for a whole pattern, and
+the allowance line at the allowance's distance from the MARK line.
+"""
+
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+import ezdxf
+
+CLOSURE_MM = 1e-6
+RADIUS_REL = 1e-9
+LENGTH_REL = 1e-12
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def near(a, b, tolerance):
+    return abs(a - b) <= tolerance
+
+
+def arc_points(arc):
+    c, r = arc.dxf.center, arc.dxf.radius
+    ends = []
+    for degrees in (arc.dxf.start_angle, arc.dxf.end_angle):
+        t = math.radians(degrees)
+        ends.append((c.x + r * math.cos(t), c.y + r * math.sin(t)))
+    return ends
+
+
+def arc_sweep(arc):
+    """The counter-clockwise sweep from the start to the end angle, in radians."""
+    return math.radians((arc.dxf.end_angle - arc.dxf.start_angle) % 360.0)
+
+
+def arc_extent(arc):
+    """Exact extent from the ARC's own parameters: its ends and the axis points it passes."""
+    c, r = arc.dxf.center, arc.dxf.radius
+    points = arc_points(arc)
+    start = arc.dxf.start_angle % 360.0
+    sweep = (arc.dxf.end_angle - arc.dxf.start_angle) % 360.0
+    for k in range(8):
+        axis = 90.0 * k
+        if start < axis < start + sweep:
+            t = math.radians(axis)
+            points.append((c.x + r * round(math.cos(t)), c.y + r * round(math.sin(t))))
+    return points
+
+
+def line_points(line):
+    return [(line.dxf.start.x, line.dxf.start.y), (line.dxf.end.x, line.dxf.end.y)]
+
+
+def distance(p, q):
+    return math.hypot(p[0] - q[0], p[1] - q[1])
+
+
+def signed_distance(line, p):
+    (x0, y0), (x1, y1) = line
+    return ((x1 - x0) * (p[1] - y0) - (y1 - y0) * (p[0] - x0)) / math.hypot(x1 - x0, y1 - y0)
+
+
+def check_closed(arcs, lines):
+    """The four edges chain into one closed loop: every end meets exactly one other edge's end."""
+    ends = [arc_points(a) for a in arcs] + [line_points(l) for l in lines]
+    for i, edge in enumerate(ends):
+        for p in edge:
+            meeting = [j for j, other in enumerate(ends) if j != i and any(distance(p, q) <= CLOSURE_MM for q in other)]
+            expect(len(meeting) == 1, "an edge end meets %d other edges" % len(meeting))
+    # Arc, line, arc, line: each line joins the two arcs.
+    for l in line_points_list(lines):
+        touched = {i for i, a in enumerate(arcs) for p in l for q in arc_points(a) if distance(p, q) <= CLOSURE_MM}
+        expect(touched == {0, 1}, "a line that does not join both arcs")
+
+
+def line_points_list(lines):
+    return [line_points(l) for l in lines]
+
+
+def check_file(folder, case):
+    path = os.path.join(folder, case["file"])
+    with open(path, "rb") as f:
+        raw = f.read()
+    expect(all(b < 0x80 for b in raw), "a byte outside ASCII")
+    expect(raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n"), "a line end other than CR LF")
+
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    expect(not auditor.has_errors and not auditor.has_fixes,
+           "audit: %s" % [e.message for e in auditor.errors + auditor.fixes])
+    expect(doc.dxfversion == "AC1009", "version " + doc.dxfversion)
+    expect(doc.header.get("$INSUNITS") == 4, "$INSUNITS %r" % doc.header.get("$INSUNITS"))
+    expect(doc.layers.get("CUT").dxf.linetype == "CONTINUOUS", "CUT is not continuous")
+    expect(doc.layers.get("MARK").dxf.linetype == "DASHED", "MARK is not dashed")
+    expect("DASHED" in doc.linetypes and "CONTINUOUS" in doc.linetypes, "a line type missing")
+
+    entities = list(doc.modelspace())
+    cut = [e for e in entities if e.dxf.layer == "CUT"]
+    mark = [e for e in entities if e.dxf.layer == "MARK"]
+    expect(len(cut) + len(mark) == len(entities), "an entity on another layer")
+    arcs = [e for e in cut if e.dxftype() == "ARC"]
+    lines = [e for e in cut if e.dxftype() == "LINE"]
+    expect(len(arcs) == 2 and len(lines) == 2 and len(cut) == 4, "CUT is not 2 ARC + 2 LINE")
+
+    rk, rkm, n, seam = case["Rk"], case["Rkm"], case["segments"], case["seam"]
+    outer, inner = sorted(arcs, key=lambda a: -a.dxf.radius)
+    expect(near(outer.dxf.radius, rk, RADIUS_REL * rk), "outer radius %r" % outer.dxf.radius)
+    expect(near(inner.dxf.radius, rkm, RADIUS_REL * rkm), "inner radius %r" % inner.dxf.radius)
+    expect(distance(outer.dxf.center, inner.dxf.center) <= CLOSURE_MM, "arcs about different centres")
+    # The finished arcs: the cut ones less the allowance's asin(a / R).
+    for arc, radius, diameter in ((outer, rk, case["DnNeutral"]), (inner, rkm, case["DvNeutral"])):
+        length = arc.dxf.radius * (arc_sweep(arc) - math.asin(seam / radius))
+        expected = math.pi * diameter / n
+        expect(near(length, expected, LENGTH_REL * expected), "arc length %r, not %r" % (length, expected))
+
+    check_closed(arcs, lines)
+
+    extent = [p for a in arcs for p in arc_extent(a)] + [p for l in lines for p in line_points(l)]
+    xs, ys = [p[0] for p in extent], [p[1] for p in extent]
+    exmin, exmax = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    for got, want in ((exmin[0], min(xs)), (exmin[1], min(ys)), (exmax[0], max(xs)), (exmax[1], max(ys))):
+        expect(near(got, want, CLOSURE_MM), "$EXTMIN/$EXTMAX not the contour's extent")
+
+    if seam == 0:
+        expect(not mark, "a MARK entity with no allowance")
+        for l in line_points_list(lines):
+            expect(near(distance(*l), rk - rkm, RADIUS_REL * rk), "a radial edge not Rk - Rkm long")
+        # The frame: symmetric about the y axis, the lowest point on y = 0.
+        expect(near(min(xs), -max(xs), CLOSURE_MM) and near(min(ys), 0, CLOSURE_MM), "not in the script's frame")
+        if n == 1:
+            expect(near(max(xs) - min(xs), case["B1"], CLOSURE_MM), "width %r, not B1" % (max(xs) - min(xs)))
+            expect(near(max(ys) - min(ys), case["B2"], CLOSURE_MM), "height %r, not B2" % (max(ys) - min(ys)))
+        return
+    expect(len(mark) == 1 and mark[0].dxftype() == "LINE", "MARK is not one LINE")
+    mark_line = line_points(mark[0])
+    expect(near(distance(*mark_line), rk - rkm, RADIUS_REL * rk), "the mark line is not Rk - Rkm long")
+    # The allowance line: both ends at the distance a from the mark line, outside the gore.
+    offsets = [[abs(signed_distance(mark_line, p)) for p in l] for l in line_points_list(lines)]
+    allowance = [o for o in offsets if all(near(d, seam, CLOSURE_MM) for d in o)]
+    expect(len(allowance) == 1, "no cut line at the allowance's distance from the mark: %r" % offsets)
+    right = [l for l, o in zip(line_points_list(lines), offsets) if o not in allowance][0]
+    expect(near(distance(*right), rk - rkm, RADIUS_REL * rk), "the far edge is not Rk - Rkm long")
+    # The finished gore in the frame: the mark line mirrors the far edge about the
+    # y axis, and the lowest of their ends (the finished part's lowest point) is on y = 0.
+    mirrored = [(-x, y) for x, y in right]
+    expect(all(min(distance(p, q) for q in mirrored) <= CLOSURE_MM for p in mark_line),
+           "the finished gore is not symmetric about the y axis")
+    expect(near(min(p[1] for p in mark_line + right), 0, CLOSURE_MM), "the finished gore is not on y = 0")
+
+
+def main():
+    tool = sys.argv[1]
+    with tempfile.TemporaryDirectory(prefix="perekhod-dxf-") as folder:
+        subprocess.run([tool, folder], check=True)
+        with open(os.path.join(folder, "cases.json"), encoding="utf-8") as f:
+            cases = json.load(f)
+        failures = 0
+        for case in cases:
+            label = "%s (%s, n %d, a %g)" % (case["file"], case["record"], case["segments"], case["seam"])
+            try:
+                check_file(folder, case)
+            except Failure as e:
+                failures += 1
+                print("FAIL %s: %s" % (label, e))
+        print("%d DXF files read back by ezdxf %s, %d failed" % (len(cases), ezdxf.__version__, failures))
+        return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

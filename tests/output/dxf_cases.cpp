@@ -1,0 +1,86 @@
+// Writes the DXF read-back cases into a folder: one file per case and cases.json
+// with what each file must show (the record's values and the split), for the
+// outside reader in check_dxf.py.
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/checks.h"
+#include "core/errors.h"
+#include "core/geometry.h"
+#include "output/dxf.h"
+
+namespace {
+
+struct Case {
+  const char* record;
+  FieldTexts texts;
+  int segments;
+  long double seam;
+};
+
+std::string Json(double value) {
+  char text[64];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::vector<Case> Cases() {
+  const struct {
+    const char* name;
+    FieldTexts texts;
+  } records[] = {
+      {"type 1", FieldTexts{}},
+      {"type 2", FieldTexts{"100", "1000", "50", "1", "0"}},
+      {"type 1 near a half circle", FieldTexts{"200", "400", "173", "0.5", "0"}},
+      {"type 2 near a half circle", FieldTexts{"200", "400", "172", "0.5", "0"}},
+      {"type 2 near a full circle", FieldTexts{"100", "2000", "3.5", "1.5", "0"}},
+  };
+  std::vector<Case> cases;
+  for (const auto& r : records) cases.push_back({r.name, r.texts, 1, 0});
+  cases.push_back({"type 1", records[0].texts, 1, 5});
+  cases.push_back({"type 2", records[1].texts, 1, 1.5L});  // room for 1.9 mm only
+  for (int n = 2; n <= 8; ++n) {
+    for (long double seam : {0.0L, 5.0L, 25.0L}) {
+      cases.push_back({"type 1", records[0].texts, n, seam});
+      cases.push_back({"type 2", records[1].texts, n, seam});
+    }
+  }
+  cases.push_back({"type 2 near a full circle", records[4].texts, 6, 25});
+  return cases;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: dxf_cases FOLDER\n");
+    return 64;
+  }
+  const std::string folder = argv[1];
+  std::string json = "[\n";
+  int index = 0;
+  try {
+    for (const Case& c : Cases()) {
+      RaschetData d;
+      if (RunChecks(d, c.texts)) return 1;
+      OpredTipaRazv(d);
+      const std::string file = "case" + std::to_string(++index) + ".dxf";
+      WriteDxfFile(folder + "/" + file, d, {c.segments, c.seam});
+      json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
+              "\", \"type1\": " + (IsType1(d) ? "true" : "false") + ", \"segments\": " +
+              std::to_string(c.segments) + ", \"seam\": " + Json(static_cast<double>(c.seam)) +
+              ", \"Rk\": " + Json(d.Rk) + ", \"Rkm\": " + Json(d.Rkm) + ", \"A\": " + Json(d.A) +
+              ", \"DnNeutral\": " + Json(d.DnNeutral) + ", \"DvNeutral\": " + Json(d.DvNeutral) +
+              ", \"B1\": " + Json(d.B1) + ", \"B2\": " + Json(d.B2) + "}";
+    }
+  } catch (const PlatformError& e) {
+    std::fprintf(stderr, "dxf_cases: %s\n", e.what());
+    return 2;
+  }
+  json += "\n]\n";
+  std::FILE* out = std::fopen((folder + "/cases.json").c_str(), "wb");
+  if (!out || std::fwrite(json.data(), 1, json.size(), out) != json.size() || std::fclose(out) != 0) return 2;
+  return 0;
+}
