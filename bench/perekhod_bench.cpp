@@ -1,8 +1,9 @@
 // The program's work against the floor of the machine: parsing and formatting
 // one number, the checks and the calculation of one development, the script and
-// the report built in memory, the script written to a file, and a plain
-// create-write-close of the script's bytes with no formatting at all; the
-// template PDF against cairo writing as many empty pages.
+// the report built in memory, the script written to a file, the script's bytes
+// replacing a file whole, and a plain create-write-close of the same bytes
+// with no formatting at all; the template PDF against cairo writing as many
+// empty pages.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -121,6 +122,16 @@ void BM_ScriptFile(benchmark::State& state) {
   for (auto _ : state) WriteScriptFile(name, data, kInitial.objectSnap);
 }
 BENCHMARK(BM_ScriptFile);
+
+// The write path alone: the script's bytes replacing the file whole (a new
+// hidden file beside it, written, closed and renamed over the name).
+void BM_ReplaceFile(benchmark::State& state) {
+  const std::string bytes = ScriptBytes();
+  const std::string name = Folder().File(ScriptFileName(kInitial));
+  for (auto _ : state) platform::ReplaceFile(name, bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReplaceFile);
 
 // The floor: the same bytes under the same name, created, written and closed.
 void BM_FloorFile(benchmark::State& state) {

@@ -84,10 +84,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 // owner stays the writer's otherwise).
 void KeepAttributes(int fd, const struct stat& old) {
   struct stat fresh {};
-  if (::fstat(fd, &fresh) == 0 && (fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid)) {
+  if (::fstat(fd, &fresh) != 0) return;
+  if (fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) {
     (void)::fchown(fd, old.st_uid, old.st_gid);
   }
-  (void)::fchmod(fd, old.st_mode & 0777);
+  if ((fresh.st_mode & 0777) != (old.st_mode & 0777)) (void)::fchmod(fd, old.st_mode & 0777);
 }
 
 // The user's time settings (LC_TIME from the environment, the C locale where it

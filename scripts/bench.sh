@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release in build-bench and runs them with
-# repetitions; prints the median of each and the two ratios against the floor
+# repetitions; prints the median of each and the ratios against the floor
 # (the plain create-write-close of the script's bytes). The file benchmarks
 # write in $TMPDIR (default /tmp).
 #   scripts/bench.sh [REPETITIONS]   (default 10)
@@ -40,6 +40,7 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     if (floor <= 0) { print "no floor measured" > "/dev/stderr"; exit 1 }
     printf "\nScript in memory / floor: %.3f (aim: below 1)\n", real["BM_ScriptInMemory"] / floor
     printf "Script file / floor:      %.3f (aim: at most 1.5)\n", real["BM_ScriptFile"] / floor
+    printf "Replace file / floor:     %.3f\n", real["BM_ReplaceFile"] / floor
     if (real["BM_EmptyPdfPages"] > 0)
       printf "Template PDF / empty pages: %.3f (aim: at most 3)\n", real["BM_TemplatePdf"] / real["BM_EmptyPdfPages"]
   }' "$csv"

@@ -43,6 +43,7 @@ TEST(Cp1251, TableMatchesTheCLibraryByteForByte) {
         utf8 += static_cast<char>(0x80 | (cp & 0x3F));
       }
       EXPECT_EQ(ToCp1251(utf8), std::string(1, static_cast<char>(b)));
+      EXPECT_TRUE(FitsCp1251(utf8));
     }
   }
   iconv_close(cd);
@@ -54,6 +55,14 @@ TEST(Cp1251, EncodesTheProgramsTextsAndReplacesTheRest) {
   EXPECT_EQ(ToCp1251("Ёё"), "\xA8\xB8");
   EXPECT_EQ(ToCp1251("€ 中 \xFF"), "\x88 ? ?");
   EXPECT_EQ(ToCp1251("\xD0"), "?");  // a cut-off UTF-8 sequence
+}
+
+TEST(Cp1251, FitsOnlyWhatEncodesWithoutReplacement) {
+  const std::pair<const char*, bool> cases[] = {
+      {"22.12.2026 в 14:05:09", true}, {"?", true},   {"", true},
+      {"۱۴۰۵/۱۰/۰۱", false},          {"中", false}, {"\xD0", false},  // Persian digits, a cut-off sequence
+  };
+  for (const auto& [text, fits] : cases) EXPECT_EQ(FitsCp1251(text), fits) << text;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -287,6 +289,45 @@ TEST_F(InTempDir, AFullDiskKeepsThePreviousFile) {
     EXPECT_EQ(Read("full.scr"), old);
     EXPECT_EQ(Entries(), std::vector<std::string>{"full.scr"});
   }
+}
+
+// A real full file system: a 16 KiB tmpfs, filled up, mounted in a mount
+// namespace of a child process (so nothing stays mounted whatever happens).
+// Needs root; skipped otherwise.
+TEST_F(InTempDir, AFullFileSystemKeepsThePreviousFile) {
+  enum Outcome { kKept = 0, kWritten, kOtherMessage, kChanged, kLeftOver, kNoMount = 77 };
+  fs::create_directory("small");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", "small", "tmpfs", 0, "size=16k") != 0 || ::chdir("small") != 0) {
+      ::_exit(kNoMount);
+    }
+    const std::string old = "the previous script\r\n";
+    WriteWholeFile("a.scr", old);
+    {
+      std::ofstream filler("filler", std::ios::binary);
+      const std::string block(512, 'f');
+      while (filler.write(block.data(), block.size())) filler.flush();
+    }
+    int outcome = kWritten;
+    try {
+      WriteWholeFile("a.scr", std::string(8192, 'z'));
+    } catch (const PlatformError& e) {
+      outcome = std::string(e.what()) != "I/O error 28" ? kOtherMessage
+                : Read("a.scr") != old                 ? kChanged
+                : Entries() != std::vector<std::string>{"a.scr", "filler"} ? kLeftOver
+                                                                          : kKept;
+    }
+    ::_exit(outcome);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+  EXPECT_EQ(WEXITSTATUS(status), kKept)
+      << "1: written, 2: another message, 3: the previous file changed, 4: a file left over";
 }
 
 TEST_F(InTempDir, ARemovedCurrentFolderIsFileNotFound) {
