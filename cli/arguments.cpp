@@ -86,9 +86,10 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
       {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
       {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
       {"--dir", &o.dir}};
-  const std::vector<FlagOption> flags = {{"--scr", &o.script}, {"--report", &o.report},
-                                         {"--pdf", &o.pdf},       {"--svg", &o.svg},       {"--json", &o.json},
-                                         {"--version", &version}, {"-h,--help", &help}};
+  const std::vector<FlagOption> flags = {
+      {"--scr", &o.script}, {"--report", &o.report}, {"--dxf", &o.dxf},
+      {"--pdf", &o.pdf},    {"--svg", &o.svg},       {"--json", &o.json},
+      {"--version", &version}, {"-h,--help", &help}};
 
   CLI::App app;
   app.set_help_flag();  // the usage text is our own

@@ -12,12 +12,13 @@
 
 inline constexpr std::string_view kUsage =
     "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
-    "                    [--scr] [--report] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
+    "                    [--scr] [--report] [--dxf] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
     "                    [--segments N | --sheet WxL] [--seam MM] [--json] [--dir DIR]\n"
     "       perekhod-cli -h | --help | --version\n"
     "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
     "  --scr          write the drawing script\n"
     "  --report       write the calculation report\n"
+    "  --dxf          write the DXF of one gore (the whole pattern without a split)\n"
     "  --pdf          write the printable template at 1:1, tiled on the paper\n"
     "  --svg          write the pattern at 1:1 as SVG\n"
     "  --paper P      the template's paper: A4 (default), A3, or plotter (one page)\n"
@@ -34,6 +35,7 @@ struct CliOptions {
   GoreTexts gores;
   bool script = false;
   bool report = false;
+  bool dxf = false;
   bool pdf = false;
   bool svg = false;
   Paper paper = Paper::A4;

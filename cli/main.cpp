@@ -17,6 +17,7 @@
 #include "core/errors.h"
 #include "core/flat_pattern.h"
 #include "core/geometry.h"
+#include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/platform.h"
 #include "output/report.h"
@@ -66,7 +67,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     return refuse(InputName(failure->input), failure->message);
   }
   const GoreChoice& gores = std::get<GoreChoice>(choice);
-  const bool drawing = o.pdf || o.svg;
+  const bool drawing = o.dxf || o.pdf || o.svg;
   std::optional<FlatPattern> pattern;
   if (gores.shown || drawing) pattern = BuildFlatPattern(data, gores.spec);
 
@@ -95,6 +96,11 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
   }
   // The drawings of one gore (the whole pattern without a split); each writer
   // runs the pattern's self-check first.
+  if (o.dxf) {
+    const std::string name = DrawingFileName(o.texts, gores.spec.segments, ".dxf");
+    WriteDxfFile(name, data, gores.spec);
+    written(name);
+  }
   if (o.pdf) {
     const std::string name = DrawingFileName(o.texts, gores.spec.segments, ".pdf");
     WriteTemplatePdf(name, *pattern, TemplateInfo{data, Stem(name)}, o.paper);

@@ -286,34 +286,52 @@ std::string Output(const std::string& command) {
 }
 
 // The drawings draw the split that was asked for, on the paper that was asked
-// for, and their names follow the script's and the report's. Read back with
-// poppler's pdfinfo and Python's XML reader.
+// for, and their names follow the script's and the report's in the order DXF,
+// PDF, SVG. Read back with ezdxf, poppler's pdfinfo and Python's XML reader.
+// The outer arc's sweep was worked out by hand: 2A/n plus asin(a/Rk), in degrees.
 TEST_F(Cli, DrawingsFollowTheScriptAndTheReport) {
   const struct {
     std::vector<std::string> args;
-    std::string pdf, svg;
+    std::string stem;
+    std::string dxf;       // entities per layer, the radii and the outer arc's sweep
     std::string pages;     // pdfinfo's lines
-    std::string svgSize;   // the SVG's width and height less its 5 mm clearance each side, two decimals
+    std::string svgSize;   // the SVG's width and height less its 5 mm clearance each side
   } cases[] = {
-      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg.pdf",
-       "400x200x300x0.5_4seg.svg", "Pages:           3\nPage size:       841.89 x 1190.55 pts (A3)\n",
-       "315.39 x 327.17"},
-      {{"--paper", "plotter"}, "400x200x300x0.5.pdf", "400x200x300x0.5.svg",
+      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg",
+       "CUT ['ARC', 'ARC', 'LINE', 'LINE'] MARK ['LINE'] R 631.66 315.44 sweep 28.9140",
+       "Pages:           3\nPage size:       841.89 x 1190.55 pts (A3)\n", "315.39 x 327.17"},
+      {{"--paper", "plotter"}, "400x200x300x0.5",
+       "CUT ['ARC', 'ARC', 'LINE', 'LINE'] MARK [] R 631.66 315.44 sweep 113.8420",
        // B1 × B2 plus 10 mm on each side, in points
        "Pages:           1\nPage size:       3057.36 x 1359.22 pts\n", "1058.57 x 459.50"},
   };
+  const std::string python = Quote(std::getenv("PEREKHOD_PYTHON")) + " -c ";
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.pdf);
+    SCOPED_TRACE(c.stem);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    std::vector<std::string> args = {"--svg", "--pdf", "--report", "--scr"};
+    std::vector<std::string> args = {"--svg", "--pdf", "--dxf", "--report", "--scr"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Outcome o = Run(args);
     ASSERT_EQ(o.status, 0) << o.err;
-    const std::string names = "\n400x200x300x0.5.scr\nРасчет перехода 400x200x300x0.5.txt\n" + c.pdf + "\n" + c.svg + "\n";
+    const std::string names = "\n400x200x300x0.5.scr\nРасчет перехода 400x200x300x0.5.txt\n" + c.stem +
+                              ".dxf\n" + c.stem + ".pdf\n" + c.stem + ".svg\n";
     EXPECT_EQ(o.out.substr(o.out.size() - std::min(o.out.size(), names.size())), names);
 
-    const std::string info = Output("LC_ALL=C pdfinfo " + Quote((dir_ / c.pdf).string()));
+    const std::string dxf = Output(
+        python +
+        Quote("import sys, ezdxf\n"
+              "m = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+              "cut = sorted(e.dxftype() for e in m if e.dxf.layer == 'CUT')\n"
+              "mark = [e.dxftype() for e in m if e.dxf.layer == 'MARK']\n"
+              "arcs = sorted((e for e in m if e.dxftype() == 'ARC'), key=lambda e: e.dxf.radius)\n"
+              "sweep = (arcs[-1].dxf.end_angle - arcs[-1].dxf.start_angle) % 360\n"
+              "print(f'CUT {cut} MARK {mark} R {arcs[-1].dxf.radius:.2f} {arcs[0].dxf.radius:.2f} "
+              "sweep {sweep:.4f}', end='')") +
+        " " + Quote((dir_ / (c.stem + ".dxf")).string()));
+    EXPECT_EQ(dxf, c.dxf);
+
+    const std::string info = Output("LC_ALL=C pdfinfo " + Quote((dir_ / (c.stem + ".pdf")).string()));
     std::string pages;
     std::istringstream lines(info);
     for (std::string line; std::getline(lines, line);) {
@@ -321,12 +339,12 @@ TEST_F(Cli, DrawingsFollowTheScriptAndTheReport) {
     }
     EXPECT_EQ(pages, c.pages);
     const std::string size = Output(
-        Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+        python +
         Quote("import sys, xml.etree.ElementTree as T\n"
               "r = T.parse(sys.argv[1]).getroot()\n"
               "w, h = (float(r.get(k).removesuffix('mm')) - 10 for k in ('width', 'height'))\n"
               "print(f'{w:.2f} x {h:.2f}', end='')") +
-        " " + Quote((dir_ / c.svg).string()));
+        " " + Quote((dir_ / (c.stem + ".svg")).string()));
     EXPECT_EQ(size, c.svgSize);
   }
 }
