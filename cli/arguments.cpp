@@ -87,8 +87,8 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
       {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
       {"--dir", &o.dir}};
   const std::vector<FlagOption> flags = {
-      {"--scr", &o.script}, {"--report", &o.report}, {"--dxf", &o.dxf},
-      {"--pdf", &o.pdf},    {"--svg", &o.svg},       {"--json", &o.json},
+      {"--scr", &o.outputs.script}, {"--report", &o.outputs.report}, {"--dxf", &o.outputs.dxf},
+      {"--pdf", &o.outputs.pdf},    {"--svg", &o.outputs.svg},       {"--json", &o.json},
       {"--version", &version}, {"-h,--help", &help}};
 
   CLI::App app;
@@ -113,7 +113,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   }
   if (app.count("--segments") != 0) o.gores.segments = segments;
   const std::optional<Paper> chosenPaper = PaperNamed(paper);
-  if (chosenPaper) o.paper = *chosenPaper;
+  if (chosenPaper) o.outputs.paper = *chosenPaper;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
   if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
     parsed.action = CliAction::kUsageError;

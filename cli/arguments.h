@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "cli/gore_choice.h"
+#include "cli/job.h"
 #include "core/raschet_data.h"
-#include "output/template_layout.h"
 
 inline constexpr std::string_view kUsage =
     "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
@@ -33,12 +33,7 @@ inline constexpr std::string_view kUsage =
 struct CliOptions {
   FieldTexts texts;
   GoreTexts gores;
-  bool script = false;
-  bool report = false;
-  bool dxf = false;
-  bool pdf = false;
-  bool svg = false;
-  Paper paper = Paper::A4;
+  OutputRequest outputs;
   bool json = false;
   std::string dir;  // empty: the current directory
 };

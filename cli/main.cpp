@@ -1,30 +1,21 @@
 // perekhod-cli: the calculation without a window. Five field texts in (as if
 // typed into the window), the results on standard output (as lines, or as one
 // JSON object), and on request the drawing script and the report, byte for byte
-// as the window's buttons write them.
+// as the window's buttons write them, and the drawings of the flat pattern.
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/gore_choice.h"
+#include "cli/job.h"
 #include "cli/json_output.h"
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
-#include "core/checks.h"
 #include "core/errors.h"
-#include "core/flat_pattern.h"
-#include "core/geometry.h"
-#include "output/dxf.h"
-#include "output/file_names.h"
 #include "output/platform.h"
-#include "output/report.h"
 #include "output/rezult_texts.h"
-#include "output/pattern_svg.h"
-#include "output/script.h"
-#include "output/template_pdf.h"
 
 namespace {
 
@@ -44,74 +35,32 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
   line(MessageLines(t.summary));
 }
 
-// The file's name without its extension.
-std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
-
 // Checks, calculates, prints the results and writes the requested files, adding
 // each name to `files` once its file is written. Returns the exit status; a
 // platform failure throws PlatformError.
 int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files) {
-  const auto refuse = [&](const char* input, const std::string& message) {
+  const auto calculated = CalculateJob(o.texts, o.gores, o.outputs.Drawing());
+  if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
     if (o.json) {
-      out.Write(CheckFailureJson(input, message));
+      out.Write(CheckFailureJson(refusal->input, refusal->message));
     } else {
-      WriteToStandardError(MessageLines(message) + "\n");
+      WriteToStandardError(MessageLines(refusal->message) + "\n");
     }
     return kExitCheck;
-  };
-  RaschetData data;
-  if (const auto failure = RunChecks(data, o.texts)) return refuse(InputName(failure->field), failure->message);
-  OpredTipaRazv(data);
-  const auto choice = ChooseGores(data, o.gores);
-  if (const auto* failure = std::get_if<GoreInputFailure>(&choice)) {
-    return refuse(InputName(failure->input), failure->message);
   }
-  const GoreChoice& gores = std::get<GoreChoice>(choice);
-  const bool drawing = o.dxf || o.pdf || o.svg;
-  std::optional<FlatPattern> pattern;
-  if (gores.shown || drawing) pattern = BuildFlatPattern(data, gores.spec);
-
-  const RezultTexts texts = BuildRezultTexts(data);
+  const CalculatedJob& job = std::get<CalculatedJob>(calculated);
   if (!o.json) {
     // Shown before any file is written, so that a failed write does not hide them.
-    PrintResults(texts, out);
-    if (gores.shown) out.Write(SegmentsLine(*pattern) + "\n");
+    PrintResults(job.texts, out);
+    if (job.gores.shown) out.Write(SegmentsLine(*job.pattern) + "\n");
     out.Flush();
   }
-
-  const auto written = [&](const std::string& name) {
+  if (o.outputs.Any() && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
+  WriteOutputs(job, o.texts, o.outputs, [&](const std::string& name) {
     files.push_back(name);
     if (!o.json) out.Write(name + "\n");
-  };
-  if ((o.script || o.report || drawing) && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
-  if (o.script) {
-    const std::string name = ScriptFileName(o.texts);
-    WriteScriptFile(name, data, o.texts.objectSnap);
-    written(name);
-  }
-  if (o.report) {
-    const std::string name = ReportFileName(o.texts);
-    WriteReportFile(name, data);
-    written(name);
-  }
-  // The drawings of one gore (the whole pattern without a split); each writer
-  // runs the pattern's self-check first.
-  if (o.dxf) {
-    const std::string name = DrawingFileName(o.texts, gores.spec.segments, ".dxf");
-    WriteDxfFile(name, data, gores.spec);
-    written(name);
-  }
-  if (o.pdf) {
-    const std::string name = DrawingFileName(o.texts, gores.spec.segments, ".pdf");
-    WriteTemplatePdf(name, *pattern, TemplateInfo{data, Stem(name)}, o.paper);
-    written(name);
-  }
-  if (o.svg) {
-    const std::string name = DrawingFileName(o.texts, gores.spec.segments, ".svg");
-    WriteSvg(name, *pattern, data);
-    written(name);
-  }
-  if (o.json) out.Write(ResultsJson(data, texts, gores.shown ? &*pattern : nullptr, files));
+  });
+  if (o.json) out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr, files));
   return 0;
 }
 

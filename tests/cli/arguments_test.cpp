@@ -43,11 +43,11 @@ TEST(ParseArguments, TakesEveryTextAsTyped) {
     EXPECT_EQ(p.options.texts.s, c.texts.s);
     EXPECT_EQ(p.options.texts.objectSnap, c.texts.objectSnap);
     EXPECT_EQ(p.options.dir, c.dir);
-    EXPECT_FALSE(p.options.script || p.options.report);
+    EXPECT_FALSE(p.options.outputs.Any());
   }
   const ParsedArguments flags = Parse({"--report", "--scr", "--scr", "--"});
   EXPECT_EQ(flags.action, CliAction::kRun) << flags.problem;
-  EXPECT_TRUE(flags.options.script && flags.options.report);
+  EXPECT_TRUE(flags.options.outputs.script && flags.options.outputs.report);
 }
 
 TEST(EscapeControls, EscapesWhatATerminalActsOn) {
