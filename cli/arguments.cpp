@@ -72,6 +72,18 @@ std::optional<Paper> PaperNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// What is wrong in combining --batch (or --out) with the other options; empty
+// when nothing is.
+std::string BatchClash(const CLI::App& app) {
+  const bool batch = app.count("--batch") != 0;
+  if (!batch) return app.count("--out") != 0 ? "--out needs --batch" : "";
+  // A batch takes these texts from the rows of its table.
+  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--segments", "--sheet", "--seam", "--json"}) {
+    if (app.count(name) != 0) return std::string(name) + " cannot be given with --batch";
+  }
+  return "";
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(int argc, const char* const* argv) {
@@ -81,11 +93,12 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   bool version = false;
   std::string segments, sheet;  // kept only when given
   std::string paper = "A4";
+  std::string batch, out;
   const std::vector<ValueOption> values = {
       {"--dv", &o.texts.dv},   {"--dn", &o.texts.dn},           {"--h", &o.texts.h},
       {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
       {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
-      {"--dir", &o.dir}};
+      {"--dir", &o.dir},       {"--batch", &batch},              {"--out", &out}};
   const std::vector<FlagOption> flags = {
       {"--scr", &o.outputs.script}, {"--report", &o.outputs.report}, {"--dxf", &o.outputs.dxf},
       {"--pdf", &o.outputs.pdf},    {"--svg", &o.outputs.svg},       {"--json", &o.json},
@@ -115,12 +128,17 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   const std::optional<Paper> chosenPaper = PaperNamed(paper);
   if (chosenPaper) o.outputs.paper = *chosenPaper;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
+  if (app.count("--batch") != 0) o.batch = batch;
+  if (app.count("--out") != 0) o.out = out;
   if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = std::move(problem);
   } else if (!chosenPaper) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = "--paper must be A4, A3 or plotter, not " + EscapeControls(paper);
+  } else if (const std::string clash = BatchClash(app); !clash.empty()) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = clash;
   } else if (o.gores.segments && o.gores.sheet) {
     // The sheet chooses the count, so the two cannot both be given.
     parsed.action = CliAction::kUsageError;

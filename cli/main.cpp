@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/batch.h"
 #include "cli/gore_choice.h"
 #include "cli/job.h"
 #include "cli/json_output.h"
@@ -81,6 +82,11 @@ int main(int argc, char** argv) {
       out.Write("perekhod-cli " PEREKHOD_VERSION "\n");
       break;
     case CliAction::kRun: {
+      if (parsed.options.batch) {
+        status = RunBatch({*parsed.options.batch, parsed.options.out, parsed.options.outputs, parsed.options.dir},
+                          out);
+        break;
+      }
       std::vector<std::string> files;
       try {
         status = Run(parsed.options, out, files);
