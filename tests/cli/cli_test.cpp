@@ -703,4 +703,112 @@ TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
   }
 }
 
+// The rows of a CSV file as Python's csv module reads them, cells joined by "|".
+std::string CsvRows(const fs::path& file, char separator) {
+  return Output(Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+                Quote("import csv, sys\n"
+                      "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                      "    for row in csv.reader(f, delimiter=sys.argv[2], strict=True):\n"
+                      "        print('|'.join(row))") +
+                " " + Quote(file.string()) + " " + Quote(std::string(1, separator)));
+}
+
+// The columns of the results that these tests look at, by their names.
+std::string Pick(const std::string& rows, const std::vector<std::string>& names) {
+  std::istringstream in(rows);
+  std::string line, picked;
+  std::vector<std::size_t> at;
+  for (bool header = true; std::getline(in, line); header = false) {
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+      const std::size_t bar = line.find('|', start);
+      cells.push_back(line.substr(start, bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    if (header) {
+      for (const auto& name : names) at.push_back(std::find(cells.begin(), cells.end(), name) - cells.begin());
+      continue;
+    }
+    for (std::size_t i = 0; i < at.size(); ++i) picked += (i ? "|" : "") + (at[i] < cells.size() ? cells[at[i]] : "?");
+    picked += "\n";
+  }
+  return picked;
+}
+
+TEST_F(Cli, BatchRowsAreRunAsSingleRuns) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary)
+      << "name,dv,dn,h,s,osnap\n"
+         "\"first, type 1\",200,400,300,0.5,15359\n"
+         "type 2,100,1000,50,1.0,0\n"
+         "small,200,100,300,0.5,15359\n"
+         "comma,\"1,5\",400,300,0.5,15359\n"
+         "again,200,400,300,0.5,0\n";
+  fs::create_directory(dir_ / "out");
+  const Outcome o = Run({"--batch", "in.csv", "--scr", "--report", "--dir", "out", "--out", "results.csv"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err,
+            "perekhod-cli: in.csv: line 4: Необходимо увеличить больший из диаметров!\n"
+            "perekhod-cli: in.csv: line 5: '1,5' is not a valid floating point value.\n");
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"name", "dv", "type", "angle", "B2", "razv_copper_kg", "scr", "report", "status"}),
+            "first, type 1|200|1|56.92|459.50|1.309|400x200x300x0.5.scr|Расчет перехода 400x200x300x0.5.txt|ok\n"
+            "type 2|100|2|1.10|1005.05|6.87|1000x100x50x1.0.scr|Расчет перехода 1000x100x50x1.0.txt|ok\n"
+            "small|200|||||||Необходимо увеличить больший из диаметров!\n"
+            "comma|1,5|||||||'1,5' is not a valid floating point value.\n"
+            "again|200|1|56.92|459.50|1.309|400x200x300x0.5.scr|Расчет перехода 400x200x300x0.5.txt|ok\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"in.csv", "out", "out/1000x100x50x1.0.scr", "out/400x200x300x0.5.scr",
+                                               "out/Расчет перехода 1000x100x50x1.0.txt",
+                                               "out/Расчет перехода 400x200x300x0.5.txt", "results.csv"}));
+  EXPECT_EQ(Slurp(dir_ / "out/1000x100x50x1.0.scr"), ScriptBytes({"100", "1000", "50", "1.0", "0"}));
+  // Two rows with the same four texts write the same names; the later one wins.
+  EXPECT_EQ(Slurp(dir_ / "out/400x200x300x0.5.scr"), ScriptBytes({"200", "400", "300", "0.5", "0"}));
+}
+
+TEST_F(Cli, BatchResultsKeepTheTablesSeparatorAndByteOrderMark) {
+  const Outcome o = Run({"--batch", "-"}, "printf '\\357\\273\\277dv;dn;h;s;note\\r\\n200;400;300;0.5;\"a;b\"\\r\\n' | ");
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");  // no progress line where standard error is no terminal
+  EXPECT_EQ(o.out.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(o.out.find(";status\r\n"), std::string::npos);
+  std::ofstream(dir_ / "results.csv", std::ios::binary) << o.out;
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ';'), {"note", "dv", "Rk", "status"}), "a;b|200|631.66|ok\n");
+}
+
+TEST_F(Cli, ABatchTableThatCannotBeReadStopsTheRun) {
+  const struct {
+    const char* table;  // nullptr: no file
+    std::string err;
+  } cases[] = {
+      {nullptr, "perekhod-cli: in.csv: File not found\n"},
+      {"dv,dn,h\n1,2,3\n", "perekhod-cli: in.csv: line 1: the header lacks the required column(s) s\n"},
+      {"dv,dn,h,s\n200,400,300,0.5\n200,\"400,300,0.5\n",
+       "perekhod-cli: in.csv: line 3: malformed CSV: a quote out of place, or a quoted cell never closed\n"},
+      {"dv,dn,h,s\n200,400,300,0.5\n200,400,300\n",
+       "perekhod-cli: in.csv: line 3: malformed CSV: 3 cells where the header has 4\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (c.table != nullptr) std::ofstream(dir_ / "in.csv", std::ios::binary) << c.table;
+    const Outcome o = Run({"--batch", "in.csv", "--scr", "--out", "results.csv"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(Files(), c.table != nullptr ? std::vector<std::string>{"in.csv"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
+  // script(1) gives the program a terminal for its standard error.
+  const std::string command = "cd " + Quote(dir_.string()) + " && script -qec " +
+                              Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv") +
+                              " /dev/null";
+  const std::string shown = Output(command);
+  EXPECT_NE(shown.find("\rстрока 2 из 2 [####################] осталось 0:00\x1b[K"), std::string::npos)
+      << testing::PrintToString(shown);
+  EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K");  // and cleared at the end
+}
+
 }  // namespace
