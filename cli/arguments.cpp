@@ -125,11 +125,11 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
     return parsed;
   }
   if (app.count("--segments") != 0) o.gores.segments = segments;
-  const std::optional<Paper> chosenPaper = PaperNamed(paper);
-  if (chosenPaper) o.outputs.paper = *chosenPaper;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
   if (app.count("--batch") != 0) o.batch = batch;
   if (app.count("--out") != 0) o.out = out;
+  const std::optional<Paper> chosenPaper = PaperNamed(paper);
+  if (chosenPaper) o.outputs.paper = *chosenPaper;
   if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = std::move(problem);
