@@ -1,9 +1,9 @@
 // The program's work against the floor of the machine: parsing and formatting
 // one number, the checks and the calculation of one development, the script and
-// the report built in memory, the script written to a file, the script's bytes
-// replacing a file whole, and a plain create-write-close of the same bytes
-// with no formatting at all; the template PDF against cairo writing as many
-// empty pages.
+// the report built in memory, the script and the DXF written to files, the
+// script's bytes replacing a file whole, and for each file a plain
+// create-write-close of its bytes with no formatting at all; the template PDF
+// against cairo writing as many empty pages.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/checks.h"
-#include "core/geometry.h"
+#include "core/raschet.h"
+#include "core/flat_pattern.h"
 #include "core/parse_number.h"
 #include "output/cp1251.h"
+#include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/format.h"
 #include "output/platform.h"
@@ -36,15 +37,14 @@ const FieldTexts kInitial;  // 400, 200, 300, 0.5, 15359: a type-1 development
 
 RaschetData Calculated() {
   RaschetData data;
-  RunChecks(data, kInitial);
-  OpredTipaRazv(data);
+  Raschet(data, kInitial);
   return data;
 }
 
-// The bytes the script file holds: Windows-1251, CR LF after every line.
-std::string ScriptBytes() {
+// The bytes a file of these lines holds: Windows-1251, CR LF after every line.
+std::string FileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
-  for (const auto& line : ScriptLines(Calculated(), kInitial.objectSnap)) bytes += ToCp1251(line) + "\r\n";
+  for (const auto& line : lines) bytes += ToCp1251(line) + "\r\n";
   return bytes;
 }
 
@@ -86,8 +86,7 @@ BENCHMARK(BM_FormatFixed);
 void BM_ChecksAndCalculation(benchmark::State& state) {
   for (auto _ : state) {
     RaschetData data;
-    benchmark::DoNotOptimize(RunChecks(data, kInitial));
-    OpredTipaRazv(data);
+    benchmark::DoNotOptimize(Raschet(data, kInitial));
     benchmark::DoNotOptimize(data);
   }
 }
@@ -97,8 +96,7 @@ BENCHMARK(BM_ChecksAndCalculation);
 void BM_ScriptInMemory(benchmark::State& state) {
   for (auto _ : state) {
     RaschetData data;
-    RunChecks(data, kInitial);
-    OpredTipaRazv(data);
+    Raschet(data, kInitial);
     benchmark::DoNotOptimize(ScriptLines(data, kInitial.objectSnap));
   }
 }
@@ -126,7 +124,7 @@ BENCHMARK(BM_ScriptFile);
 // The write path alone: the script's bytes replacing the file whole (a new
 // hidden file beside it, written, closed and renamed over the name).
 void BM_ReplaceFile(benchmark::State& state) {
-  const std::string bytes = ScriptBytes();
+  const std::string bytes = FileBytes(ScriptLines(Calculated(), kInitial.objectSnap));
   const std::string name = Folder().File(ScriptFileName(kInitial));
   for (auto _ : state) platform::ReplaceFile(name, bytes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -134,9 +132,7 @@ void BM_ReplaceFile(benchmark::State& state) {
 BENCHMARK(BM_ReplaceFile);
 
 // The floor: the same bytes under the same name, created, written and closed.
-void BM_FloorFile(benchmark::State& state) {
-  const std::string bytes = ScriptBytes();
-  const std::string name = Folder().File(ScriptFileName(kInitial));
+void FloorFile(benchmark::State& state, const std::string& bytes, const std::string& name) {
   for (auto _ : state) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
@@ -146,7 +142,25 @@ void BM_FloorFile(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
+
+void BM_FloorFile(benchmark::State& state) {
+  FloorFile(state, FileBytes(ScriptLines(Calculated(), kInitial.objectSnap)), Folder().File(ScriptFileName(kInitial)));
+}
 BENCHMARK(BM_FloorFile);
+
+// What writing the DXF does: the model, its self-check, the entities, create,
+// write, close.
+void BM_DxfFile(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  const std::string name = Folder().File(OutputFileName(OutputKind::Dxf, kInitial));
+  for (auto _ : state) WriteDxfFile(name, data, {});
+}
+BENCHMARK(BM_DxfFile);
+
+void BM_DxfFloorFile(benchmark::State& state) {
+  FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
+}
+BENCHMARK(BM_DxfFloorFile);
 
 // The template of the initial inputs on A4 in memory: the cover and every tile,
 // the pattern drawn from its Bézier pieces, the texts set in DejaVu Sans.

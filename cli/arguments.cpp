@@ -53,25 +53,6 @@ std::string ExtraProblem(const std::vector<std::string>& extras) {
   return "unexpected argument " + EscapeControls(arg);
 }
 
-struct PaperName {
-  const char* name;
-  Paper paper;
-};
-
-constexpr PaperName kPapers[] = {{"a4", Paper::A4}, {"a3", Paper::A3}, {"plotter", Paper::Plotter}};
-
-// The paper a name stands for, in any case: "A4", "a3", "Plotter".
-std::optional<Paper> PaperNamed(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  for (const auto& entry : kPapers) {
-    if (lower == entry.name) return entry.paper;
-  }
-  return std::nullopt;
-}
-
 // What is wrong in combining --batch (or --out) with the other options; empty
 // when nothing is.
 std::string BatchClash(const CLI::App& app) {
@@ -128,7 +109,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
   if (app.count("--batch") != 0) o.batch = batch;
   if (app.count("--out") != 0) o.out = out;
-  const std::optional<Paper> chosenPaper = PaperNamed(paper);
+  const std::optional<Paper> chosenPaper = PaperByName(paper);
   if (chosenPaper) o.outputs.paper = *chosenPaper;
   if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
     parsed.action = CliAction::kUsageError;

@@ -1,8 +1,7 @@
 #include "cli/job.h"
 
 #include "cli/json_output.h"
-#include "core/checks.h"
-#include "core/geometry.h"
+#include "core/raschet.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/pattern_svg.h"
@@ -20,8 +19,7 @@ std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.'
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
                                                   bool withPattern) {
   CalculatedJob job;
-  if (const auto failure = RunChecks(job.data, texts)) return Refusal{InputName(failure->field), failure->message};
-  OpredTipaRazv(job.data);
+  if (const auto failure = Raschet(job.data, texts)) return Refusal{InputName(failure->field), failure->message};
   const auto choice = ChooseGores(job.data, gores);
   if (const auto* failure = std::get_if<GoreInputFailure>(&choice)) {
     return Refusal{InputName(failure->input), failure->message};

@@ -61,10 +61,9 @@ struct Corners {
 };
 
 Corners FinishedCorners(const FlatPattern& p) {
-  const long double right = RightEndParameter(p);
-  const long double left = LeftEndParameter(p);
-  return {BoundaryPoint(p, Ring::Inner, right), BoundaryPoint(p, Ring::Outer, right),
-          BoundaryPoint(p, Ring::Inner, left), BoundaryPoint(p, Ring::Outer, left)};
+  const RadialPoints right = BoundaryPoints(p, RightEndParameter(p));
+  const RadialPoints left = BoundaryPoints(p, LeftEndParameter(p));
+  return {right.inner, right.outer, left.inner, left.outer};
 }
 
 // The box of the finished gore (no allowance): its corners and the finished arcs'
@@ -137,17 +136,23 @@ std::vector<CubicBezier> BezierPieces(const Arc& arc) {
   return result;
 }
 
-Point BoundaryPoint(const FlatPattern& p, Ring ring, long double t) {
+RadialPoints BoundaryPoints(const FlatPattern& p, long double t) {
   const long double a = p.halfAngle;
   const long double rk = p.outerRadius;
   const long double rkm = p.innerRadius;
+  const long double sinT = std::sin(t);
+  const long double cosT = std::cos(t);
   if (IsNarrow(a)) {
-    if (ring == Ring::Inner) return {std::sin(t) * rkm, (std::cos(t) - std::cos(a)) * rkm};
-    return {std::sin(t) * rk, std::cos(t) * rk - std::cos(a) * rkm};
+    const long double cosA = p.boundaryTerm;
+    return {{sinT * rkm, (cosT - cosA) * rkm}, {sinT * rk, cosT * rk - cosA * rkm}};
   }
-  const long double shift = std::sin(a - fp::kHalfPi);
-  if (ring == Ring::Inner) return {std::cos(t) * rkm, std::sin(t) * rkm + shift * rk};
-  return {std::cos(t) * rk, (std::sin(t) + shift) * rk};
+  const long double shift = p.boundaryTerm;
+  return {{cosT * rkm, sinT * rkm + shift * rk}, {cosT * rk, (sinT + shift) * rk}};
+}
+
+Point BoundaryPoint(const FlatPattern& p, Ring ring, long double t) {
+  const RadialPoints points = BoundaryPoints(p, t);
+  return ring == Ring::Inner ? points.inner : points.outer;
 }
 
 long double RightEndParameter(const FlatPattern& p) {
@@ -172,9 +177,10 @@ FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSpec& gore) {
   p.innerRadius = data.Rkm;
   const long double a = static_cast<long double>(data.A) / gore.segments;
   p.halfAngle = a;
+  p.boundaryTerm = IsNarrow(a) ? std::cos(a) : std::sin(a - fp::kHalfPi);
   // The centre drops the finished part's lowest points onto y = 0: the inner
   // arc's ends for a narrow sector, the outer arc's ends for a wide one.
-  p.centre = {0, IsNarrow(a) ? -(std::cos(a) * p.innerRadius) : std::sin(a - fp::kHalfPi) * p.outerRadius};
+  p.centre = {0, IsNarrow(a) ? -(p.boundaryTerm * p.innerRadius) : p.boundaryTerm * p.outerRadius};
   p.outer = {p.centre, p.outerRadius, fp::kHalfPi - a, 2 * a};
   p.inner = {p.centre, p.innerRadius, fp::kHalfPi - a, 2 * a};
 

@@ -87,6 +87,7 @@ struct FlatPattern {
   long double outerRadius = 0;  // Rk
   long double innerRadius = 0;  // Rkm
   long double halfAngle = 0;    // α = A / n, half the finished gore's angle
+  long double boundaryTerm = 0; // cos α (narrow) or sin(α − π/2) (wide), see BoundaryPoint
   Point centre;                 // the apex: the arcs' common centre, on the y axis
   Arc outer, inner;             // the finished gore's arcs, counter-clockwise
   Contour cut;
@@ -109,6 +110,11 @@ FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSpec& gore = {})
 //           s = sin(α − π/2)
 enum class Ring { Inner, Outer };
 Point BoundaryPoint(const FlatPattern& pattern, Ring ring, long double parameter);
+// Both rings' points at one parameter, the same values as BoundaryPoint gives.
+struct RadialPoints {
+  Point inner, outer;
+};
+RadialPoints BoundaryPoints(const FlatPattern& pattern, long double parameter);
 long double RightEndParameter(const FlatPattern& pattern);
 long double LeftEndParameter(const FlatPattern& pattern);
 // The parameter at t from 0 (right end) to 2 (left end) in equal steps of angle:

@@ -49,6 +49,8 @@ inline constexpr const char* kInvalidFloatSuffix = "' is not a valid floating po
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";
 inline constexpr const char* kOverflow = "Floating point overflow";
+// A drawing library's failure, followed by its own reason.
+inline constexpr const char* kDrawingFailed = "Drawing failed: ";
 
 // Closing the window.
 inline constexpr const char* kFarewell =

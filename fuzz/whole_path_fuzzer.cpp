@@ -2,12 +2,14 @@
 // object snap, in the order of the checks, separated by line feeds) through the
 // checks, the calculation and both writers into a temporary folder. Every
 // outcome is a check's message, an error-box message of the step that met it,
-// or two complete files: a 58-line script in its fixed pattern and a 28-line
-// report, CR LF throughout, no INF or NAN, no byte Windows-1251 leaves undefined.
+// or complete files: a 58-line script in its fixed pattern, a 28-line report,
+// and a DXF that passed its self-check, CR LF throughout, no INF or NAN, no byte
+// Windows-1251 leaves undefined.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/checks.h"
 #include "core/errors.h"
-#include "core/geometry.h"
 #include "core/messages.h"
+#include "core/raschet.h"
 #include "fuzz/number_text.h"
 #include "output/cp1251.h"
+#include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/report.h"
 #include "output/script.h"
@@ -87,23 +89,16 @@ void CheckFailure(const ValidationFailure& failure) {
   Fail("an unknown check failure: " + failure.message);
 }
 
-// The checks convert and store; they may only refuse a text or a value too
-// large for a double.
-void CheckChecksError(const PlatformError& e, const FieldTexts& t) {
+// The checks may only refuse a text or a value too large for a double; the
+// calculation may only meet an arithmetic fault.
+void CheckCalculationError(const PlatformError& e, const FieldTexts& t) {
   const std::string message = e.what();
-  if (message == msg::kOverflow) return;
+  if (message == msg::kOverflow || message == msg::kInvalidOperation || message == msg::kDivisionByZero) return;
   for (const std::string* text : {&t.s, &t.dv, &t.dn, &t.h}) {
     // The message is a C string: a text holding a NUL byte shows up to that byte.
     if (message == ("'" + *text + msg::kInvalidFloatSuffix).c_str()) return;
   }
-  Fail("the checks failed with: " + message);
-}
-
-void CheckArithmeticError(const PlatformError& e) {
-  const std::string message = e.what();
-  if (message != msg::kOverflow && message != msg::kInvalidOperation && message != msg::kDivisionByZero) {
-    Fail("the calculation failed with: " + message);
-  }
+  Fail("the calculation failed with: " + message);
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -184,6 +179,24 @@ void CheckScript(const std::vector<std::string>& lines, const std::string& objec
   if (i != lines.size()) Fail("a script longer than 58 lines");
 }
 
+// The whole pattern's DXF: its self-check never fails for a calculated record, and
+// the file holds 2 ARC and 2 LINE entities and ends with EOF.
+void WriteAndCheckDxf(const RaschetData& data) {
+  const fs::path dxf = Folder().path() / "pattern.dxf";
+  try {
+    WriteDxfFile(dxf.string(), data, {});
+  } catch (const PlatformError& e) {
+    const std::string message = e.what();
+    if (message.rfind(msg::kSelfCheckFailed, 0) == 0) Fail(message);
+    return;  // a coordinate beyond the double range
+  }
+  const std::vector<std::string> lines = Lines(ReadFile(dxf), "DXF");
+  if (std::count(lines.begin(), lines.end(), "ARC") != 2 || std::count(lines.begin(), lines.end(), "LINE") != 2 ||
+      lines.back() != "EOF") {
+    Fail("a DXF that is not one closed contour of 2 ARC and 2 LINE");
+  }
+}
+
 void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
   const fs::path script = Folder().path() / ScriptFileName(texts);
   const fs::path report = Folder().path() / ReportFileName(texts);
@@ -197,6 +210,7 @@ void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
   }
   CheckScript(Lines(ReadFile(script), "script"), texts.objectSnap);
   if (Lines(ReadFile(report), "report").size() != 28) Fail("a report that is not 28 lines");
+  WriteAndCheckDxf(data);
 }
 
 }  // namespace
@@ -205,18 +219,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FieldTexts texts = SplitFields(std::string_view(reinterpret_cast<const char*>(data), size));
   RaschetData record;
   try {
-    if (const auto failure = RunChecks(record, texts)) {
+    if (const auto failure = Raschet(record, texts)) {
       CheckFailure(*failure);
       return 0;
     }
   } catch (const PlatformError& e) {
-    CheckChecksError(e, texts);
-    return 0;
-  }
-  try {
-    OpredTipaRazv(record);
-  } catch (const PlatformError& e) {
-    CheckArithmeticError(e);
+    CheckCalculationError(e, texts);
     return 0;
   }
   WriteAndCheckFiles(record, texts);

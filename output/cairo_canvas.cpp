@@ -4,6 +4,7 @@
 #include <cairo-svg.h>
 
 #include "core/errors.h"
+#include "core/messages.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 void Check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw PlatformError(std::string("Drawing failed: ") + cairo_status_to_string(status));
+    throw PlatformError(msg::kDrawingFailed + std::string(cairo_status_to_string(status)));
   }
 }
 
@@ -58,7 +59,11 @@ CairoContext PageContext(cairo_surface_t* surface, double pointsPerUnit) {
   CairoContext cr(cairo_create(surface));
   Check(cairo_status(cr.get()));
   cairo_scale(cr.get(), pointsPerUnit, pointsPerUnit);
-  cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_MITER);
+  // The vector surfaces write curves as curves; the flattening tolerance only
+  // bounds the extents cairo works out for each operation, so a coarse one
+  // changes no byte of the output and spares work.
+  cairo_set_tolerance(cr.get(), 1);
   cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
   return cr;
 }
@@ -81,16 +86,18 @@ void ShowText(cairo_t* cr, double x, double y, const std::string& utf8, const Te
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, style.size);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, utf8.c_str(), &extents);
-  double width = extents.x_advance;
-  if (style.maxWidth > 0 && width > style.maxWidth) {
-    cairo_set_font_size(cr, style.size * style.maxWidth / width);
-    width = style.maxWidth;
-  }
   double start = x;
-  if (style.align == Align::Centre) start -= width / 2;
-  if (style.align == Align::Right) start -= width;
+  if (style.align != Align::Left || style.maxWidth > 0) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    double width = extents.x_advance;
+    if (style.maxWidth > 0 && width > style.maxWidth) {
+      cairo_set_font_size(cr, style.size * style.maxWidth / width);
+      width = style.maxWidth;
+    }
+    if (style.align == Align::Centre) start -= width / 2;
+    if (style.align == Align::Right) start -= width;
+  }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_move_to(cr, start, y);
   cairo_show_text(cr, utf8.c_str());

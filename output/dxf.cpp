@@ -160,5 +160,7 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern) {
 void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSpec& gore) {
   const FlatPattern pattern = BuildFlatPattern(data, gore);
   VerifyFlatPattern(pattern, data);
-  WriteTextFile(fileName, DxfLines(pattern));
+  std::string bytes;
+  for (const std::string& line : DxfLines(pattern)) (bytes += line) += "\r\n";
+  WriteWholeFile(fileName, bytes);
 }

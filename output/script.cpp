@@ -42,16 +42,16 @@ std::vector<std::string> PatternLines(const RaschetData& data, std::string_view 
   const FlatPattern p = BuildFlatPattern(data);
   Outline o;
   for (int i = 0; i < kPoints; ++i) {
-    const long double t = SampleParameter(p, static_cast<long double>(i) / 8);
-    o.inner[i] = Text(BoundaryPoint(p, Ring::Inner, t));
-    o.outer[i] = Text(BoundaryPoint(p, Ring::Outer, t));
+    const RadialPoints points = BoundaryPoints(p, SampleParameter(p, static_cast<long double>(i) / 8));
+    o.inner[i] = Text(points.inner);
+    o.outer[i] = Text(points.outer);
   }
-  const long double right = RightEndParameter(p);
-  const long double left = LeftEndParameter(p);
-  o.firstInner = Text(BoundaryPoint(p, Ring::Inner, right));
-  o.firstOuter = Text(BoundaryPoint(p, Ring::Outer, right));
-  o.secondInner = Text(BoundaryPoint(p, Ring::Inner, left));
-  o.secondOuter = Text(BoundaryPoint(p, Ring::Outer, left));
+  const RadialPoints right = BoundaryPoints(p, RightEndParameter(p));
+  const RadialPoints left = BoundaryPoints(p, LeftEndParameter(p));
+  o.firstInner = Text(right.inner);
+  o.firstOuter = Text(right.outer);
+  o.secondInner = Text(left.inner);
+  o.secondOuter = Text(left.outer);
   // The lowest points lie on y = 0 by the frame's definition.
   o.zoomLowerLeft = Text({p.extent.minX - 10, -10});
   o.zoomUpperRight = Text({p.extent.maxX + 10, p.extent.maxY + 10});

@@ -8,11 +8,16 @@
 // the left, both from 1; tiles that hold no line of the pattern are left out and
 // the rest are numbered as pages in reading order.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/flat_pattern.h"
 
 enum class Paper { A4, A3, Plotter };
+
+// The paper named "A4", "A3" or "plotter" (any letter case); none for other names.
+std::optional<Paper> PaperByName(std::string_view name);
 
 struct PageSize {
   double width = 0;

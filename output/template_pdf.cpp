@@ -65,7 +65,7 @@ std::string CutCount(const FlatPattern& p) {
   return "вырезать " + Int(p.gore.segments) + " шт.";
 }
 
-void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
+void AddSegment(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
 }
@@ -83,52 +83,55 @@ std::vector<double> TileEdges(int count, double step, double tile) {
 }
 
 // Sheet space: mm, y down, its origin at the top-left corner of the tile grid.
-// What lies inside the frames is drawn once in it, so that each page shows its
-// own window of the same drawing and neighbours agree in their common strip.
-struct TileLayers {
-  CairoSurface inside;   // overlap strips, their edges and the pattern
-  CairoSurface crosses;  // alignment crosses, reaching into the margins
-};
+// What lies inside the frames is recorded once in it, so that each page shows
+// its own window of the same drawing and neighbours agree in their common strip.
 
-TileLayers DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
+// The alignment crosses: every meeting of two tile edges, but the grid's four
+// outer corners, which overlap nothing.
+std::vector<std::pair<double, double>> CrossCentres(const TileGrid& grid) {
+  const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
+  const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
+  std::vector<std::pair<double, double>> centres;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    for (std::size_t j = 0; j < ys.size(); ++j) {
+      const bool outerX = i == 0 || i + 1 == xs.size();
+      const bool outerY = j == 0 || j + 1 == ys.size();
+      if (!(outerX && outerY)) centres.emplace_back(xs[i], ys[j]);
+    }
+  }
+  return centres;
+}
+
+// The overlap strips, their edges, the pattern and the crosses in sheet space.
+CairoSurface DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
   const double width = static_cast<double>(grid.area.width());
   const double height = static_cast<double>(grid.area.height());
-  TileLayers sheet{CreateRecordingSurface(width, height), CreateRecordingSurface(width, height)};
-  {
-    CairoContext cr = PageContext(sheet.inside.get(), 1);
-    for (int c = 1; c < grid.columns; ++c) {
-      cairo_rectangle(cr.get(), c * grid.stepX, 0, kTileOverlap, height);
-    }
-    for (int r = 1; r < grid.rows; ++r) {
-      cairo_rectangle(cr.get(), 0, r * grid.stepY, width, kTileOverlap);
-    }
-    cairo_set_source_rgb(cr.get(), kOverlapGrey, kOverlapGrey, kOverlapGrey);
-    cairo_fill(cr.get());
-    const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
-    const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
-    for (std::size_t i = 1; i + 1 < xs.size(); ++i) Line(cr.get(), xs[i], 0, xs[i], height);
-    for (std::size_t i = 1; i + 1 < ys.size(); ++i) Line(cr.get(), 0, ys[i], width, ys[i]);
-    SetThinLine(cr.get(), kEdgeWidth, kEdgeGrey);
-    cairo_stroke(cr.get());
-    MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
-    StrokePattern(cr.get(), pattern, 1, kCutWidth);
+  CairoSurface sheet = CreateRecordingSurface(width, height);
+  CairoContext cr = PageContext(sheet.get(), 1);
+  for (int c = 1; c < grid.columns; ++c) {
+    cairo_rectangle(cr.get(), c * grid.stepX, 0, kTileOverlap, height);
   }
-  {
-    CairoContext cr = PageContext(sheet.crosses.get(), 1);
-    const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
-    const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-      for (std::size_t j = 0; j < ys.size(); ++j) {
-        const bool outerX = i == 0 || i + 1 == xs.size();
-        const bool outerY = j == 0 || j + 1 == ys.size();
-        if (outerX && outerY) continue;  // a corner of the whole grid overlaps nothing
-        Line(cr.get(), xs[i] - kCrossArm, ys[j], xs[i] + kCrossArm, ys[j]);
-        Line(cr.get(), xs[i], ys[j] - kCrossArm, xs[i], ys[j] + kCrossArm);
-      }
-    }
-    SetCutLine(cr.get(), kCrossWidth);
-    cairo_stroke(cr.get());
+  for (int r = 1; r < grid.rows; ++r) {
+    cairo_rectangle(cr.get(), 0, r * grid.stepY, width, kTileOverlap);
   }
+  cairo_set_source_rgb(cr.get(), kOverlapGrey, kOverlapGrey, kOverlapGrey);
+  cairo_fill(cr.get());
+  const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
+  const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
+  for (std::size_t i = 1; i + 1 < xs.size(); ++i) AddSegment(cr.get(), xs[i], 0, xs[i], height);
+  for (std::size_t i = 1; i + 1 < ys.size(); ++i) AddSegment(cr.get(), 0, ys[i], width, ys[i]);
+  SetThinLine(cr.get(), kEdgeWidth, kEdgeGrey);
+  cairo_stroke(cr.get());
+  cairo_save(cr.get());
+  MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
+  StrokePattern(cr.get(), pattern, 1, kCutWidth);
+  cairo_restore(cr.get());
+  for (const auto& [x, y] : CrossCentres(grid)) {
+    AddSegment(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
+    AddSegment(cr.get(), x, y - kCrossArm, x, y + kCrossArm);
+  }
+  SetCutLine(cr.get(), kCrossWidth);
+  cairo_stroke(cr.get());
   return sheet;
 }
 
@@ -143,27 +146,34 @@ void ScaleBar(cairo_t* cr, double x, double y, double height) {
   ShowText(cr, x + kScaleBarLength + 2, y + height, text::kScaleUnit, {.size = 2.5});
 }
 
-void PaintWindow(cairo_t* cr, cairo_surface_t* layer, double x, double y, double width,
-                 double height, double sheetX, double sheetY) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, layer, x - sheetX, y - sheetY);
-  cairo_paint(cr);
-  cairo_restore(cr);
-}
-
-void TilePage(cairo_t* cr, const TileLayers& sheet, const TileGrid& grid, std::size_t index,
-              const FlatPattern& pattern, const TemplateInfo& info, Paper paper) {
+void TilePage(cairo_t* cr, cairo_surface_t* sheet,
+              const std::vector<std::pair<double, double>>& crosses, const TileGrid& grid,
+              std::size_t index, const FlatPattern& pattern, const TemplateInfo& info,
+              Paper paper) {
   const Tile& tile = grid.pages[index];
   const PageSize page = OfficeSheet(paper);
-  const double sheetX = (tile.column - 1) * grid.stepX;
-  const double sheetY = (tile.row - 1) * grid.stepY;
-  PaintWindow(cr, sheet.inside.get(), kPageMargin, kPageMargin, grid.tileWidth, grid.tileHeight,
-              sheetX, sheetY);
-  PaintWindow(cr, sheet.crosses.get(), kPageMargin - kCrossArm, kPageMargin - kCrossArm,
-              grid.tileWidth + 2 * kCrossArm, grid.tileHeight + 2 * kCrossArm,
-              sheetX - kCrossArm, sheetY - kCrossArm);
+  const double dx = kPageMargin - (tile.column - 1) * grid.stepX;
+  const double dy = kPageMargin - (tile.row - 1) * grid.stepY;
+  cairo_save(cr);
+  cairo_rectangle(cr, kPageMargin, kPageMargin, grid.tileWidth, grid.tileHeight);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, sheet, dx, dy);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  // Crosses on the frame's edge reach on into the margin, drawn here outside
+  // the frame only, where no neighbour needs to agree.
+  const double frameRight = kPageMargin + grid.tileWidth;
+  const double frameBottom = kPageMargin + grid.tileHeight;
+  for (const auto& [sx, sy] : crosses) {
+    const double x = sx + dx, y = sy + dy;
+    if (x < kPageMargin || x > frameRight || y < kPageMargin || y > frameBottom) continue;
+    if (x == kPageMargin) AddSegment(cr, x, y, x - kCrossArm, y);
+    if (x == frameRight) AddSegment(cr, x, y, x + kCrossArm, y);
+    if (y == kPageMargin) AddSegment(cr, x, y, x, y - kCrossArm);
+    if (y == frameBottom) AddSegment(cr, x, y, x, y + kCrossArm);
+  }
+  SetCutLine(cr, kCrossWidth);
+  cairo_stroke(cr);
 
   const double left = kPageMargin + 15;
   const double right = page.width - kPageMargin - 15;
@@ -210,7 +220,7 @@ void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, 
 }
 
 void LegendLine(cairo_t* cr, double x, double y, bool dashed, const char* label) {
-  Line(cr, x, y - 1, x + 12, y - 1);
+  AddSegment(cr, x, y - 1, x + 12, y - 1);
   if (dashed) {
     SetMarkLine(cr, kCutWidth, 1);
   } else {
@@ -323,14 +333,15 @@ std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& inf
   }
   const PageSize page = OfficeSheet(paper);
   const TileGrid grid = LayOutTiles(pattern, paper);
-  const TileLayers sheet = DrawSheet(pattern, grid);
+  const CairoSurface sheet = DrawSheet(pattern, grid);
+  const std::vector<std::pair<double, double>> crosses = CrossCentres(grid);
   CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
   SetMetadata(surface.get(), info);
   {
     CairoContext cr = PageContext(surface.get(), kPointsPerMm);
     CoverPage(cr.get(), pattern, grid, info, paper);
     for (std::size_t k = 0; k < grid.pages.size(); ++k) {
-      TilePage(cr.get(), sheet, grid, k, pattern, info, paper);
+      TilePage(cr.get(), sheet.get(), crosses, grid, k, pattern, info, paper);
     }
   }
   FinishSurface(surface.get());

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release in build-bench and runs them with
-# repetitions; prints the median of each and the ratios against the floor
-# (the plain create-write-close of the script's bytes). The file benchmarks
-# write in $TMPDIR (default /tmp).
+# repetitions; prints the median of each and the ratios against the floors (the
+# plain create-write-close of the script's bytes, and of the DXF's). The file
+# benchmarks write in $TMPDIR (default /tmp).
 #   scripts/bench.sh [REPETITIONS]   (default 10)
 set -euo pipefail
 
@@ -43,6 +43,9 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     printf "Replace file / floor:     %.3f\n", real["BM_ReplaceFile"] / floor
     if (real["BM_EmptyPdfPages"] > 0)
       printf "Template PDF / empty pages: %.3f (aim: at most 3)\n", real["BM_TemplatePdf"] / real["BM_EmptyPdfPages"]
+    dxfFloor = real["BM_DxfFloorFile"]
+    if (dxfFloor <= 0) { print "no DXF floor measured" > "/dev/stderr"; exit 1 }
+    printf "DXF file / its floor:     %.3f (aim: at most 1.5)\n", real["BM_DxfFile"] / dxfFloor
   }' "$csv"
 
 # The batch: 10,000 rows with the script, the report and the DXF against the

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "core/gores.h"
@@ -17,8 +17,7 @@ constexpr long double kPi = 3.1415926535897932385L;
 
 RaschetData Calculated(const FieldTexts& texts) {
   RaschetData data;
-  EXPECT_FALSE(RunChecks(data, texts).has_value());
-  OpredTipaRazv(data);
+  EXPECT_FALSE(Raschet(data, texts).has_value());
   return data;
 }
 

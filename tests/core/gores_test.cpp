@@ -5,16 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "core/checks.h"
-#include "core/geometry.h"
+#include "core/raschet.h"
 #include "core/messages.h"
 
 namespace {
 
 RaschetData Calculated(const FieldTexts& texts) {
   RaschetData data;
-  EXPECT_FALSE(RunChecks(data, texts).has_value());
-  OpredTipaRazv(data);
+  EXPECT_FALSE(Raschet(data, texts).has_value());
   return data;
 }
 

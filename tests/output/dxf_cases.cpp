@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "output/dxf.h"
@@ -64,8 +64,7 @@ int main(int argc, char** argv) {
   try {
     for (const Case& c : Cases()) {
       RaschetData d;
-      if (RunChecks(d, c.texts)) return 1;
-      OpredTipaRazv(d);
+      if (Raschet(d, c.texts)) return 1;
       const std::string file = "case" + std::to_string(++index) + ".dxf";
       WriteDxfFile(folder + "/" + file, d, {c.segments, c.seam});
       json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +

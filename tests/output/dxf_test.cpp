@@ -1,4 +1,5 @@
 #include "output/dxf.h"
+#include "output/self_check_text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,9 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/errors.h"
-#include "core/geometry.h"
 #include "core/messages.h"
 
 namespace {
@@ -34,14 +34,21 @@ TEST(DxfNumber, ShortestRoundTripInPlainDecimals) {
   EXPECT_THROW(DxfNumber(1e400L), PlatformError);
 }
 
+TEST(SelfCheckText, TheOuterArcBesideItsCircumference) {
+  RaschetData d;
+  ASSERT_FALSE(Raschet(d, FieldTexts{}));
+  EXPECT_EQ(SelfCheckText(VerifyFlatPattern(BuildFlatPattern(d), d)), "Контроль: дуга 1255.07 мм = π × 399.50 ✓");
+  EXPECT_EQ(SelfCheckText(VerifyFlatPattern(BuildFlatPattern(d, {4, 5}), d)),
+            "Контроль: дуга 313.77 мм = π × 399.50 / 4 ✓");
+}
+
 class DxfFile : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("perekhod-dxf-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    RunChecks(data_, FieldTexts{});
-    OpredTipaRazv(data_);
+    ASSERT_FALSE(Raschet(data_, FieldTexts{}));
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string File() const { return (dir_ / "400x200x300x0.5.dxf").string(); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/flat_pattern.h"
 #include "core/geometry.h"
 #include "output/script.h"
@@ -14,8 +14,7 @@ namespace {
 
 RaschetData Calculated(const FieldTexts& texts) {
   RaschetData data;
-  EXPECT_FALSE(RunChecks(data, texts).has_value());
-  OpredTipaRazv(data);
+  EXPECT_FALSE(Raschet(data, texts).has_value());
   return data;
 }
 

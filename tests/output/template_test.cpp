@@ -3,6 +3,8 @@
 // reader and librsvg for the SVG. The page layout's pure functions are checked
 // on small hand-made outlines where the exact answer is plain.
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,6 +31,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// cairo and fontconfig keep their font caches for the life of the process; the
+// leak checker of the sanitizer build is given them back at the end.
+class FontCaches : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 constexpr double kPxPerMm254 = 10;  // 254 dpi: tile steps and margins fall on whole pixels
 
@@ -189,6 +202,15 @@ TEST(TemplateLayout, TilesCoverTheBoxWithTheFewestRowsAndColumns) {
   }
 }
 
+TEST(TemplateLayout, PaperByName) {
+  const std::pair<const char*, std::optional<Paper>> cases[] = {
+      {"A4", Paper::A4},      {"a4", Paper::A4},           {"A3", Paper::A3},
+      {"plotter", Paper::Plotter}, {"Plotter", Paper::Plotter}, {"A5", std::nullopt},
+      {"A4 ", std::nullopt},  {"", std::nullopt},          {"plot", std::nullopt},
+  };
+  for (const auto& [name, paper] : cases) EXPECT_EQ(PaperByName(name), paper) << name;
+}
+
 TEST(TemplateLayout, TilesHoldingNoLineAreLeftOut) {
   // A 1000 × 1000 square outline on A4: 6 × 4 tiles, of which the inner ones
   // see only the empty middle. Row 1 and the last row hold the top and bottom
@@ -285,6 +307,8 @@ TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
 // ---- The template PDF, read by poppler ----------------------------------
 
 TEST_F(TemplateFiles, EveryPageIsTheChosenPaperAndTheCountIsCoverPlusTiles) {
+  // Initial inputs: 6 × 2 tiles, all passed by the outline. Four gores with
+  // 5 mm: 2 × 2. The wide ring: 12 × 8, of which 42 hold a line. On A3: 4 × 2.
   struct Case {
     FieldTexts texts;
     GoreSpec gore;
@@ -292,16 +316,14 @@ TEST_F(TemplateFiles, EveryPageIsTheChosenPaperAndTheCountIsCoverPlusTiles) {
     double width, height;  // pt
     std::size_t pages;
   } const cases[] = {
-      {kInitial, {}, Paper::A4, 595.276, 841.89, 0},
-      {kInitial, {4, 5}, Paper::A4, 595.276, 841.89, 0},
-      {kWide, {}, Paper::A4, 595.276, 841.89, 0},
-      {kInitial, {}, Paper::A3, 841.89, 1190.55, 0},
+      {kInitial, {}, Paper::A4, 595.276, 841.89, 13},
+      {kInitial, {4, 5}, Paper::A4, 595.276, 841.89, 5},
+      {kWide, {}, Paper::A4, 595.276, 841.89, 43},
+      {kInitial, {}, Paper::A3, 841.89, 1190.55, 9},
   };
   for (const Case& c : cases) {
-    const std::string pdf = Pdf(c.texts, c.gore, c.paper);
-    const auto sizes = PageSizes(pdf);
-    const TileGrid grid = LayOutTiles(BuildFlatPattern(Calculated(c.texts), c.gore), c.paper);
-    EXPECT_EQ(sizes.size(), 1 + grid.pages.size());
+    const auto sizes = PageSizes(Pdf(c.texts, c.gore, c.paper));
+    EXPECT_EQ(sizes.size(), c.pages);
     for (const auto& [w, h] : sizes) {
       EXPECT_NEAR(w, c.width, 0.01);
       EXPECT_NEAR(h, c.height, 0.01);
@@ -331,10 +353,26 @@ TEST_F(TemplateFiles, PagesCarryTheirTextsInDejaVuSans) {
       EXPECT_NE(page.find(expected), std::string::npos) << expected << " in\n" << page;
     }
   }
+  // Every font is a DejaVu Sans subset and embedded: on each line below the
+  // header, the name comes first and "emb" is the fifth word from the end.
   const std::string fonts = Shell("pdffonts '" + pdf + "'");
-  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
-  // Every font is embedded: the "emb" column says yes on each font line.
-  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;
+  int fontLines = 0;
+  for (std::size_t at = fonts.find("\n---") + 1, end; at < fonts.size(); at = end + 1) {
+    end = fonts.find('\n', at);
+    if (end == std::string::npos) end = fonts.size();
+    std::vector<std::string> words;
+    for (std::size_t w = at; w < end;) {
+      const std::size_t stop = std::min(fonts.find(' ', w), end);
+      if (stop > w) words.push_back(fonts.substr(w, stop - w));
+      w = stop + 1;
+    }
+    if (words.empty() || words[0].starts_with("---")) continue;
+    ASSERT_GE(words.size(), 7u) << fonts;
+    EXPECT_NE(words[0].find("+DejaVuSans"), std::string::npos) << words[0];
+    EXPECT_EQ(words[words.size() - 5], "yes") << words[0];
+    ++fontLines;
+  }
+  EXPECT_GT(fontLines, 0) << fonts;
 }
 
 TEST_F(TemplateFiles, WholePatternHasNoCountToCut) {
@@ -376,33 +414,39 @@ std::string Strip(const Grey& g, int x0, int y0, int w, int h) {
 
 TEST_F(TemplateFiles, NeighbouringTilesAgreeInTheirOverlap) {
   // At 254 dpi a millimetre is 10 pixels, so both pages place the common strip
-  // on whole pixels; the strips must then be equal pixel for pixel and hold ink.
+  // on whole pixels; the strips must then be equal pixel for pixel. The
+  // initial pattern's 6 × 2 tiles have neighbours side by side and one above
+  // the other, with and without the outline in their strip.
   const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial));
   const TileGrid grid = LayOutTiles(pattern, Paper::A4);
   const std::string pdf = Pdf(kInitial, {}, Paper::A4);
   const int frameW = 190 * kPxPerMm254, frameH = 277 * kPxPerMm254, margin = 10 * kPxPerMm254;
   const int overlap = 10 * kPxPerMm254;
-  int compared = 0;
+  std::vector<Grey> pages(grid.pages.size());
+  auto page = [&](std::size_t k) -> const Grey& {
+    if (pages[k].pixels.empty()) pages[k] = Render(pdf, static_cast<int>(k) + 2, 254);
+    return pages[k];
+  };
+  int besidesWithLine = 0, belowWithLine = 0;
   for (std::size_t a = 0; a < grid.pages.size(); ++a) {
-    for (std::size_t b = 0; b < grid.pages.size(); ++b) {
+    for (std::size_t b = a + 1; b < grid.pages.size(); ++b) {
       const Tile& ta = grid.pages[a];
       const Tile& tb = grid.pages[b];
       const bool besides = ta.row == tb.row && ta.column + 1 == tb.column;
       const bool below = ta.column == tb.column && ta.row + 1 == tb.row;
       if (!besides && !below) continue;
-      const Grey ga = Render(pdf, static_cast<int>(a) + 2, 254);
-      const Grey gb = Render(pdf, static_cast<int>(b) + 2, 254);
-      const std::string sa = besides ? Strip(ga, margin + frameW - overlap, margin, overlap, frameH)
-                                     : Strip(ga, margin, margin + frameH - overlap, frameW, overlap);
-      const std::string sb = besides ? Strip(gb, margin, margin, overlap, frameH)
-                                     : Strip(gb, margin, margin, frameW, overlap);
+      const std::string sa = besides ? Strip(page(a), margin + frameW - overlap, margin, overlap, frameH)
+                                     : Strip(page(a), margin, margin + frameH - overlap, frameW, overlap);
+      const std::string sb = besides ? Strip(page(b), margin, margin, overlap, frameH)
+                                     : Strip(page(b), margin, margin, frameW, overlap);
       EXPECT_TRUE(sa == sb) << "pages " << a + 2 << " and " << b + 2;
-      EXPECT_NE(sa.find_first_of(std::string(1, '\0')), std::string::npos)
-          << "the strip of pages " << a + 2 << " and " << b + 2 << " holds black";
-      ++compared;
+      const Box common{std::max(ta.area.minX, tb.area.minX), std::max(ta.area.minY, tb.area.minY),
+                       std::min(ta.area.maxX, tb.area.maxX), std::min(ta.area.maxY, tb.area.maxY)};
+      if (HoldsLine(pattern, common)) (besides ? besidesWithLine : belowWithLine) += 1;
     }
   }
-  EXPECT_GT(compared, 0);
+  EXPECT_GT(besidesWithLine, 0);
+  EXPECT_GT(belowWithLine, 0);
 }
 
 TEST_F(TemplateFiles, TilesShowTheOutlineAtFullSize) {

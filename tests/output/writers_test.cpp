@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/checks.h"
+#include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
@@ -39,8 +39,7 @@ namespace fs = std::filesystem;
 
 RaschetData Calculated(const FieldTexts& texts) {
   RaschetData data;
-  EXPECT_FALSE(RunChecks(data, texts).has_value());
-  OpredTipaRazv(data);
+  EXPECT_FALSE(Raschet(data, texts).has_value());
   return data;
 }
 

@@ -15,8 +15,7 @@
 #include <optional>
 #include <unistd.h>
 
-#include "core/checks.h"
-#include "core/geometry.h"
+#include "core/raschet.h"
 #include "core/messages.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
@@ -201,8 +200,7 @@ TEST_F(Form1Test, CalculationEntersTheResultStateOfItsType) {
 
     FieldTexts texts{.dv = row.dv, .dn = row.dn, .h = row.h, .s = row.s};
     RaschetData expectedData;
-    ASSERT_FALSE(RunChecks(expectedData, texts));
-    OpredTipaRazv(expectedData);
+    ASSERT_FALSE(Raschet(expectedData, texts));
     const RezultTexts expected = BuildRezultTexts(expectedData);
     ASSERT_EQ(expected.type1, row.type1);
 

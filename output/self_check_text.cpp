@@ -1,0 +1,10 @@
+#include "output/self_check_text.h"
+
+#include "output/format.h"
+
+std::string SelfCheckText(const SelfCheckReport& report) {
+  std::string text = "Контроль: дуга " + notation::F2(report.outerArcLength) + " мм = π × " +
+                     notation::F2(report.dnNeutral);
+  if (report.segments > 1) text += " / " + std::to_string(report.segments);
+  return text + " ✓";
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The self-check's line for the window and the reports: the finished outer arc
+// of one gore beside the circumference it must equal.
+//   n = 1: "Контроль: дуга 1255.07 мм = π × 399.50 ✓"
+//   n = 4: "Контроль: дуга 313.77 мм = π × 399.50 / 4 ✓"
+
+#include <string>
+
+#include "core/flat_pattern.h"
+
+std::string SelfCheckText(const SelfCheckReport& report);
