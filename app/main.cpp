@@ -1,14 +1,17 @@
-// perekhod: the window program. Starts the application under its title, creates
-// the main window Form1 from its layout, and runs the event loop until it closes.
+// perekhod: the window program. Starts the application under its title, with Qt's
+// own texts in Russian, creates the main window Form1 from its layout, and runs the
+// event loop until it closes.
 
 #include <QApplication>
 
 #include "core/messages.h"
 #include "ui/U_KVELMANTOR.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(msg::kApplicationTitle));
+  InstallQtTranslations(application);
   TForm1 Form1;
   Form1.show();
   return QApplication::exec();

@@ -27,7 +27,6 @@
 #include "output/cairo_canvas.h"
 #include "output/template_layout.h"
 #include "output/template_pdf.h"
-#include "core/flat_pattern.h"
 
 namespace {
 

@@ -14,19 +14,24 @@ namespace {
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
 
+std::string IntText(int value) {
+  char text[16];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 // Group codes right-aligned in three columns, as the format's own writers do.
 class Writer {
  public:
   explicit Writer(std::vector<std::string>& lines) : lines_(lines) {}
 
   void Group(int code, std::string value) {
-    std::string text = std::to_string(code);
+    std::string text = IntText(code);
     if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
     lines_.push_back(std::move(text));
     lines_.push_back(std::move(value));
   }
   void Real(int code, long double value) { Group(code, DxfNumber(value)); }
-  void Int(int code, int value) { Group(code, std::to_string(value)); }
+  void Int(int code, int value) { Group(code, IntText(value)); }
   // The point's x, y and z (0) under the codes c, c + 10, c + 20.
   void At(int code, Point p) {
     Real(code, p.x);

@@ -5,6 +5,6 @@
 std::string SelfCheckText(const SelfCheckReport& report) {
   std::string text = "Контроль: дуга " + notation::F2(report.outerArcLength) + " мм = π × " +
                      notation::F2(report.dnNeutral);
-  if (report.segments > 1) text += " / " + std::to_string(report.segments);
+  if (report.segments > 1) text += " / " + notation::F0(report.segments);
   return text + " ✓";
 }

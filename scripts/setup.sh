@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets, CLI11, nlohmann-json and libcsv (the command line's
-# arguments, JSON and batch tables), a Cyrillic sans-serif font, cairo (the PDF
-# and SVG drawings) with pkg-config and fontconfig's headers, the readers the
-# tests check the outputs with (poppler-utils, librsvg2-bin, python3,
-# python3-ezdxf for the DXF), the ru_RU.UTF-8 locale, and fa_IR.UTF-8 (a locale
-# whose digits Windows-1251 lacks, for the report's stamp).
+# fuzzers), Qt 6 Widgets with its Russian translations, CLI11, nlohmann-json and
+# libcsv (the command line's arguments, JSON and batch tables), a Cyrillic
+# sans-serif font, cairo (the PDF and SVG drawings) with pkg-config and
+# fontconfig's headers, the readers the tests check the outputs with
+# (poppler-utils, librsvg2-bin, python3, python3-ezdxf for the DXF), the
+# ru_RU.UTF-8 locale, and fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks,
+# for the report's stamp).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev libcli11-dev nlohmann-json3-dev libcsv-dev fonts-dejavu-core
-          libcairo2-dev pkg-config libfontconfig-dev poppler-utils librsvg2-bin python3
-          python3-ezdxf locales)
+          qt6-base-dev qt6-translations-l10n libcli11-dev nlohmann-json3-dev libcsv-dev
+          fonts-dejavu-core libcairo2-dev pkg-config libfontconfig-dev poppler-utils
+          librsvg2-bin python3 python3-ezdxf locales)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

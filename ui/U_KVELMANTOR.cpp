@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <algorithm>
 #include <string>
 #include <variant>
@@ -20,18 +22,15 @@
 #include "output/script.h"
 #include "ui/edit_field.h"
 #include "ui/form1_layout.h"
+#include "ui/pattern_dialog.h"
 #include "ui/program_icon.h"
+#include "ui/screen_place.h"
+#include "ui/shown_text.h"
 #include "ui/sketch_picture.h"
+#include "ui/value_label.h"
 #include "ui/window_texts.h"
 
 namespace {
-
-// A program text as Qt shows it: a carriage return starts a new line.
-QString Shown(std::string_view utf8) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  text.replace(QChar('\r'), QChar('\n'));
-  return text;
-}
 
 QFont LayoutFont(const FontSpec& face) {
   // Decided once: resolving a font per control would load a font engine each time.
@@ -42,6 +41,14 @@ QFont LayoutFont(const FontSpec& face) {
   font.setBold(face.bold);
   if (substituted) font.setStretch(kForm1Window.substituteStretch);
   return font;
+}
+
+// A value label shows its number whole, or elided with the whole number in its tool-tip.
+void ShowValue(QLabel& label, std::string_view text, std::string_view hint = {}) {
+  const LabelValue value = FitLabelValue(Shown(text), Shown(hint), label.fontMetrics(),
+                                         label.contentsRect().width(), label.alignment());
+  label.setText(value.shown);
+  label.setToolTip(value.toolTip);
 }
 
 // The settings every control takes from its row.
@@ -120,6 +127,18 @@ TForm1::TForm1(QWidget* parent)
   std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget*>::first);
   for (std::size_t i = 1; i < tabOrder.size(); ++i)
     setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+  // Return or Enter in a field does what a click on "Рассчитать развертку" does;
+  // click() does nothing while the button is disabled, in the result state.
+  for (EditField* field : {EditDv, EditDn, EditH, EditS, EditObjectSnap})
+    connect(field, &QLineEdit::returnPressed, ButtonRaschetRazv, &QPushButton::click);
+}
+
+void TForm1::KeepOnScreen() {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr) return;
+  const QPoint corner = PositionOnScreen(frameGeometry(), shownOn->availableGeometry());
+  if (corner != pos()) move(corner);
 }
 
 void TForm1::RunAction(const std::function<CheckResult()>& action) {
@@ -176,8 +195,12 @@ void TForm1::EditSKeyPress(QLineEdit& field, QChar& key) {
   if (key == u',') key = u'.';
   if (key == QChar(8)) return;
   if (key == u'.') {
-    // The separator is always ".", so the point stays a point.
-    if (field.text().contains(u'.')) key = QChar();
+    // The separator is always ".", so the point stays a point. One point per
+    // field, judged by the text the keystroke leaves: a selection it replaces
+    // no longer counts.
+    if (TextKeptByTyping(field.text(), field.selectionStart(), field.selectionLength())
+            .contains(u'.'))
+      key = QChar();
     return;
   }
   if (key >= u'0' && key <= u'9') return;
@@ -199,7 +222,8 @@ void TForm1::ButtonRaschetRazvClick() {
     OpredTipaRazv(data_);
     const RezultTexts texts = BuildRezultTexts(data_);
     SetInputFieldsEnabled(false);
-    for (QPushButton* button : {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet})
+    for (QPushButton* button :
+         {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet, ButtonShablonDXF})
       button->setEnabled(true);
     ShowRezult(texts);
     ButtonRaschetRazv->setEnabled(false);
@@ -213,15 +237,14 @@ void TForm1::ShowRezult(const RezultTexts& texts) {
   (texts.type1 ? ImageRazv1 : ImageRazv2)->show();
   (texts.type1 ? Lab1Grad : Lab2Grad)->show();
   angle->show();
-  angle->setText(Shown(texts.angle));
-  angle->setToolTip(Shown(texts.angleHint));
-  LabelB1->setText(Shown(texts.b1));
-  LabelB2->setText(Shown(texts.b2));
+  ShowValue(*angle, texts.angle, texts.angleHint);
+  ShowValue(*LabelB1, texts.b1);
+  ShowValue(*LabelB2, texts.b2);
   LabelSpravka->setText(Shown(texts.summary));
 
   for (QLabel* label : {LabRk, LabRkm, LabB1, LabB2, LabelRk, LabelRkm}) label->show();
-  LabelRk->setText(Shown(texts.rk));
-  LabelRkm->setText(Shown(texts.rkm));
+  ShowValue(*LabelRk, texts.rk);
+  ShowValue(*LabelRkm, texts.rkm);
   for (QLabel* label : {LabelB1, LabelB2, LabelSpravka}) label->show();
 }
 
@@ -229,9 +252,9 @@ void TForm1::ButtonFileSCRClick() {
   RunAction([this]() -> CheckResult {
     const FieldTexts texts = CurrentTexts();
     const std::string name = ScriptFileName(texts);
-    // The caption names the file before it is written, even if writing fails.
-    ButtonFileSCR->setText(Shown(ScriptButtonCaption(name)));
+    // The caption names the file only once it is written; a failure throws past it.
     WriteScriptFile(name, data_, texts.objectSnap);
+    ButtonFileSCR->setText(Shown(ScriptButtonCaption(name)));
     return std::nullopt;
   });
 }
@@ -239,8 +262,8 @@ void TForm1::ButtonFileSCRClick() {
 void TForm1::ButtonSaveRezultClick() {
   RunAction([this]() -> CheckResult {
     const std::string name = ReportFileName(CurrentTexts());
-    ButtonSaveRezult->setText(Shown(kReportButtonDoneCaption));
     WriteReportFile(name, data_);
+    ButtonSaveRezult->setText(Shown(kReportButtonDoneCaption));
     return std::nullopt;
   });
 }
@@ -252,7 +275,8 @@ void TForm1::ButtonNewRaschetClick() {
   LabelSpravka->setText(Shown(ui_text::kSpravkaAfterReset));
   ImageRazv1->hide();
   ImageRazv2->hide();
-  for (QPushButton* button : {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet})
+  for (QPushButton* button :
+       {ButtonSaveRezult, ButtonFileSCR, ButtonNewRaschet, ButtonShablonDXF})
     button->setEnabled(false);
   SetInputFieldsEnabled(true);
   ButtonRaschetRazv->setEnabled(true);
@@ -270,7 +294,29 @@ void TForm1::ButtonAboutProgramClick() {
   });
 }
 
+void TForm1::ButtonShablonDXFClick() {
+  const FieldTexts texts = CurrentTexts();
+  PatternDialog dialog(this, data_, texts, showBox);
+  dialog.exec();
+}
+
 void TForm1::FormClose() { ShowBox(BoxKind::Message, msg::kApplicationTitle, msg::kFarewell); }
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Placed as it opens, with the frame as far as the platform knows it by then.
+  if (!event->spontaneous()) KeepOnScreen();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A window manager's frame is known once the window is up and active: the first
+  // activation moves the framed window into the screen if it sticks out.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_) {
+    framePlaced_ = true;
+    KeepOnScreen();
+  }
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();

@@ -1,6 +1,6 @@
 #pragma once
-// The main window Form1 of class TForm1: the 33 controls of its layout table, the
-// event handlers, and the one calculation record. The window shows and forwards:
+// The main window Form1 of class TForm1: the 33 controls of its layout table and
+// the button of the pattern dialog, the event handlers, and the one calculation record. The window shows and forwards:
 // checks, formulas, texts and files come from core/ and output/.
 
 #include <QWidget>
@@ -56,25 +56,32 @@ class TForm1 : public QWidget {
   QPushButton* ButtonAboutProgram;
   QPushButton* ButtonSaveRezult;
   EditField* EditObjectSnap;
+  // Beyond the 33 controls of the layout: opens the pattern to scale.
+  QPushButton* ButtonShablonDXF;
 
   // Event handlers, wired by the layout table.
   // The optimal height for the typed diameters into EditH; a locked EditH (the
   // result state) is left as it is, since the files take their names from it.
   void ImagePerexodMouseDown();
-  // The dimension fields: a comma types ".", one "." per field, digits, backspace.
+  // The dimension fields: a comma types ".", one "." per field (a selected point
+  // that the keystroke replaces does not count), digits, backspace.
   void EditSKeyPress(QLineEdit& field, QChar& key);
   // The object-snap field: digits and backspace.
   void EditObjectSnapKeyPress(QLineEdit& field, QChar& key);
   // Checks, calculates, and on success enters the result state with its texts.
   void ButtonRaschetRazvClick();
-  // The drawing script, named after the field texts, into the current directory.
+  // The drawing script, named after the field texts, into the current directory;
+  // the button's caption names the file once it is written.
   void ButtonFileSCRClick();
-  // The calculation report into the current directory.
+  // The calculation report into the current directory; the caption says so once written.
   void ButtonSaveRezultClick();
   // Back to the input state; field texts, record and credit label stay.
   void ButtonNewRaschetClick();
   // The about box; Yes writes the description file.
   void ButtonAboutProgramClick();
+  // The dialog "Развертка в масштабе" for the calculated record; the window's
+  // state is the same when it closes.
+  void ButtonShablonDXFClick();
   // The farewell message while the window closes.
   void FormClose();
 
@@ -85,6 +92,8 @@ class TForm1 : public QWidget {
   const RaschetData& data() const { return data_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -97,6 +106,10 @@ class TForm1 : public QWidget {
   EditField* FieldEdit(Field field) const;
   void SetInputFieldsEnabled(bool enabled);
   void ShowRezult(const RezultTexts& texts);
+  // Moves the window, frame and all, just enough to lie on its screen's available
+  // area; a window that lies there stays where it is.
+  void KeepOnScreen();
 
   RaschetData data_;
+  bool framePlaced_ = false;  // placed again with its frame, at the first activation
 };

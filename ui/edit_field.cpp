@@ -4,6 +4,17 @@
 #include <QKeyEvent>
 #include <limits>
 
+bool TypesCharacter(const QString& text, Qt::KeyboardModifiers modifiers) {
+  if (text.isEmpty() || modifiers.testFlag(Qt::ControlModifier)) return false;
+  const QChar first = text.front();
+  return first == QChar(8) || first.isPrint();
+}
+
+QString TextKeptByTyping(const QString& text, qsizetype start, qsizetype length) {
+  if (start < 0 || length <= 0) return text;
+  return QString(text).remove(start, length);
+}
+
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
   // No length limit: an object-snap text of any length goes into the script whole.
   setMaxLength(std::numeric_limits<int>::max());
@@ -13,12 +24,7 @@ void EditField::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter);
 
 void EditField::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
-  // Editing and navigation keys type no character (Delete among them, though
-  // some platforms give it a text); Tab moves the focus and is no character either.
-  const int k = event->key();
-  const bool typesCharacter =
-      !text.isEmpty() && k != Qt::Key_Delete && k != Qt::Key_Tab && k != Qt::Key_Backtab;
-  if (!keyFilter_ || !typesCharacter) {
+  if (!keyFilter_ || !TypesCharacter(text, event->modifiers())) {
     QLineEdit::keyPressEvent(event);
     return;
   }

@@ -3,6 +3,7 @@
 #include "core/raschet_data.h"
 #include "output/file_names.h"
 #include "ui/U_KVELMANTOR.h"
+#include "ui/pattern_texts.h"
 #include "ui/sketches.h"
 #include "ui/window_texts.h"
 
@@ -95,6 +96,11 @@ const ControlRow kRows[] = {
      .width = 70, .height = 25, .text = initial_text::kObjectSnap, .font = kBold16, .tabOrder = 4,
      .tabStop = true, .hint = ui_text::kObjectSnapHint,
      .keyFilter = &T::EditObjectSnapKeyPress},
+    // Beyond the 33: in the free strip above the development sketches, in the
+    // column of "О программе"; out of the Tab cycle like the other buttons.
+    {.member = &T::ButtonShablonDXF, .name = "ButtonShablonDXF", .left = 585, .top = 2,
+     .width = 140, .height = 25, .text = pattern_text::kButtonCaption, .enabled = false,
+     .action = &T::ButtonShablonDXFClick},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The layout of Form1 as data: the window's settings and its 33 controls in
-// creation order, which is also their stacking order (a later control is painted
+// The layout of Form1 as data: the window's settings and its 33 controls, then
+// the pattern dialog's button, in creation order, which is also their stacking order (a later control is painted
 // over an earlier one). Sizes and places are pixels of the client area at 96 dpi.
 
 #include <span>

@@ -410,6 +410,36 @@ std::string AsUnprivileged() {
   return ::geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
 }
 
+// As root, the suite runs a copy of the program in a fresh folder that nobody can
+// enter, since the build folder may lie where other users cannot (a home folder of
+// mode 0700): the probe and the run as nobody then take the same path.
+class ProgramWithinReach : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* program = std::getenv("PEREKHOD_CLI");
+    if (::geteuid() != 0 || program == nullptr) return;
+    std::string name = (fs::temp_directory_path() / "perekhod-cli.XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) return;
+    folder_ = name;
+    const auto reachable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder_, reachable);
+    const fs::path copy = folder_ / "perekhod-cli";
+    fs::copy_file(program, copy);
+    fs::permissions(copy, reachable);
+    ::setenv("PEREKHOD_CLI", copy.c_str(), 1);
+  }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kProgramWithinReach =
+    ::testing::AddGlobalTestEnvironment(new ProgramWithinReach);
+
 TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   const std::string script = "400x200x300x0.5.scr";
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
@@ -435,7 +465,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
                      AsUnprivileged(), "File access denied.\n", {script}, "old"});
   } else {
     std::cout << "[ SKIPPED  ] the read-only file: the program cannot run as nobody here "
-                 "(setpriv missing, or its folder closed to other users)\n";
+                 "(setpriv missing, or the temporary folder closed to programs)\n";
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,11 +8,16 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <string>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "core/raschet.h"
@@ -96,6 +101,7 @@ TEST_F(Form1Test, StartsInTheInputStateOfTheLayout) {
       {"ButtonAboutProgram", true, true, "О программе"},
       {"ButtonSaveRezult", true, false, "Файл результатов расчета"},
       {"EditObjectSnap", true, true, "15359"},
+      {"ButtonShablonDXF", true, false, "Шаблон и DXF…"},
   };
   const QObjectList children = form.children();
   ASSERT_EQ(children.size(), std::size(rows));
@@ -123,7 +129,6 @@ TEST_F(Form1Test, StartsInTheInputStateOfTheLayout) {
   EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window cannot be resized";
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_EQ(form.pos(), QPoint(206, 130));
   EXPECT_FALSE(form.windowIcon().isNull());
 }
 
@@ -149,26 +154,29 @@ TEST_F(Form1Test, KeystrokeFiltersPassOnlyWhatTheChecksCanRead) {
     const char* name;
     const char* field;
     const char* before;
-    bool selectAll;
-    const char* typed;  // "\b" is backspace, "\x16" the character of Ctrl+V
+    int selectionStart, selectionLength;  // start -1: the caret at the end
+    const char* typed;  // "\b" is backspace, "\x02" the character of Ctrl+B
     const char* after;
   };
   const Row rows[] = {
-      {"comma types the point", "EditS", "", false, "1,5", "1.5"},
-      {"second separator ignored", "EditDv", "", false, "1.5.,2", "1.52"},
-      {"point ignored over a selection holding one", "EditDn", "1.5", true, ".", "1.5"},
-      {"digit replaces the selection", "EditDn", "1.5", true, "7", "7"},
-      {"signs, letters and blanks discarded", "EditH", "", false, "-+a 1e3", "13"},
-      {"backspace passes", "EditH", "300", false, "\b\b", "3"},
-      {"clipboard control character discarded", "EditH", "300", false, "\x16", "300"},
-      {"object snap takes digits only", "EditObjectSnap", "", false, "1.2,3x\b4", "124"},
+      {"comma types the point", "EditS", "", -1, 0, "1,5", "1.5"},
+      {"second separator ignored", "EditDv", "", -1, 0, "1.5.,2", "1.52"},
+      {"point typed over the whole text holding one", "EditS", "0.5", 0, 3, ".7", ".7"},
+      {"comma typed over the selected point", "EditDn", "1.5", 1, 2, ",2", "1.2"},
+      {"point ignored while the kept text holds one", "EditDn", "1.5", 2, 1, ".", "1.5"},
+      {"digit replaces the selection", "EditDn", "1.5", 0, 3, "7", "7"},
+      {"signs, letters and blanks discarded", "EditH", "", -1, 0, "-+a 1e3", "13"},
+      {"backspace passes", "EditH", "300", -1, 0, "\b\b", "3"},
+      {"control character of a key with no editing use discarded", "EditH", "300", -1, 0,
+       "\x02", "300"},
+      {"object snap takes digits only", "EditObjectSnap", "", -1, 0, "1.2,3x\b4", "124"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     auto* field = form.findChild<EditField*>(row.field);
     ASSERT_NE(field, nullptr);
     field->setText(U(row.before));
-    if (row.selectAll) field->selectAll();
+    if (row.selectionStart >= 0) field->setSelection(row.selectionStart, row.selectionLength);
     for (QChar c : U(row.typed)) Type(field, c);
     EXPECT_EQ(field->text(), U(row.after));
   }
@@ -179,6 +187,135 @@ TEST_F(Form1Test, PastedTextIsNotFiltered) {
   form.EditS->selectAll();
   form.EditS->paste();
   EXPECT_EQ(form.EditS->text(), U("-1,5"));
+}
+
+// The editing shortcuts as an X11 keyboard sends them (a Ctrl key carries its
+// control character), in every field; pasting admits the text unfiltered, as the
+// context menu's Paste does.
+TEST_F(Form1Test, EditingKeysWorkInEveryField) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+  };
+  const Key ctrlA{Qt::Key_A, Qt::ControlModifier, "\x01"};
+  const Key ctrlC{Qt::Key_C, Qt::ControlModifier, "\x03"};
+  const Key ctrlX{Qt::Key_X, Qt::ControlModifier, "\x18"};
+  const Key ctrlV{Qt::Key_V, Qt::ControlModifier, "\x16"};
+  const Key ctrlZ{Qt::Key_Z, Qt::ControlModifier, "\x1a"};
+  const Key ctrlInsert{Qt::Key_Insert, Qt::ControlModifier, ""};
+  const Key shiftInsert{Qt::Key_Insert, Qt::ShiftModifier, ""};
+  const Key shiftDelete{Qt::Key_Delete, Qt::ShiftModifier, ""};
+  const Key seven{Qt::Key_7, Qt::NoModifier, "7"};
+  const Key ctrlLetter{Qt::Key_B, Qt::ControlModifier, "b"};  // as some platforms send it
+  struct Row {
+    const char* name;
+    std::vector<Key> keys;
+    const char* after;      // the field's text, starting from "1234" with "23" selected
+    const char* clipboard;  // afterwards, starting from "-1,5x"
+  };
+  const Row rows[] = {
+      {"Ctrl+A selects all", {ctrlA, seven}, "7", "-1,5x"},
+      {"Ctrl+C copies", {ctrlC}, "1234", "23"},
+      {"Ctrl+Insert copies", {ctrlInsert}, "1234", "23"},
+      {"Ctrl+X cuts", {ctrlX}, "14", "23"},
+      {"Shift+Delete cuts", {shiftDelete}, "14", "23"},
+      {"Ctrl+V pastes unfiltered", {ctrlV}, "1-1,5x4", "-1,5x"},
+      {"Shift+Insert pastes unfiltered", {shiftInsert}, "1-1,5x4", "-1,5x"},
+      {"Ctrl+Z undoes", {seven, ctrlZ}, "1234", "-1,5x"},
+      {"Ctrl with a letter of no shortcut types nothing", {ctrlLetter}, "1234", "-1,5x"},
+  };
+  for (EditField* field : {form.EditDv, form.EditDn, form.EditH, form.EditS, form.EditObjectSnap}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(field->objectName().toStdString() + ": " + row.name);
+      QApplication::clipboard()->setText(U("-1,5x"));
+      field->setText(U("1234"));
+      field->setSelection(1, 2);
+      for (const Key& key : row.keys) {
+        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, U(key.text));
+        QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, U(key.text));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+      }
+      EXPECT_EQ(field->text(), U(row.after));
+      EXPECT_EQ(QApplication::clipboard()->text(), U(row.clipboard));
+    }
+  }
+}
+
+// Qt's own texts are translated as the program starts them (qt_environment.cpp).
+TEST_F(Form1Test, ContextMenuOfAFieldReadsRussian) {
+  const std::unique_ptr<QMenu> menu(form.EditS->createStandardContextMenu());
+  int named = 0;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    const QString words = action->text().section(u'\t', 0, 0);  // without the shortcut
+    SCOPED_TRACE(words.toStdString());
+    EXPECT_FALSE(words.contains(QRegularExpression("[A-Za-z]")));
+    EXPECT_TRUE(words.contains(QRegularExpression(U("[А-Яа-яЁё]"))));
+    ++named;
+  }
+  EXPECT_GE(named, 6) << "undo, redo, cut, copy, paste, delete, select all";
+}
+
+TEST_F(Form1Test, ReturnOrEnterInAFieldCalculates) {
+  struct Row {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Row rows[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+  };
+  for (const Row& row : rows) {
+    for (EditField* field :
+         {form.EditDv, form.EditDn, form.EditH, form.EditS, form.EditObjectSnap}) {
+      SCOPED_TRACE(std::string(row.name) + " in " + field->objectName().toStdString());
+      SetTexts("200", "400", "300", "0.5");
+      QTest::keyClick(field, row.key, row.modifiers);
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_TRUE(InResultState());
+      EXPECT_EQ(form.LabelB1->text(), U("1058.57"));
+      form.ButtonNewRaschet->click();
+    }
+  }
+  // A failed check on Return is the click's: its message, and the focus in its field.
+  SetTexts("200", "400", "300", "");
+  QTest::keyClick(form.EditDv, Qt::Key_Return);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, U("Введите толщину материала!"));
+  EXPECT_EQ(form.focusWidget(), form.EditS);
+  EXPECT_TRUE(InInputState());
+}
+
+// The offscreen screen (800 x 600) is narrower than the laid-out place allows.
+TEST_F(Form1Test, OpensFullyOnItsScreen) {
+  const QRect available = form.screen()->availableGeometry();
+  ASSERT_LT(available.right(), 206 + 730) << "the case needs a screen the layout overruns";
+  EXPECT_TRUE(available.contains(form.frameGeometry()));
+  EXPECT_EQ(form.frameGeometry().right(), available.right()) << "moved just enough";
+  EXPECT_GT(form.frameGeometry().top(), available.top()) << "not moved where it fits";
+}
+
+// With Dv 200000, Dn 400000, H 300000 and S 5, B2 is 459856.43, wider than its
+// right-aligned label: shown cut on the left, never as another number.
+TEST_F(Form1Test, AValueWiderThanItsLabelIsElidedWithTheWholeTextInItsToolTip) {
+  SetTexts("200000", "400000", "300000", "5");
+  Calculate();
+  ASSERT_TRUE(InResultState());
+  EXPECT_EQ(form.LabelB2->toolTip(), U("459856.43"));
+  const QString shown = form.LabelB2->text();
+  EXPECT_TRUE(shown.startsWith(U("…"))) << shown.toStdString();
+  EXPECT_TRUE(U("459856.43").endsWith(shown.mid(1)));
+  EXPECT_LE(form.LabelB2->fontMetrics().horizontalAdvance(shown), form.LabelB2->width());
+
+  form.ButtonNewRaschet->click();
+  SetTexts("200", "400", "300", "0.5");
+  Calculate();
+  EXPECT_EQ(form.LabelB2->text(), U("459.50"));
+  for (QLabel* label : {form.LabelRk, form.LabelRkm, form.LabelB1, form.LabelB2})
+    EXPECT_EQ(label->toolTip(), QString()) << "values that fit have no tool-tip";
 }
 
 TEST_F(Form1Test, CalculationEntersTheResultStateOfItsType) {
@@ -321,24 +458,6 @@ TEST_F(Form1Test, HiddenCreditIsShownAndTheCalculationStillRuns) {
   EXPECT_TRUE(form.LabelZZZ->isVisible()) << "once shown, the credit stays";
 }
 
-class Form1FilesTest : public Form1Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(directory.path()));
-  }
-  void TearDown() override { QDir::setCurrent(previous); }
-
-  static QByteArray Bytes(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  QTemporaryDir directory;
-  QString previous;
-};
-
 TEST_F(Form1FilesTest, FileButtonsWriteTheirFilesAndNameThem) {
   Calculate();
   form.ButtonFileSCR->click();
@@ -355,12 +474,10 @@ TEST_F(Form1FilesTest, FileButtonsWriteTheirFilesAndNameThem) {
 }
 
 // A file that cannot be written: the error box with the platform's message, the
-// caption already changed, the result state kept, and no other file touched.
-TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
+// caption as it was before the click, the result state kept, and no other file touched.
+TEST_F(Form1FilesTest, FileFaultsLeaveTheCaptionAndTheResultState) {
   const QString script = "400x200x300x0.5.scr";
   const QString report = U("Расчет перехода 400x200x300x0.5.txt");
-  const QString scriptCaption = U("Файл  \"400x200x300x0.5.scr\"");
-  const QString reportCaption = U("Файл результатов создан");
   struct Row {
     const char* name;
     std::function<void()> arrange;
@@ -375,6 +492,7 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("old");
   };
+  const auto removeFolder = [&] { QDir(directory.path()).removeRecursively(); };
   const Row rows[] = {
       {"a folder of the script's name", [&] { QDir().mkdir(script); }, true, "File access denied.",
        {script}},
@@ -384,8 +502,10 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
        true},
       {"the report on a full disk", [&] { Previous(report); }, false, "I/O error 27.", {report},
        true},
-      {"a current folder that was removed", [&] { QDir(directory.path()).removeRecursively(); },
-       true, "File not found.", {}},
+      {"the script in a current folder that was removed", removeFolder, true, "File not found.",
+       {}},
+      {"the report in a current folder that was removed", removeFolder, false, "File not found.",
+       {}},
   };
   Calculate();
   for (const Row& row : rows) {
@@ -395,17 +515,18 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
     ASSERT_TRUE(QDir::setCurrent(directory.path()));
     row.arrange();
     boxes.clear();
+    QPushButton* button = row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult;
+    const QString caption = button->text();
     {
       std::optional<FileSizeLimit> full;
       if (row.fullDisk) full.emplace(0);
-      (row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->click();
+      button->click();
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
     EXPECT_EQ(boxes[0].text, U(row.box));
-    EXPECT_EQ((row.scriptButton ? form.ButtonFileSCR : form.ButtonSaveRezult)->text(),
-              row.scriptButton ? scriptCaption : reportCaption);
+    EXPECT_EQ(button->text(), caption);
     EXPECT_TRUE(InResultState());
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               row.entries);
@@ -413,6 +534,8 @@ TEST_F(Form1FilesTest, FileFaultsKeepTheCaptionAndTheResultState) {
       EXPECT_EQ(Bytes(row.entries[0]), QByteArray("old"));
     }
   }
+  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл развертки \"по точкам\""));
+  EXPECT_EQ(form.ButtonSaveRezult->text(), U("Файл результатов расчета"));
 }
 
 // Root may write any file, so under root this case runs as an unprivileged user
@@ -430,7 +553,7 @@ TEST_F(Form1FilesTest, ReadOnlyFileIsAccessDenied) {
   form.ButtonFileSCR->click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, U("File access denied."));
-  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл  \"400x200x300x0.5.scr\""));
+  EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл развертки \"по точкам\""));
   EXPECT_TRUE(InResultState());
   EXPECT_EQ(Bytes(script), QByteArray("old"));
   EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{script});

@@ -1,17 +1,28 @@
 // One QApplication for the whole test program, on the platform the environment
-// names (offscreen under ctest).
+// names (offscreen under ctest), with Qt's texts in Russian as the program starts it.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cairo.h>
 #include <memory>
+
+#include "ui/qt_translations.h"
 
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { application_.reset(); }
+  void SetUp() override {
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    InstallQtTranslations(*application_);
+  }
+  void TearDown() override {
+    application_.reset();
+    // cairo keeps the font faces of the PDF writes for the life of the process;
+    // the leak checker of the sanitizer build is given them back here.
+    cairo_debug_reset_static_data();
+  }
 
  private:
   int argc_ = 1;

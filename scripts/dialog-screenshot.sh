@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The README's picture of the dialog "Развертка в масштабе", from a real X session:
+# perekhod on a private Xvfb display (no window manager), driven with xdotool as a
+# user drives it - Return calculates the initial dimensions, a click on
+# "Шаблон и DXF…" opens the dialog, four gores with a 10 mm allowance are typed in -
+# and the dialog grabbed by tools/x-window-grab.
+#
+#   scripts/dialog-screenshot.sh [BUILD_DIR] [FILE]   (defaults: build, docs/pattern_dialog.png)
+set -euo pipefail
+
+build=${1:-build}
+file=$(realpath -m "${2:-docs/pattern_dialog.png}")
+for program in "$build/app/perekhod" "$build/tools/x-window-grab"; do
+  [ -x "$program" ] || { echo "missing $program: build first (make build)" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
+  { echo "Xvfb and xdotool are needed (apt-get install xvfb xdotool)" >&2; exit 1; }
+build=$(realpath "$build")
+
+display=:$(( 90 + RANDOM % 100 ))
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+folder=$(mktemp -d)
+trap 'kill $program $xvfb 2>/dev/null; rm -rf "$folder"' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+for _ in $(seq 50); do
+  [ -S "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+
+# Waits for a window whose name is $1 and prints its id.
+window() {
+  for _ in $(seq 50); do
+    xdotool search --name "$1" 2>/dev/null | head -1 && return
+    sleep 0.1
+  done
+  echo "no window \"$1\"" >&2
+  exit 1
+}
+
+cd "$folder"
+"$build/app/perekhod" 2>/dev/null &
+program=$!
+main=$(window "^Переход прямой")
+xdotool windowfocus --sync "$main" key Return
+sleep 0.3
+# "Шаблон и DXF…" lies at (585, 2) in the window, 140 x 25.
+xdotool mousemove --window "$main" 655 14 click 1
+dialog=$(window "^Развертка в масштабе$")
+xdotool windowfocus --sync "$dialog"
+xdotool key ctrl+a type 4
+xdotool key Tab ctrl+a
+xdotool type 10
+sleep 0.5
+"$build/tools/x-window-grab" "$dialog" "$file" 2>/dev/null
+echo "$file"

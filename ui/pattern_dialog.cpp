@@ -1,0 +1,188 @@
+#include "ui/pattern_dialog.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <string>
+#include <variant>
+
+#include "core/errors.h"
+#include "core/gores.h"
+#include "core/messages.h"
+#include "output/dxf.h"
+#include "output/file_names.h"
+#include "output/pattern_svg.h"
+#include "output/self_check_text.h"
+#include "output/template_pdf.h"
+#include "ui/pattern_texts.h"
+#include "ui/pattern_view.h"
+#include "ui/shown_text.h"
+
+namespace {
+
+std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
+
+// The sheet of the two fields, read by the sheet rule "W×L".
+std::variant<Sheet, GoreInputFailure> SheetOf(const QLineEdit* width, const QLineEdit* length) {
+  return ParseSheet(Utf8(width) + "x" + Utf8(length));
+}
+
+}  // namespace
+
+PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const FieldTexts& texts,
+                             const ShowBox& showBox)
+    : QDialog(parent), data_(data), texts_(texts), showBox_(showBox) {
+  setWindowTitle(Shown(pattern_text::kTitle));
+  setSizeGripEnabled(true);
+
+  view = new PatternView(this);
+  segments = new QSpinBox(this);
+  segments->setRange(1, kMaxSegments);
+  seam = new QLineEdit(Shown(pattern_text::kDefaultSeam), this);
+  sheetWidth = new QLineEdit(Shown(pattern_text::kDefaultSheetWidth), this);
+  sheetLength = new QLineEdit(Shown(pattern_text::kDefaultSheetLength), this);
+  for (QLineEdit* field : {seam, sheetWidth, sheetLength}) field->setMaximumWidth(80);
+  fitSheet = new QPushButton(Shown(pattern_text::kFitSheet), this);
+  problem = new QLabel(this);
+  problem->setTextFormat(Qt::PlainText);
+  QPalette warning = problem->palette();
+  warning.setColor(QPalette::WindowText, Qt::darkRed);
+  problem->setPalette(warning);
+  selfCheck = new QLabel(this);
+  selfCheck->setTextFormat(Qt::PlainText);
+  saveDxf = new QPushButton(Shown(pattern_text::kSaveDxf), this);
+  savePdf = new QPushButton(Shown(pattern_text::kSavePdf), this);
+  saveSvg = new QPushButton(Shown(pattern_text::kSaveSvg), this);
+  auto* close = new QPushButton(Shown(pattern_text::kClose), this);
+  for (QPushButton* button : {fitSheet, saveDxf, savePdf, saveSvg, close})
+    button->setAutoDefault(false);
+
+  auto* inputs = new QHBoxLayout;
+  inputs->addWidget(new QLabel(Shown(pattern_text::kSegments), this));
+  inputs->addWidget(segments);
+  inputs->addSpacing(12);
+  inputs->addWidget(new QLabel(Shown(pattern_text::kSeam), this));
+  inputs->addWidget(seam);
+  inputs->addSpacing(12);
+  inputs->addWidget(new QLabel(Shown(pattern_text::kSheet), this));
+  inputs->addWidget(sheetWidth);
+  inputs->addWidget(new QLabel(QStringLiteral("×"), this));
+  inputs->addWidget(sheetLength);
+  inputs->addWidget(fitSheet);
+  inputs->addStretch();
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(saveDxf);
+  buttons->addWidget(savePdf);
+  buttons->addWidget(saveSvg);
+  buttons->addStretch();
+  buttons->addWidget(close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(view, 1);
+  layout->addLayout(inputs);
+  layout->addWidget(problem);
+  layout->addWidget(selfCheck);
+  layout->addLayout(buttons);
+
+  connect(segments, &QSpinBox::valueChanged, this, [this] { Refresh(); });
+  for (QLineEdit* field : {seam, sheetWidth, sheetLength})
+    connect(field, &QLineEdit::textChanged, this, [this] { Refresh(); });
+  connect(fitSheet, &QPushButton::clicked, this, [this] { FitToSheet(); });
+  connect(saveDxf, &QPushButton::clicked, this, [this] {
+    Save(".dxf", [this](const std::string& name, const FlatPattern& pattern) {
+      WriteDxfFile(name, data_, pattern.gore);
+    });
+  });
+  connect(savePdf, &QPushButton::clicked, this, [this] {
+    Save(".pdf", [this](const std::string& name, const FlatPattern& pattern) {
+      const std::string stem = name.substr(0, name.size() - 4);
+      WriteTemplatePdf(name, pattern, TemplateInfo{data_, stem}, Paper::A4);
+    });
+  });
+  connect(saveSvg, &QPushButton::clicked, this, [this] {
+    Save(".svg", [this](const std::string& name, const FlatPattern& pattern) {
+      WriteSvg(name, pattern, data_);
+    });
+  });
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Roomy where the screen allows; the layout's least size wins on a small one.
+  QSize size(900, 640);
+  if (const QScreen* shownOn = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(shownOn->availableGeometry().size() * 9 / 10);
+  resize(size);
+  Refresh();
+}
+
+void PatternDialog::Refresh() {
+  std::optional<FlatPattern> pattern;
+  QString why;
+  QString check;
+  bool checked = false;
+  const auto allowance = ParseSeam(Utf8(seam));
+  if (const auto* failure = std::get_if<GoreInputFailure>(&allowance)) {
+    why = Shown(failure->message);
+  } else {
+    const GoreSpec gore{segments->value(), std::get<long double>(allowance)};
+    if (const auto failure = CheckGoreSpec(data_, gore)) {
+      why = Shown(failure->message);
+    } else {
+      try {
+        pattern = BuildFlatPattern(data_, gore);
+        check = Shown(SelfCheckText(VerifyFlatPattern(*pattern, data_)));
+        checked = true;
+      } catch (const PlatformError& error) {
+        check = Shown(SelfCheckFailedLine(error.what()));
+      }
+    }
+  }
+  const auto sheet = SheetOf(sheetWidth, sheetLength);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&sheet); failure && why.isEmpty())
+    why = Shown(failure->message);
+
+  QStringList lines;
+  if (pattern) {
+    for (const std::string& line : PatternDimensionLines(*pattern, data_)) lines << Shown(line);
+  }
+  view->setPattern(std::move(pattern), lines);
+  problem->setText(why);
+  selfCheck->setText(check);
+  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(checked);
+  fitSheet->setEnabled(std::holds_alternative<long double>(allowance) &&
+                       std::holds_alternative<Sheet>(sheet));
+}
+
+void PatternDialog::FitToSheet() {
+  const auto allowance = ParseSeam(Utf8(seam));
+  const auto sheet = SheetOf(sheetWidth, sheetLength);
+  if (!std::holds_alternative<long double>(allowance) || !std::holds_alternative<Sheet>(sheet))
+    return;  // refused already; the button is disabled
+  const auto fitted =
+      SegmentsForSheet(data_, std::get<long double>(allowance), std::get<Sheet>(sheet));
+  if (const auto* failure = std::get_if<GoreInputFailure>(&fitted)) {
+    problem->setText(Shown(failure->message));
+    return;
+  }
+  segments->setValue(std::get<int>(fitted));
+}
+
+void PatternDialog::Save(std::string_view extension,
+                         const std::function<void(const std::string&, const FlatPattern&)>& write) {
+  const std::optional<FlatPattern>& pattern = view->pattern();
+  if (!pattern) return;
+  const std::string name = DrawingFileName(texts_, pattern->gore.segments, extension);
+  try {
+    write(name, *pattern);
+  } catch (const PlatformError& error) {
+    showBox_(BoxRequest{BoxKind::Error, Shown(msg::kApplicationTitle),
+                        Shown(ErrorBoxText(error.what()))});
+    return;
+  }
+  showBox_(BoxRequest{BoxKind::Message, Shown(msg::kApplicationTitle),
+                      Shown(WrittenFileMessage(name))});
+}

@@ -1,0 +1,89 @@
+#include "ui/pattern_view.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+constexpr int kMargin = 12;  // pixels around the drawing
+
+QPointF At(const Point& p) {
+  return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+void AddEdge(QPainterPath& path, const Edge& edge) {
+  if (const auto* line = std::get_if<Line>(&edge)) {
+    path.lineTo(At(line->to));
+    return;
+  }
+  for (const CubicBezier& piece : BezierPieces(std::get<Arc>(edge)))
+    path.cubicTo(At(piece.p1), At(piece.p2), At(piece.p3));
+}
+
+}  // namespace
+
+QPainterPath ContourPath(const Contour& contour) {
+  QPainterPath path;
+  if (contour.edges.empty()) return path;
+  path.moveTo(At(EdgeStart(contour.edges.front())));
+  for (const Edge& edge : contour.edges) AddEdge(path, edge);
+  path.closeSubpath();
+  return path;
+}
+
+QTransform FitTransform(const Box& extent, const QRectF& area) {
+  const double width = static_cast<double>(extent.width());
+  const double height = static_cast<double>(extent.height());
+  if (!(width > 0) || !(height > 0) || area.isEmpty()) return {};
+  const double scale = std::min(area.width() / width, area.height() / height);
+  const QPointF centre = area.center();
+  const double midX = static_cast<double>(extent.minX + extent.maxX) / 2;
+  const double midY = static_cast<double>(extent.minY + extent.maxY) / 2;
+  // x' = centre.x + scale·(x − midX), y' = centre.y − scale·(y − midY).
+  return QTransform(scale, 0, 0, -scale, centre.x() - scale * midX, centre.y() + scale * midY);
+}
+
+PatternView::PatternView(QWidget* parent) : QWidget(parent) {
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setMinimumSize(320, 240);
+}
+
+void PatternView::setPattern(std::optional<FlatPattern> pattern, QStringList lines) {
+  pattern_ = std::move(pattern);
+  lines_ = std::move(lines);
+  update();
+}
+
+QRectF PatternView::drawingArea() const {
+  const int textHeight = fontMetrics().lineSpacing() * static_cast<int>(lines_.size());
+  return QRectF(rect()).adjusted(kMargin, kMargin + textHeight + kMargin / 2, -kMargin, -kMargin);
+}
+
+QTransform PatternView::drawingTransform() const {
+  return pattern_ ? FitTransform(pattern_->extent, drawingArea()) : QTransform();
+}
+
+void PatternView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(palette().color(QPalette::Text));
+  const int lineSpacing = fontMetrics().lineSpacing();
+  for (int i = 0; i < lines_.size(); ++i)
+    painter.drawText(kMargin, kMargin + fontMetrics().ascent() + i * lineSpacing, lines_[i]);
+  if (!pattern_) return;
+
+  const QTransform map = drawingTransform();
+  QPen cut(palette().color(QPalette::Text), 1.5);
+  cut.setCosmetic(true);
+  painter.setPen(cut);
+  painter.drawPath(map.map(ContourPath(pattern_->cut)));
+  if (pattern_->mark) {
+    QPen mark(palette().color(QPalette::Text), 1, Qt::DashLine);
+    mark.setCosmetic(true);
+    painter.setPen(mark);
+    painter.drawLine(map.map(QLineF(At(pattern_->mark->from), At(pattern_->mark->to))));
+  }
+}
