@@ -135,6 +135,7 @@ struct SelfCheckReport {
 // Verifies the pattern's invariants against the record: the cut is closed (gaps
 // below 1e-9 of Rk); the finished arcs are π × DnNeutral / n and π × DvNeutral / n
 // long (to 1e-12 relative); the radial edges are Rk − Rkm long; the allowance line
-// lies at the distance a from the mark line; the whole pattern's extent is B1 × B2.
+// lies at the distance a from the mark line; the finished gore is symmetric about
+// the y axis with its lowest point on y = 0; the whole pattern's extent is B1 × B2.
 // Throws PlatformError naming the broken invariant.
 SelfCheckReport VerifyFlatPattern(const FlatPattern& pattern, const RaschetData& data);

@@ -1,9 +1,10 @@
 #include "output/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -43,63 +44,22 @@ ExactDigits FromFullExpansion(const std::string& all, int e) {
   return r;
 }
 
-// Base-10^9 unsigned integer, least significant limb first: only what the slow
-// path of the exact conversion needs.
-class BigDecimal {
- public:
-  explicit BigDecimal(std::uint64_t v) {
-    while (v != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(v % kBase));
-      v /= kBase;
-    }
-  }
-  void Multiply(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (auto& limb : limbs_) {
-      const std::uint64_t t = static_cast<std::uint64_t>(limb) * factor + carry;
-      limb = static_cast<std::uint32_t>(t % kBase);
-      carry = t / kBase;
-    }
-    while (carry != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(carry % kBase));
-      carry /= kBase;
-    }
-  }
-  std::string ToString() const {
-    std::string s;
-    AppendU64(s, limbs_.back());
-    for (std::size_t i = limbs_.size() - 1; i-- > 0;) {
-      std::string part;
-      AppendU64(part, limbs_[i]);
-      s.append(9 - part.size(), '0');
-      s += part;
-    }
-    return s;
-  }
-
- private:
-  static constexpr std::uint64_t kBase = 1000000000;
-  std::vector<std::uint32_t> limbs_;
-};
-
-// value = m × 2^s exactly, through big integers (huge and tiny magnitudes).
-ExactDigits SlowDigits(std::uint64_t m, int s) {
-  BigDecimal n(m);
-  if (s >= 0) {
-    for (; s >= 28; s -= 28) n.Multiply(1u << 28);
-    n.Multiply(1u << s);
-    const std::string all = n.ToString();
-    return FromFullExpansion(all, static_cast<int>(all.size()));
-  }
-  // m × 2^-k = m × 5^k × 10^-k
-  const int k = -s;
-  int left = k;
-  for (; left >= 12; left -= 12) n.Multiply(244140625u);  // 5^12
-  std::uint32_t p = 1;
-  for (; left > 0; --left) p *= 5;
-  n.Multiply(p);
-  const std::string all = n.ToString();
-  return FromFullExpansion(all, static_cast<int>(all.size()) - k);
+// value = m × 2^s exactly (huge and tiny magnitudes): std::to_chars writes the
+// whole decimal expansion when asked for as many digits as it has, which is at
+// most (64 + s)·log10 2 for s >= 0 and 64·log10 2 + k·log10 5 for s = −k.
+ExactDigits SlowDigits(long double magnitude, int s) {
+  const int digits = s >= 0 ? (64 + s) * 30103 / 100000 + 2 : 21 + -s * 69898 / 100000 + 2;
+  std::string text(static_cast<std::size_t>(digits) + 16, '\0');
+  const char* const begin = text.data();
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                     std::chars_format::scientific, digits);
+  // "d.ddd…e±x": the digits around the point, then the decimal exponent.
+  const char* const e = std::find(begin, static_cast<const char*>(written.ptr), 'e');
+  std::string all(begin, 1);
+  all.append(begin + 2, e);
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exponent);
+  return FromFullExpansion(all, exponent + 1);
 }
 
 ExactDigits SignificantDigits(long double magnitude) {
@@ -147,7 +107,7 @@ ExactDigits SignificantDigits(long double magnitude) {
     r.rest = rest != 0;
     return r;
   }
-  return SlowDigits(m, s);
+  return SlowDigits(magnitude, s);
 }
 
 struct DecimalImage {
