@@ -1,6 +1,7 @@
 #include "cli/standard_streams.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,12 +11,17 @@
 
 namespace {
 
-// Writes all of the text to the descriptor; returns 0 or the error number.
+// Writes all of the text to the descriptor; returns 0 or the error number. A
+// descriptor left non-blocking by whoever opened it is waited for, not failed.
 int WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = ::write(fd, text.data(), text.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pollfd ready{fd, POLLOUT, 0};
+        if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+      }
       return errno;
     }
     text.remove_prefix(static_cast<std::size_t>(n));
@@ -35,7 +41,6 @@ constexpr StreamError kStreamErrors[] = {
     {EIO, "Input/output error"},
     {EFBIG, "File too large"},
     {EDQUOT, "Disk quota exceeded"},
-    {EAGAIN, "Resource temporarily unavailable"},
 };
 
 }  // namespace

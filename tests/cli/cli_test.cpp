@@ -808,6 +808,27 @@ TEST_F(Cli, BatchResultsKeepTheTablesSeparatorAndByteOrderMark) {
   EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ';'), {"note", "dv", "Rk", "status"}), "a;b|200|631.66|ok\n");
 }
 
+// A standard output left non-blocking by the caller, whose reader is slower than
+// the program: the results wait for room in the pipe instead of failing.
+TEST_F(Cli, ANonBlockingStandardOutputIsWaitedFor) {
+  std::string table = "dv,dn,h,s\n";
+  for (int i = 0; i < 1000; ++i) table += "200,400,300,0.5\n";  // about 100 KB of results
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << table;
+  const std::string shown = Output(
+      "cd " + Quote(dir_.string()) + " && " + Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+      Quote("import fcntl, os, subprocess, sys, time\n"
+            "r, w = os.pipe()\n"
+            "fcntl.fcntl(w, fcntl.F_SETFL, fcntl.fcntl(w, fcntl.F_GETFL) | os.O_NONBLOCK)\n"
+            "p = subprocess.Popen([sys.argv[1], '--batch', 'in.csv'], stdout=w, stderr=subprocess.PIPE)\n"
+            "os.close(w)\n"
+            "time.sleep(0.5)\n"
+            "data = b''.join(iter(lambda: os.read(r, 65536), b''))\n"
+            "err = p.stderr.read()\n"
+            "print(p.wait(), data.count(b'\\r\\n'), err.decode(), end='')") +
+      " " + Quote(std::getenv("PEREKHOD_CLI")));
+  EXPECT_EQ(shown, "0 1001 ");
+}
+
 TEST_F(Cli, ABatchTableThatCannotBeReadStopsTheRun) {
   const struct {
     const char* table;  // nullptr: no file
