@@ -36,10 +36,11 @@ constexpr FileColumn kFileColumns[] = {{&OutputRequest::script, "scr"},
                                        {&OutputRequest::pdf, "pdf"},
                                        {&OutputRequest::svg, "svg"}};
 
+// The result columns after the input's, as ResultRow fills them.
 constexpr const char* kResultColumns[] = {
-    "type",         "angle",           "Rk",           "Rkm",         "B1",
-    "B2",           "blank_area_m2",   "blank_steel_kg", "blank_aluminium_kg", "blank_copper_kg",
-    "razv_area_m2", "razv_steel_kg",   "razv_aluminium_kg", "razv_copper_kg"};
+    "type", "angle", "Rk", "Rkm", "B1", "B2",
+    "blank_area_m2", "blank_steel_kg", "blank_aluminium_kg", "blank_copper_kg",
+    "razv_area_m2", "razv_steel_kg", "razv_aluminium_kg", "razv_copper_kg"};
 
 // The whole of a file, or of standard input for "-".
 std::string ReadInput(const std::string& name) {
