@@ -22,8 +22,9 @@ struct OutputRequest {
   bool pdf = false;
   bool svg = false;
   Paper paper = Paper::A4;  // of the PDF
-  bool Drawing() const { return dxf || pdf || svg; }
-  bool Any() const { return script || report || Drawing(); }
+  // The PDF and the SVG draw a pattern built beforehand; the DXF builds its own.
+  bool DrawsBuiltPattern() const { return pdf || svg; }
+  bool Any() const { return script || report || dxf || pdf || svg; }
 };
 
 struct CalculatedJob {
@@ -40,7 +41,8 @@ struct Refusal {
 };
 
 // Checks and calculates. `withPattern` builds the gore's pattern even when the
-// split is not shown (for the drawings). A platform failure throws PlatformError.
+// split is not shown (for the PDF and the SVG). A platform failure throws
+// PlatformError.
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
                                                   bool withPattern);
 
