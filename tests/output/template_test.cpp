@@ -19,11 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/checks.h"
 #include "core/errors.h"
 #include "core/flat_pattern.h"
 #include "core/fp.h"
-#include "core/geometry.h"
+#include "core/raschet.h"
 #include "output/pattern_svg.h"
 #include "output/template_layout.h"
 #include "output/template_pdf.h"
@@ -47,8 +46,7 @@ constexpr double kPxPerMm254 = 10;  // 254 dpi: tile steps and margins fall on w
 
 RaschetData Calculated(const FieldTexts& texts) {
   RaschetData data;
-  EXPECT_FALSE(RunChecks(data, texts).has_value());
-  OpredTipaRazv(data);
+  EXPECT_FALSE(Raschet(data, texts).has_value());
   return data;
 }
 

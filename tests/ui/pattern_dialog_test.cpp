@@ -19,10 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "core/checks.h"
-#include "core/geometry.h"
 #include "core/gores.h"
 #include "core/messages.h"
+#include "core/raschet.h"
 #include "output/dxf.h"
 #include "output/pattern_svg.h"
 #include "output/template_pdf.h"
@@ -47,8 +46,7 @@ std::string WithoutSurfaceNumbers(const std::string& bytes) {
 class PatternDialogTest : public ::testing::Test {
  protected:
   PatternDialogTest() {
-    EXPECT_FALSE(RunChecks(data, texts));
-    OpredTipaRazv(data);
+    EXPECT_FALSE(Raschet(data, texts));
     previous = QDir::currentPath();
     EXPECT_TRUE(QDir::setCurrent(directory.path()));
     dialog.emplace(nullptr, data, texts, showBox);
