@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,32 @@ std::string ExtraProblem(const std::vector<std::string>& extras) {
   return "unexpected argument " + EscapeControls(arg);
 }
 
+// The arguments as CLI11 reads them, with "--name=" for a value option split
+// into "--name" and an empty text: CLI11 would take the next argument instead.
+// An argument that a value option takes as its text is left as it is.
+std::vector<std::string> WithEmptyValues(int argc, const char* const* argv, const std::vector<ValueOption>& values) {
+  const auto isValueOption = [&](std::string_view arg) {
+    return std::any_of(values.begin(), values.end(), [&](const ValueOption& o) { return arg == o.name; });
+  };
+  std::vector<std::string> args;
+  bool taken = false;  // the argument is the text of the option before it
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!taken && !arg.empty() && arg.back() == '=' && isValueOption(arg.substr(0, arg.size() - 1))) {
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+      continue;
+    }
+    args.emplace_back(arg);
+    if (!taken && arg == "--") {
+      for (++i; i < argc; ++i) args.emplace_back(argv[i]);
+      break;
+    }
+    taken = !taken && isValueOption(arg);
+  }
+  return args;
+}
+
 // What is wrong in combining --batch (or --out) with the other options; empty
 // when nothing is.
 std::string BatchClash(const CLI::App& app) {
@@ -95,7 +122,9 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   for (const auto& option : flags) app.add_flag(option.names, *option.target)->disable_flag_override();
 
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> args = WithEmptyValues(argc, argv, values);
+    std::reverse(args.begin(), args.end());  // CLI11 takes them from the back
+    app.parse(args);
   } catch (const CLI::ArgumentMismatch& e) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = MismatchProblem(e.what(), values, flags);

@@ -32,6 +32,9 @@ TEST(ParseArguments, TakesEveryTextAsTyped) {
       {{"--dv", "-E5", "--dn", "--scr", "--h", "[1,2]", "--s", "{}"}, {"-E5", "--scr", "[1,2]", "{}", "15359"}, ""},
       {{"--dv=-5", "--osnap= 1", "--dir", "-"}, {"-5", "400", "300", "0.5", " 1"}, "-"},
       {{"--dv", "1", "--dv", "2", "--dir", "a", "--dir", "--h"}, {"2", "400", "300", "0.5", "15359"}, "--h"},
+      // "--name=" is an empty text, unless it is itself the text of the option before it.
+      {{"--dv=", "--h=", "--dir", "--s="}, {"", "400", "", "0.5", "15359"}, "--s="},
+      {{"--dn", "--dv="}, {"200", "--dv=", "300", "0.5", "15359"}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));

@@ -145,6 +145,7 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       // Texts that look like options or are empty reach the checks as typed.
       {{"--dv", "-5"}, 1, "Необходимо увеличить \nменьший из диаметров!\n"},
       {{"--s", ""}, 1, "Введите толщину материала!\n"},
+      {{"--osnap="}, 1, "Введите число, определяющее набор привязок!\n"},
       // An echoed text cannot drive the terminal; the program's own line break stays.
       {{"--dv", "\x1b[2J5\r"}, 2, "'\\x1b[2J5\\x0d' is not a valid floating point value.\n"},
   };
@@ -166,7 +167,7 @@ TEST_F(Cli, UsageErrorsSayWhatIsWrongThenShowTheUsage) {
   } cases[] = {
       {{"--dv"}, "perekhod-cli: --dv needs a value"},
       {{"--scr", "--dir"}, "perekhod-cli: --dir needs a value"},
-      {{"--osnap="}, "perekhod-cli: --osnap needs a value"},
+      {{"--", "--dv="}, "perekhod-cli: unexpected argument --dv="},
       {{"--x"}, "perekhod-cli: unknown option --x"},
       {{"-x", "--dv", "5"}, "perekhod-cli: unknown option -x"},
       {{"--dv", "5", "--scr", "extra"}, "perekhod-cli: unexpected argument extra"},
