@@ -53,8 +53,9 @@ struct ParsedArguments {
   std::string problem;  // for kUsageError: what is wrong, e.g. "--dv needs a value"
 };
 
-// Reads argv[1..argc-1]. A value option takes the next argument whatever it is;
-// given twice, the later one counts. An unknown option or a stray argument is a
+// Reads argv[1..argc-1]. A value option takes the next argument whatever it is,
+// or the text after "=" ("--dv=-5", "--s=" for an empty one); given twice, the
+// later one counts. An unknown option or a stray argument is a
 // usage error, and so is a value given to a flag ("--scr=1"), a paper other
 // than A4, A3 or plotter (in any case), --sheet together with --segments,
 // --out without --batch, and with --batch the options whose texts come from
