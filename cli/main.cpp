@@ -16,6 +16,7 @@
 #include "cli/terminal_text.h"
 #include "core/errors.h"
 #include "output/platform.h"
+#include "output/program_entry.h"
 #include "output/rezult_texts.h"
 
 namespace {
@@ -67,7 +68,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Utf8Main(int argc, char** argv) {
   ResultsOutput out(PrepareStandardStreams());
   const ParsedArguments parsed = ParseArguments(argc, argv);
   int status = 0;

@@ -8,6 +8,7 @@
 #include "core/geometry.h"
 #include "core/gores.h"
 #include "core/messages.h"
+#include "core/precise_math.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr long double kMaxBezierPiece = fp::kPi / 12;  // 15°
 Point Sum(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point Difference(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 Point Scaled(Point a, long double k) { return {a.x * k, a.y * k}; }
-long double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+long double Distance(Point a, Point b) { return fp::Hypot(a.x - b.x, a.y - b.y); }
 
 void Include(Box& box, Point p) {
   box.minX = std::min(box.minX, p.x);
@@ -88,13 +89,13 @@ bool Near(long double value, long double expected, long double tolerance, long d
 long double SignedDistance(const Line& line, Point p) {
   const Point d = Difference(line.to, line.from);
   const Point v = Difference(p, line.from);
-  return (d.x * v.y - d.y * v.x) / std::hypot(d.x, d.y);
+  return (d.x * v.y - d.y * v.x) / fp::Hypot(d.x, d.y);
 }
 
 }  // namespace
 
 Point ArcPoint(const Arc& arc, long double angle) {
-  return {arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle)};
+  return {arc.centre.x + arc.radius * fp::Cos(angle), arc.centre.y + arc.radius * fp::Sin(angle)};
 }
 Point ArcStart(const Arc& arc) { return ArcPoint(arc, arc.start); }
 Point ArcEnd(const Arc& arc) { return ArcPoint(arc, arc.start + arc.sweep); }
@@ -121,7 +122,7 @@ std::vector<CubicBezier> BezierPieces(const Arc& arc) {
   const long double pieces = std::max(1.0L, std::ceil(std::fabs(arc.sweep) / kMaxBezierPiece));
   const int count = static_cast<int>(pieces);
   const long double step = arc.sweep / pieces;
-  const long double handle = 4.0L / 3 * std::tan(step / 4) * arc.radius;
+  const long double handle = 4.0L / 3 * fp::Tan(step / 4) * arc.radius;
   std::vector<CubicBezier> result;
   result.reserve(static_cast<std::size_t>(count));
   for (int j = 0; j < count; ++j) {
@@ -129,8 +130,8 @@ std::vector<CubicBezier> BezierPieces(const Arc& arc) {
     const long double a1 = j + 1 == count ? arc.start + arc.sweep : arc.start + (j + 1) * step;
     const Point p0 = ArcPoint(arc, a0);
     const Point p3 = ArcPoint(arc, a1);
-    const Point t0{-std::sin(a0), std::cos(a0)};  // unit tangents, counter-clockwise
-    const Point t1{-std::sin(a1), std::cos(a1)};
+    const Point t0{-fp::Sin(a0), fp::Cos(a0)};  // unit tangents, counter-clockwise
+    const Point t1{-fp::Sin(a1), fp::Cos(a1)};
     result.push_back({p0, Sum(p0, Scaled(t0, handle)), Difference(p3, Scaled(t1, handle)), p3});
   }
   return result;
@@ -140,8 +141,8 @@ RadialPoints BoundaryPoints(const FlatPattern& p, long double t) {
   const long double a = p.halfAngle;
   const long double rk = p.outerRadius;
   const long double rkm = p.innerRadius;
-  const long double sinT = std::sin(t);
-  const long double cosT = std::cos(t);
+  const long double sinT = fp::Sin(t);
+  const long double cosT = fp::Cos(t);
   if (IsNarrow(a)) {
     const long double cosA = p.boundaryTerm;
     return {{sinT * rkm, (cosT - cosA) * rkm}, {sinT * rk, cosT * rk - cosA * rkm}};
@@ -177,7 +178,7 @@ FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSpec& gore) {
   p.innerRadius = data.Rkm;
   const long double a = static_cast<long double>(data.A) / gore.segments;
   p.halfAngle = a;
-  p.boundaryTerm = IsNarrow(a) ? std::cos(a) : std::sin(a - fp::kHalfPi);
+  p.boundaryTerm = IsNarrow(a) ? fp::Cos(a) : fp::Sin(a - fp::kHalfPi);
   // The centre drops the finished part's lowest points onto y = 0: the inner
   // arc's ends for a narrow sector, the outer arc's ends for a wide one.
   p.centre = {0, IsNarrow(a) ? -(p.boundaryTerm * p.innerRadius) : p.boundaryTerm * p.outerRadius};
@@ -190,8 +191,8 @@ FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSpec& gore) {
   long double outerExtra = 0;
   long double innerExtra = 0;
   if (gore.seam > 0) {
-    outerExtra = std::asin(gore.seam / p.outerRadius);
-    innerExtra = std::asin(gore.seam / p.innerRadius);
+    outerExtra = fp::Asin(gore.seam / p.outerRadius);
+    innerExtra = fp::Asin(gore.seam / p.innerRadius);
     leftOuter = BoundaryPoint(p, Ring::Outer, BeyondLeftEnd(p, outerExtra));
     leftInner = BoundaryPoint(p, Ring::Inner, BeyondLeftEnd(p, innerExtra));
     p.mark = Line{c.leftInner, c.leftOuter};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/fp.h"
+#include "core/precise_math.h"
 
 using fp::Div;
 using fp::Store;
@@ -30,7 +31,7 @@ double NeutralDiameter(const RaschetData& data, double D) {
   double k = 0.5;
   if (0.1L <= e && e <= 0.8L) k = Store(0.1239L * e + 0.3151L);
   if (0.8L < e && e <= 4) k = Store(0.0024L * e * e * e - 0.025L * e * e + 0.0903L * e + 0.353L);
-  if (4 < e && e <= 10) k = Store(0.0329L * std::log(e) + 0.4235L);
+  if (4 < e && e <= 10) k = Store(0.0329L * fp::Ln(e) + 0.4235L);
   if (e > 10) k = 0.5;
   return Store((k * static_cast<long double>(S) + r) * 2);
 }
@@ -42,8 +43,8 @@ void OpredTipaRazv(RaschetData& data) {
   data.DnNeutral = NeutralDiameter(data, data.Dn);
   const long double dvN = data.DvNeutral;
   const long double dnN = data.DnNeutral;
-  data.Alpha = Store(std::atan(Div(dnN / 2 - dvN / 2, data.H)));
-  const long double sinAlpha = std::sin(static_cast<long double>(data.Alpha));
+  data.Alpha = Store(fp::Atan(Div(dnN / 2 - dvN / 2, data.H)));
+  const long double sinAlpha = fp::Sin(static_cast<long double>(data.Alpha));
   data.Rk = Store(Div(dnN, sinAlpha * 2));
   data.Rkm = Store(Div(dvN, sinAlpha * 2));
   data.A = Store(Div(fp::kPi * dnN, data.Rk) * 0.5L);
@@ -57,8 +58,8 @@ void OpredTipaRazv(RaschetData& data) {
 void Razv1(RaschetData& data) {
   const long double A = data.A;
   StoreDegreesAndMinutes(data, A * fp::kRadToDeg);
-  data.B1 = Store(std::sin(A) * (2 * static_cast<long double>(data.Rk)));
-  data.B2 = Store(data.Rk - std::cos(A) * data.Rkm);
+  data.B1 = Store(fp::Sin(A) * (2 * static_cast<long double>(data.Rk)));
+  data.B2 = Store(data.Rk - fp::Cos(A) * data.Rkm);
   RaschetAreasAndMasses(data);
 }
 
@@ -69,7 +70,7 @@ void Razv2(RaschetData& data) {
   StoreDegreesAndMinutes(data, data.A_dop * fp::kRadToDeg);
   const long double Rk = data.Rk;
   data.B1 = Store(2 * Rk);
-  data.B2 = Store(Rk + (-std::sin(fp::kHalfPi - A)) * Rk);
+  data.B2 = Store(Rk + (-fp::Sin(fp::kHalfPi - A)) * Rk);
   RaschetAreasAndMasses(data);
 }
 

@@ -7,6 +7,7 @@
 #include "core/fp.h"
 #include "core/messages.h"
 #include "core/parse_number.h"
+#include "core/precise_math.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ long double SeamLimit(const RaschetData& data, int segments) {
   const long double gore = 2 * static_cast<long double>(data.A) / segments;
   const long double room = std::min(gore, 2 * fp::kPi - gore);
   const long double rkm = data.Rkm;
-  return room >= fp::kHalfPi ? rkm : rkm * std::sin(room);
+  return room >= fp::kHalfPi ? rkm : rkm * fp::Sin(room);
 }
 
 std::optional<GoreInputFailure> CheckGoreSpec(const RaschetData& data, const GoreSpec& gore) {

@@ -4,12 +4,12 @@
 
 #include "core/messages.h"
 #include "core/parse_number.h"
+#include "core/precise_math.h"
 
 namespace {
 
-// 80° in radians. Held in a volatile so that tan is evaluated by the same
-// library routine in every build, never folded by the compiler.
-const volatile long double kEightyDegrees = 1.3962634015954636616L;
+// 80° in radians.
+constexpr long double kEightyDegrees = 1.3962634015954636616L;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ std::variant<long double, ValidationFailure> OptimalHeight(std::string_view dnTe
   const long double dn = ParseNumber(dnText);
   const long double dv = ParseNumber(dvText);
   if (dn < dv) return ValidationFailure{msg::kIncreaseDn, Field::EditDn};
-  const long double h = (dn / 2 - dv / 2) * std::tan(static_cast<long double>(kEightyDegrees));
+  const long double h = (dn / 2 - dv / 2) * fp::Tan(kEightyDegrees);
   if (std::isinf(h)) throw PlatformError(msg::kOverflow);
   return h;
 }

@@ -5,25 +5,17 @@
 
 #include "core/errors.h"
 #include "core/messages.h"
+#include "core/precise_math.h"
 
 namespace {
+
+using fp::PowerOfTen;
 
 [[noreturn]] void Invalid(std::string_view text) {
   throw PlatformError("'" + std::string(text) + msg::kInvalidFloatSuffix);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// 10^n for n >= 0 in extended precision: exact up to 10^27, correctly rounded
-// by the library beyond; infinity when out of range.
-long double PowerOfTen(int n) {
-  long double p = 1;
-  if (n <= 27) {
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-  }
-  return std::pow(10.0L, static_cast<long double>(n));
-}
 
 constexpr int kLargestStep = 4000;
 

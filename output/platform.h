@@ -27,15 +27,17 @@ struct DateTimeTexts {
   std::string time;
 };
 // Now in the user's short date format and, read again a moment later, in the
-// user's long time format (LC_TIME of the environment; C where it names no
-// installed locale). When either text holds a character that Windows-1251
+// user's long time format (POSIX: LC_TIME of the environment, C where it names
+// no installed locale; Windows: the user's regional settings). When either text holds a character that Windows-1251
 // cannot encode, both take fixed forms instead: dd.mm.yyyy and HH:MM:SS.
 DateTimeTexts UserDateTimeTexts();
 
 }  // namespace platform
 
-// The user's message for a platform error number: ENOENT "File not found",
-// ENOTDIR and ENAMETOOLONG "Invalid filename", EMFILE and ENFILE "Too many open
-// files", EACCES, EPERM, EISDIR, EROFS, ETXTBSY "File access denied", others
-// "I/O error N".
+// The user's message for a platform error number, "I/O error N" where the number
+// has none of its own. POSIX (errno): ENOENT "File not found", ENOTDIR and
+// ENAMETOOLONG "Invalid filename", EMFILE and ENFILE "Too many open files",
+// EACCES, EPERM, EISDIR, EROFS, ETXTBSY "File access denied". Windows (the
+// system's error codes): 2 "File not found", 3 "Invalid filename", 4 "Too many
+// open files", 5 "File access denied".
 std::string FileErrorMessage(int errorNumber);

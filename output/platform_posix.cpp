@@ -13,17 +13,11 @@
 #include <ctime>
 
 #include "core/errors.h"
-#include "output/cp1251.h"
-#include "output/platform.h"
+#include "output/platform_internal.h"
 
 namespace {
 
-struct ErrnoMessage {
-  int errorNumber;
-  const char* message;
-};
-
-constexpr ErrnoMessage kFileErrors[] = {
+constexpr platform::detail::ErrorMessage kFileErrors[] = {
     {ENOENT, "File not found"},       {ENOTDIR, "Invalid filename"},
     {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
     {ENFILE, "Too many open files"},  {EACCES, "File access denied"},
@@ -110,6 +104,10 @@ std::tm LocalNow() {
   return local;
 }
 
+platform::detail::CivilTime Civil(const std::tm& t) {
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
 // `moment` formatted with one of the user's LC_TIME patterns.
 std::string InUserFormat(const std::tm& moment, nl_item pattern) {
   const locale_t user = UserTimeLocale();
@@ -118,37 +116,11 @@ std::string InUserFormat(const std::tm& moment, nl_item pattern) {
   return std::string(buffer, n);
 }
 
-// The decimal digits of a non-negative number, zero-padded to `width`.
-std::string Padded(int value, std::size_t width) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + value % 10));
-    value /= 10;
-  } while (value != 0);
-  if (text.size() < width) text.insert(0, width - text.size(), '0');
-  return text;
-}
-
 }  // namespace
 
-std::string FileErrorMessage(int errorNumber) {
-  for (const auto& entry : kFileErrors) {
-    if (entry.errorNumber == errorNumber) return entry.message;
-  }
-  std::string text = "I/O error ";
-  if (errorNumber < 0) {
-    text += '-';
-    errorNumber = -errorNumber;
-  }
-  const std::size_t start = text.size();
-  do {
-    text.insert(text.begin() + static_cast<std::ptrdiff_t>(start), static_cast<char>('0' + errorNumber % 10));
-    errorNumber /= 10;
-  } while (errorNumber != 0);
-  return text;
-}
-
 namespace platform {
+
+std::span<const detail::ErrorMessage> detail::KnownFileErrors() { return kFileErrors; }
 
 void ReplaceFile(const std::string& name, std::string_view bytes) {
   struct stat old {};
@@ -194,9 +166,7 @@ DateTimeTexts UserDateTimeTexts() {
   DateTimeTexts texts{InUserFormat(day, D_FMT), {}};
   const std::tm moment = LocalNow();
   texts.time = InUserFormat(moment, T_FMT);
-  if (FitsCp1251(texts.date) && FitsCp1251(texts.time)) return texts;
-  return {Padded(day.tm_mday, 2) + "." + Padded(day.tm_mon + 1, 2) + "." + Padded(day.tm_year + 1900, 4),
-          Padded(moment.tm_hour, 2) + ":" + Padded(moment.tm_min, 2) + ":" + Padded(moment.tm_sec, 2)};
+  return detail::EncodableOrFixed(texts, Civil(day), Civil(moment));
 }
 
 }  // namespace platform

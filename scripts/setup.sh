@@ -6,14 +6,15 @@
 # sans-serif font, cairo (the PDF and SVG drawings) with pkg-config and
 # fontconfig's headers, the readers the tests check the outputs with
 # (poppler-utils, librsvg2-bin, python3, python3-ezdxf for the DXF), the
-# ru_RU.UTF-8 locale, and fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks,
-# for the report's stamp).
+# ru_RU.UTF-8 locale, fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks, for
+# the report's stamp), and the MinGW-w64 cross compiler and Wine (the Windows
+# build's tests).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev qt6-translations-l10n libcli11-dev nlohmann-json3-dev libcsv-dev
           fonts-dejavu-core libcairo2-dev pkg-config libfontconfig-dev poppler-utils
-          librsvg2-bin python3 python3-ezdxf locales)
+          librsvg2-bin python3 python3-ezdxf locales g++-mingw-w64-x86-64-posix wine wine64)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

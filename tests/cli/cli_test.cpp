@@ -18,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ struct Outcome {
   int status;
   std::string out, err;
 };
+
+// Whether PEREKHOD_CLI runs the Windows program (under Wine). Its file system
+// has no permission bits, links, FIFOs or file-size limits to arrange, so those
+// cases skip there, and Windows has its own cases instead.
+bool OnWindows() {
+  const char* platform = std::getenv("PEREKHOD_CLI_PLATFORM");
+  return platform != nullptr && std::string(platform) == "windows";
+}
+
+constexpr const char* kNoPosixFiles = "the Windows program: no POSIX file system to arrange";
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -139,6 +150,9 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       {{"--osnap", "1 _erase"}, 1,
        "Число, определяющее набор привязок, должно состоять только из цифр!\n"},
       {{"--dv", "1,5"}, 2, "'1,5' is not a valid floating point value.\n"},
+      // An argument reaches the program as its UTF-8 bytes (on Windows through
+      // the wide-character entry point) and comes back unchanged.
+      {{"--dv", "5ё中"}, 2, "'5ё中' is not a valid floating point value.\n"},
       {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
       {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
       {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
@@ -447,26 +461,37 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   std::vector<FileFault> cases = {
       {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
        "", "File access denied.\n", {script}, nullptr},
-      {"a full disk, with the previous script kept",
-       [&](const fs::path& d) { std::ofstream(d / script) << "old"; }, kFullDisk, "I/O error 27.\n",
-       {script}, "old"},
-      {"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
-       "File not found.\n", {}, nullptr},
   };
-  // A read-only file stops only a user without the right to override it.
-  if (::geteuid() != 0 ||
-      std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) == 0) {
+  if (OnWindows()) {
+    // Wine shows a file without write bits as read-only, to its owner too. A
+    // removed current folder is not tried: Wine would then write into "/".
     cases.push_back({"a read-only file of the script's name",
                      [&](const fs::path& d) {
                        std::ofstream(d / script) << "old";
-                       fs::permissions(d / script, fs::perms::owner_read | fs::perms::group_read |
-                                                       fs::perms::others_read);
-                       fs::permissions(d, fs::perms::all);
+                       fs::permissions(d / script, fs::perms::owner_read);
                      },
-                     AsUnprivileged(), "File access denied.\n", {script}, "old"});
+                     "", "File access denied.\n", {script}, "old"});
   } else {
-    std::cout << "[ SKIPPED  ] the read-only file: the program cannot run as nobody here "
-                 "(setpriv missing, or the temporary folder closed to programs)\n";
+    cases.push_back({"a full disk, with the previous script kept",
+                     [&](const fs::path& d) { std::ofstream(d / script) << "old"; }, kFullDisk,
+                     "I/O error 27.\n", {script}, "old"});
+    cases.push_back({"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
+                     "File not found.\n", {}, nullptr});
+    // A read-only file stops only a user without the right to override it.
+    if (::geteuid() != 0 ||
+        std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) == 0) {
+      cases.push_back({"a read-only file of the script's name",
+                       [&](const fs::path& d) {
+                         std::ofstream(d / script) << "old";
+                         fs::permissions(d / script, fs::perms::owner_read | fs::perms::group_read |
+                                                         fs::perms::others_read);
+                         fs::permissions(d, fs::perms::all);
+                       },
+                       AsUnprivileged(), "File access denied.\n", {script}, "old"});
+    } else {
+      std::cout << "[ SKIPPED  ] the read-only file: the program cannot run as nobody here "
+                   "(setpriv missing, or the temporary folder closed to programs)\n";
+    }
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -488,6 +513,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
 }
 
 TEST_F(Cli, AFullDiskKeepsThePreviousReport) {
+  if (OnWindows()) GTEST_SKIP() << kNoPosixFiles;
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
   std::ofstream(dir_ / report) << "old";
   const Outcome o = Run({"--report"}, kFullDisk);
@@ -500,6 +526,7 @@ TEST_F(Cli, AFullDiskKeepsThePreviousReport) {
 // A link or a FIFO at an output's name is replaced by the file, never opened:
 // nothing hangs, and what the link pointed to stays as it was.
 TEST_F(Cli, LinksAndFifosAtTheNamesAreReplaced) {
+  if (OnWindows()) GTEST_SKIP() << kNoPosixFiles;
   const std::string script = "400x200x300x0.5.scr";
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
   fs::create_directory(dir_ / "elsewhere");
@@ -519,6 +546,7 @@ TEST_F(Cli, LinksAndFifosAtTheNamesAreReplaced) {
 // 60000 digits and more (so another length, and more than one write): the file
 // is one run's whole script.
 TEST_F(Cli, ParallelRunsLeaveOneRunsWholeScript) {
+  if (OnWindows()) GTEST_SKIP() << "a Windows command line holds at most 32767 characters";
   RaschetData d;
   d.S = 0.5L;
   d.Dv = 200;
@@ -555,12 +583,19 @@ TEST_F(Cli, TheReportsStampIsAlwaysReadable) {
     const char* date;
     const char* time;
   };
-  const Case cases[] = {
+  const Case posixCases[] = {
       {"C", R"(\d\d/\d\d/\d\d)", R"(\d\d:\d\d:\d\d)"},
       {"ru_RU.UTF-8", R"(\d\d\.\d\d\.\d{4})", R"(\d\d:\d\d:\d\d)"},
       {"fa_IR.UTF-8", R"(\d\d\.\d\d\.\d{4})", R"(\d\d:\d\d:\d\d)"},
   };
-  for (const auto& c : cases) {
+  // On Windows the user's locale (set by Wine from the environment) formats
+  // the stamp itself, with Latin digits.
+  const Case windowsCases[] = {
+      {"C.UTF-8", R"(\d\d?/\d\d?/\d{4})", R"(\d\d?:\d\d:\d\d [AP]M)"},
+      {"ru_RU.UTF-8", R"(\d\d\.\d\d\.\d{4})", R"(\d\d:\d\d:\d\d)"},
+      {"fa_IR.UTF-8", R"(\d{4}/\d\d/\d\d)", R"(\d\d?:\d\d:\d\d)"},
+  };
+  for (const auto& c : OnWindows() ? std::span<const Case>(windowsCases) : std::span<const Case>(posixCases)) {
     SCOPED_TRACE(c.locale);
     const locale_t installed = ::newlocale(LC_TIME_MASK, c.locale, static_cast<locale_t>(nullptr));
     if (installed == static_cast<locale_t>(nullptr)) {
@@ -864,6 +899,41 @@ TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
   EXPECT_NE(shown.find("\rстрока 2 из 2 [####################] осталось 0:00\x1b[K"), std::string::npos)
       << testing::PrintToString(shown);
   EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K");  // and cleared at the end
+}
+
+// The Windows system's own rules for names: a folder name's trailing dots and
+// blanks are dropped, a device name is no folder, and a file's path may pass
+// MAX_PATH (260 characters) when its folder's does not.
+TEST_F(Cli, WindowsNamesFollowTheSystemsRules) {
+  if (!OnWindows()) GTEST_SKIP() << "Windows names only";
+  const std::vector<std::string> written = {"sub", "sub/400x200x300x0.5.scr",
+                                            "sub/Расчет перехода 400x200x300x0.5.txt"};
+  for (const char* folder : {"sub.", "sub ", "sub. ."}) {
+    SCOPED_TRACE(folder);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "sub");
+    const Outcome o = Run({"--scr", "--report", "--dir", folder});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(Files(), written);
+  }
+
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  const Outcome device = Run({"--scr", "--dir", "CON"});
+  EXPECT_EQ(device.status, 2);
+  EXPECT_EQ(device.err.rfind("I/O error ", 0), 0u) << device.err;  // the system's own code
+  EXPECT_TRUE(Files().empty());
+
+  // The folder's Windows path (Z: and the Linux path) stays below MAX_PATH; the
+  // report's full name passes it.
+  std::string deep = "d";
+  while (3 + (dir_ / deep).string().size() < 230) deep += "/" + std::string(20, 'd');
+  fs::create_directories(dir_ / deep);
+  const Outcome o = Run({"--scr", "--report", "--dir", deep});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_GT(3 + (dir_ / deep / "Расчет перехода 400x200x300x0.5.txt").string().size(), 260u);
+  EXPECT_EQ(Slurp(dir_ / deep / "400x200x300x0.5.scr").substr(0, 9), "_osmode\r\n");
+  EXPECT_TRUE(fs::exists(dir_ / deep / "Расчет перехода 400x200x300x0.5.txt"));
 }
 
 }  // namespace

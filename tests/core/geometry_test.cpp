@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "core/checks.h"
 #include "core/errors.h"
@@ -50,7 +51,7 @@ TEST(Development, InitialValuesGiveTypeOne) {
   EXPECT_NEAR(d.Alpha, std::atan(100.0 / 300.0), 1e-15);
   EXPECT_NEAR(d.Rk, 399.5 / (2 * std::sin(d.Alpha)), 1e-9);
   EXPECT_NEAR(d.Rkm, 199.5 / (2 * std::sin(d.Alpha)), 1e-9);
-  EXPECT_NEAR(d.A, M_PI * std::sin(d.Alpha), 1e-15);  // outer arc = large circumference
+  EXPECT_NEAR(d.A, std::numbers::pi * std::sin(d.Alpha), 1e-15);  // outer arc = large circumference
   EXPECT_TRUE(IsType1(d));
   EXPECT_EQ(d.AngleDeg, 56);
   EXPECT_EQ(d.AngleMin, 55);
@@ -64,14 +65,14 @@ TEST(Development, FlatTransitionGivesTypeTwo) {
   d.A_dop = -1;
   OpredTipaRazv(d);
   EXPECT_FALSE(IsType1(d));
-  EXPECT_NEAR(d.A_dop, M_PI - d.A, 1e-15);
+  EXPECT_NEAR(d.A_dop, std::numbers::pi - d.A, 1e-15);
   EXPECT_EQ(d.B1, 2 * d.Rk);
   EXPECT_NEAR(d.B2, d.Rk * (1 - std::cos(d.A)), 1e-9);
-  const double degrees = d.A_dop * 180 / M_PI;
+  const double degrees = d.A_dop * 180 / std::numbers::pi;
   EXPECT_EQ(d.AngleDeg, std::trunc(degrees));
   EXPECT_EQ(d.AngleMin, std::trunc((degrees - d.AngleDeg) * 60));
   // The area uses A, not A_dop: more than half of the full ring.
-  EXPECT_GT(d.RazvArea, M_PI * (d.Rk * d.Rk - d.Rkm * d.Rkm) / 2);
+  EXPECT_GT(d.RazvArea, std::numbers::pi * (d.Rk * d.Rk - d.Rkm * d.Rkm) / 2);
   EXPECT_LT(d.RazvArea, d.BlankArea);
 }
 
@@ -85,7 +86,7 @@ TEST(Development, TypeTestAtTheHalfCircle) {
 
 TEST(Development, DegreesAndMinutesAreCutNotRounded) {
   RaschetData d;
-  d.A = 45 * M_PI / 180 - 1e-9;
+  d.A = 45 * std::numbers::pi / 180 - 1e-9;
   d.Rk = 100;
   d.Rkm = 40;
   d.S = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "core/raschet.h"
@@ -85,7 +86,7 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   EXPECT_NEAR(SeamLimit(d, 100), rkm * std::sin(2 * static_cast<long double>(d.A) / 100), 1e-12);
   // More than a half circle: the allowance would meet the gore's own far edge.
   const RaschetData wide = Calculated(FieldTexts{"100", "2000", "3.5", "1.5", "0"});
-  EXPECT_NEAR(SeamLimit(wide, 1), wide.Rkm * std::sin(2 * (M_PI - wide.A)), 1e-9);
+  EXPECT_NEAR(SeamLimit(wide, 1), wide.Rkm * std::sin(2 * (std::numbers::pi - wide.A)), 1e-9);
 
   const long double limit = SeamLimit(d, 8);
   const struct {

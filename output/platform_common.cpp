@@ -1,0 +1,48 @@
+// The platform layer's parts that are the same on every platform.
+
+#include <cstddef>
+
+#include "output/cp1251.h"
+#include "output/platform_internal.h"
+
+namespace {
+
+// The decimal digits of a non-negative number, zero-padded to `width`.
+std::string Padded(int value, std::size_t width) {
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + value % 10));
+    value /= 10;
+  } while (value != 0);
+  if (text.size() < width) text.insert(0, width - text.size(), '0');
+  return text;
+}
+
+}  // namespace
+
+std::string FileErrorMessage(int errorNumber) {
+  for (const auto& entry : platform::detail::KnownFileErrors()) {
+    if (entry.errorNumber == errorNumber) return entry.message;
+  }
+  std::string text = "I/O error ";
+  if (errorNumber < 0) {
+    text += '-';
+    errorNumber = -errorNumber;
+  }
+  const std::size_t start = text.size();
+  do {
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(start), static_cast<char>('0' + errorNumber % 10));
+    errorNumber /= 10;
+  } while (errorNumber != 0);
+  return text;
+}
+
+namespace platform::detail {
+
+DateTimeTexts EncodableOrFixed(DateTimeTexts user, const CivilTime& day, const CivilTime& moment) {
+  if (FitsCp1251(user.date) && FitsCp1251(user.time)) return user;
+  return {Padded(day.day, 2) + "." + Padded(day.month, 2) + "." + Padded(day.year, 4),
+          Padded(moment.hour, 2) + ":" + Padded(moment.minute, 2) + ":" + Padded(moment.second, 2)};
+}
+
+}  // namespace platform::detail

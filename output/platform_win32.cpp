@@ -1,0 +1,169 @@
+// The platform layer on Windows: files, the current folder and the clock, through
+// the wide-character Win32 calls. Names arrive as UTF-8 and are converted to
+// UTF-16; a failure carries the system's own error code (GetLastError).
+
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#undef ReplaceFile  // the system's own ReplaceFileW, which platform::ReplaceFile is not
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/errors.h"
+#include "output/platform_internal.h"
+
+namespace {
+
+constexpr platform::detail::ErrorMessage kFileErrors[] = {
+    {ERROR_FILE_NOT_FOUND, "File not found"},
+    {ERROR_PATH_NOT_FOUND, "Invalid filename"},
+    {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
+    {ERROR_ACCESS_DENIED, "File access denied"},
+};
+
+[[noreturn]] void Fail(DWORD error) { throw PlatformError(FileErrorMessage(static_cast<int>(error))); }
+
+std::wstring Wide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  if (n <= 0) Fail(ERROR_INVALID_NAME);
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  return wide;
+}
+
+std::string Utf8(const wchar_t* wide, int length) {
+  if (length <= 0) return {};
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0) ::WideCharToMultiByte(CP_UTF8, 0, wide, length, utf8.data(), n, nullptr, nullptr);
+  return utf8;
+}
+
+// The full path of `name` as the system resolves it (trailing dots and blanks
+// of a name are dropped, "/" becomes "\"), given the "\\?\" prefix so that a
+// path longer than MAX_PATH works as well as a short one. A device name such as
+// CON resolves to "\\.\CON" and stays as it is.
+std::wstring FullPath(const std::wstring& name) {
+  DWORD size = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+  if (size == 0) Fail(::GetLastError());
+  std::wstring full(size, L'\0');
+  size = ::GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
+  if (size == 0) Fail(::GetLastError());
+  full.resize(size);
+  if (full.rfind(L"\\\\", 0) == 0) {
+    if (full.rfind(L"\\\\.\\", 0) == 0 || full.rfind(L"\\\\?\\", 0) == 0) return full;
+    return L"\\\\?\\UNC\\" + full.substr(2);
+  }
+  return L"\\\\?\\" + full;
+}
+
+// A name beside `full` that no other writer picks: ".<name>.<16 hex digits>" in
+// the same folder, the digits from the clock, the process and the attempt.
+std::wstring TemporaryNameBeside(const std::wstring& full, int attempt) {
+  constexpr std::size_t kStem = 64;  // characters of the name that the temporary name repeats
+  const std::size_t slash = full.rfind(L'\\');
+  const std::size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+  std::size_t stem = std::min(kStem, full.size() - start);
+  // Never end the stem between the two halves of a surrogate pair.
+  if (stem > 0 && full[start + stem - 1] >= 0xD800 && full[start + stem - 1] <= 0xDBFF) --stem;
+  LARGE_INTEGER counter{};
+  ::QueryPerformanceCounter(&counter);
+  std::uint64_t random = static_cast<std::uint64_t>(counter.QuadPart) ^
+                         (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 32) ^
+                         (static_cast<std::uint64_t>(::GetCurrentThreadId()) << 48) ^
+                         (static_cast<std::uint64_t>(attempt) * 0x9E3779B97F4A7C15ull);
+  std::wstring hex(16, L'0');
+  for (wchar_t& c : hex) {
+    c = L"0123456789abcdef"[random & 0xF];
+    random >>= 4;
+  }
+  return full.substr(0, start) + L"." + full.substr(start, stem) + L"." + hex;
+}
+
+// Writes all of `bytes`; returns 0, or the error code of the failed write.
+DWORD WriteAll(HANDLE file, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return ::GetLastError();
+    if (written == 0) return ERROR_WRITE_FAULT;  // a write that makes no progress
+    done += written;
+  }
+  return 0;
+}
+
+platform::detail::CivilTime Civil(const SYSTEMTIME& t) {
+  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+std::string Formatted(int (*format)(LCID, DWORD, const SYSTEMTIME*, LPCWSTR, LPWSTR, int), DWORD flags,
+                      const SYSTEMTIME& moment) {
+  wchar_t buffer[256];
+  const int n = format(LOCALE_USER_DEFAULT, flags, &moment, nullptr, buffer, 256);
+  return n > 0 ? Utf8(buffer, n - 1) : std::string();  // n counts the closing zero
+}
+
+}  // namespace
+
+namespace platform {
+
+std::span<const detail::ErrorMessage> detail::KnownFileErrors() { return kFileErrors; }
+
+void ReplaceFile(const std::string& name, std::string_view bytes) {
+  const std::wstring full = FullPath(Wide(name));
+  if (full.rfind(L"\\\\.\\", 0) == 0) Fail(ERROR_ACCESS_DENIED);  // a device such as CON
+  const DWORD attributes = ::GetFileAttributesW(full.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    // Refused as opening the file for writing would refuse it: a folder or a
+    // read-only file (access denied), or a file that another program holds
+    // open against writing (a sharing violation).
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) Fail(ERROR_ACCESS_DENIED);
+    const HANDLE probe = ::CreateFileW(full.c_str(), GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) Fail(::GetLastError());
+    ::CloseHandle(probe);
+  } else if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND) {
+    Fail(error);
+  }
+
+  std::wstring temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+    temporary = TemporaryNameBeside(full, attempt);
+    file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+    if (file == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) Fail(::GetLastError());
+  }
+  if (file == INVALID_HANDLE_VALUE) Fail(ERROR_FILE_EXISTS);
+
+  DWORD error = WriteAll(file, bytes);
+  if (!::CloseHandle(file) && error == 0) error = ::GetLastError();
+  if (error == 0 && !::MoveFileExW(temporary.c_str(), full.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    error = ::GetLastError();
+  }
+  if (error != 0) {
+    ::DeleteFileW(temporary.c_str());
+    Fail(error);
+  }
+}
+
+void ChangeCurrentFolder(const std::string& folder) {
+  if (!::SetCurrentDirectoryW(Wide(folder).c_str())) Fail(::GetLastError());
+}
+
+DateTimeTexts UserDateTimeTexts() {
+  SYSTEMTIME day{};
+  ::GetLocalTime(&day);
+  DateTimeTexts texts{Formatted(::GetDateFormatW, DATE_SHORTDATE, day), {}};
+  SYSTEMTIME moment{};
+  ::GetLocalTime(&moment);
+  texts.time = Formatted(::GetTimeFormatW, 0, moment);
+  return detail::EncodableOrFixed(texts, Civil(day), Civil(moment));
+}
+
+}  // namespace platform
