@@ -13,8 +13,10 @@ host_build=$(cd "${1:?the Linux build folder}" && pwd)
 build=${2:-build-win}
 jobs=${JOBS:-$(nproc)}
 
+libcsv=$("$here/scripts/build-libcsv-windows.sh" | tail -n1)
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DPEREKHOD_BUILD_UI=OFF -DPEREKHOD_WERROR=ON \
+  -DPEREKHOD_LIBCSV="$libcsv/lib/libcsv.a" -DPEREKHOD_LIBCSV_INCLUDE="$libcsv/include" \
   -DPEREKHOD_HOST_CLI_TESTS="$host_build/tests/cli/cli_tests"
 cmake --build "$build" -j "$jobs"
 
