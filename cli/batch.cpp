@@ -1,14 +1,12 @@
 #include "cli/batch.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
 
+#include "cli/console.h"
 #include "cli/csv_table.h"
 #include "cli/terminal_text.h"
 #include "core/errors.h"
@@ -42,35 +40,11 @@ constexpr const char* kResultColumns[] = {
     "blank_area_m2", "blank_steel_kg", "blank_aluminium_kg", "blank_copper_kg",
     "razv_area_m2", "razv_steel_kg", "razv_aluminium_kg", "razv_copper_kg"};
 
-// The whole of a file, or of standard input for "-".
-std::string ReadInput(const std::string& name) {
-  int fd = STDIN_FILENO;
-  if (name != "-") {
-    do {
-      fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw PlatformError(FileErrorMessage(errno));
-  }
-  std::string text;
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : 0;
-      if (fd != STDIN_FILENO) ::close(fd);
-      if (error != 0) throw PlatformError(FileErrorMessage(error));
-      return text;
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
 // The progress line on a terminal's standard error, redrawn in place at most
 // ten times a second; nothing when standard error is not a terminal.
 class Progress {
  public:
-  explicit Progress(std::size_t total) : total_(total), shown_(::isatty(STDERR_FILENO) == 1) {}
+  explicit Progress(std::size_t total) : total_(total), shown_(console::IsTerminal(console::kStandardError)) {}
 
   void Update(std::size_t done) {
     if (!shown_) return;
@@ -189,7 +163,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   CsvTable table;
   BatchColumns columns;
   try {
-    table = ReadCsv(ReadInput(options.input), kRequiredColumns);
+    table = ReadCsv(console::ReadAll(options.input), kRequiredColumns);
     columns = FindColumns(table.header);
   } catch (const PlatformError& error) {
     return stop(error.what());

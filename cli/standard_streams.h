@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-// Ignores SIGPIPE, so that a reader that went away shows as a failed write
-// (EPIPE) instead of ending the program. Opens /dev/null on any of the standard
-// descriptors 0, 1, 2 that is closed, so that no output file can be given one of
-// them. Returns whether standard output was closed.
+// Readies the standard streams (console::PrepareStandardStreams): a reader that
+// went away is a failed write, and a closed descriptor gets the null device, so
+// that no output file can be given one of them. Returns whether standard output
+// was closed.
 bool PrepareStandardStreams();
 
 class ResultsOutput {

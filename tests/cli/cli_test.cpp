@@ -896,9 +896,10 @@ TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
                               Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv") +
                               " /dev/null";
   const std::string shown = Output(command);
-  EXPECT_NE(shown.find("\rстрока 2 из 2 [####################] осталось 0:00\x1b[K"), std::string::npos)
-      << testing::PrintToString(shown);
-  EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K");  // and cleared at the end
+  const std::string last = "строка 2 из 2 [####################] осталось 0:00\x1b[K";
+  ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
+  // and cleared at the end (a Windows console adds its own cursor codes around)
+  EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
 }
 
 // The Windows system's own rules for names: a folder name's trailing dots and
