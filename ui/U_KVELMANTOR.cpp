@@ -14,6 +14,7 @@
 #include "core/geometry.h"
 #include "core/messages.h"
 #include "core/optimal_height.h"
+#include "core/raschet.h"
 #include "output/file_names.h"
 #include "output/format.h"
 #include "output/opisanie.h"
@@ -214,12 +215,11 @@ void TForm1::EditObjectSnapKeyPress(QLineEdit&, QChar& key) {
 
 void TForm1::ButtonRaschetRazvClick() {
   RunAction([this]() -> CheckResult {
-    if (CheckResult failure = RunChecks(data_, CurrentTexts())) return failure;
-    if (IsHiddenCredit(data_)) LabelZZZ->show();
     // The development is computed before anything is locked: an arithmetic
     // fault then leaves the input state, with no file button for a half-finished
     // record.
-    OpredTipaRazv(data_);
+    if (CheckResult failure = Raschet(data_, CurrentTexts())) return failure;
+    if (IsHiddenCredit(data_)) LabelZZZ->show();
     const RezultTexts texts = BuildRezultTexts(data_);
     SetInputFieldsEnabled(false);
     for (QPushButton* button :
