@@ -1,140 +1,114 @@
 // perekhod-cli: the calculation without a window. Five field texts in (as if
-// typed into the window), the results on standard output, and on request the
-// drawing script and the report, byte for byte as the window's buttons write them.
+// typed into the window), the results on standard output (as lines, or as one
+// JSON object), and on request the drawing script and the report, byte for byte
+// as the window's buttons write them, and the drawings of the flat pattern.
 
-#include <cstdio>
 #include <string>
-#include <string_view>
+#include <variant>
+#include <vector>
 
-#include "core/raschet.h"
+#include "cli/arguments.h"
+#include "cli/batch.h"
+#include "cli/gore_choice.h"
+#include "cli/job.h"
+#include "cli/json_output.h"
+#include "cli/standard_streams.h"
+#include "cli/terminal_text.h"
 #include "core/errors.h"
-#include "output/file_names.h"
 #include "output/platform.h"
 #include "output/program_entry.h"
-#include "output/report.h"
 #include "output/rezult_texts.h"
-#include "output/script.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
-    "                    [--scr] [--report] [--dir DIR]\n"
-    "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
-    "  --scr       write the drawing script\n"
-    "  --report    write the calculation report\n"
-    "  --dir DIR   folder for the files (default: the current directory)\n";
 
 constexpr int kExitCheck = 1;
 constexpr int kExitPlatform = 2;
 constexpr int kExitUsage = 64;
 
-struct Options {
-  FieldTexts texts;
-  bool script = false;
-  bool report = false;
-  std::string dir;
-};
+constexpr const char* kProgram = "perekhod-cli: ";
 
-void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
-void WriteLine(std::string_view text) {
-  Write(stdout, text);
-  Write(stdout, "\n");
+void PrintResults(const RezultTexts& t, ResultsOutput& out) {
+  const auto line = [&](const std::string& text) { out.Write(text + "\n"); };
+  line((t.type1 ? "A= " : "A_dop= ") + t.angle + " (" + t.angleHint + ")");
+  line("Rk= " + t.rk);
+  line("Rkm= " + t.rkm);
+  line("B1= " + t.b1);
+  line("B2= " + t.b2);
+  line(MessageLines(t.summary));
 }
 
-// A program text as a terminal shows it: a carriage return starts a new line.
-std::string Shown(std::string text) {
-  for (char& c : text) {
-    if (c == '\r') c = '\n';
-  }
-  return text;
-}
-
-// Parses the arguments; returns -1 to go on, else the exit status.
-int ParseOptions(int argc, char** argv, Options& o) {
-  struct TextOption {
-    const char* name;
-    std::string* target;
-  };
-  const TextOption textOptions[] = {{"--dv", &o.texts.dv}, {"--dn", &o.texts.dn},
-                                    {"--h", &o.texts.h},   {"--s", &o.texts.s},
-                                    {"--osnap", &o.texts.objectSnap}, {"--dir", &o.dir}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help") {
-      Write(stdout, kUsage);
-      return 0;
+// Checks, calculates, prints the results and writes the requested files, adding
+// each name to `files` once its file is written. Returns the exit status; a
+// platform failure throws PlatformError.
+int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files) {
+  const auto calculated = CalculateJob(o.texts, o.gores, o.outputs.DrawsBuiltPattern());
+  if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
+    if (o.json) {
+      out.Write(CheckFailureJson(refusal->input, refusal->message));
+    } else {
+      WriteToStandardError(MessageLines(refusal->message) + "\n");
     }
-    if (arg == "--scr") {
-      o.script = true;
-      continue;
-    }
-    if (arg == "--report") {
-      o.report = true;
-      continue;
-    }
-    bool known = false;
-    for (const auto& option : textOptions) {
-      if (arg != option.name) continue;
-      if (i + 1 >= argc) {
-        Write(stderr, kUsage);
-        return kExitUsage;
-      }
-      *option.target = argv[++i];
-      known = true;
-      break;
-    }
-    if (!known) {
-      Write(stderr, kUsage);
-      return kExitUsage;
-    }
-  }
-  return -1;
-}
-
-void PrintResults(const RezultTexts& t) {
-  WriteLine((t.type1 ? "A= " : "A_dop= ") + t.angle + " (" + t.angleHint + ")");
-  WriteLine("Rk= " + t.rk);
-  WriteLine("Rkm= " + t.rkm);
-  WriteLine("B1= " + t.b1);
-  WriteLine("B2= " + t.b2);
-  WriteLine(Shown(t.summary));
-}
-
-int Run(const Options& o) {
-  RaschetData data;
-  if (const auto failure = Raschet(data, o.texts)) {
-    Write(stderr, Shown(failure->message) + "\n");
     return kExitCheck;
   }
-  PrintResults(BuildRezultTexts(data));
-  std::fflush(stdout);
-
-  if ((o.script || o.report) && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
-  if (o.script) {
-    const std::string name = ScriptFileName(o.texts);
-    WriteScriptFile(name, data, o.texts.objectSnap);
-    WriteLine(name);
+  const CalculatedJob& job = std::get<CalculatedJob>(calculated);
+  if (!o.json) {
+    // Shown before any file is written, so that a failed write does not hide them.
+    PrintResults(job.texts, out);
+    if (job.gores.shown) out.Write(SegmentsLine(*job.pattern) + "\n");
+    out.Flush();
   }
-  if (o.report) {
-    const std::string name = ReportFileName(o.texts);
-    WriteReportFile(name, data);
-    WriteLine(name);
-  }
+  if (o.outputs.Any() && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
+  WriteOutputs(job, o.texts, o.outputs, [&](const std::string& name) {
+    files.push_back(name);
+    if (!o.json) out.Write(name + "\n");
+  });
+  if (o.json) out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr, files));
   return 0;
 }
 
 }  // namespace
 
 int Utf8Main(int argc, char** argv) {
-  Options options;
-  if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
-  try {
-    return Run(options);
-  } catch (const PlatformError& error) {
-    std::fflush(stdout);
-    Write(stderr, ErrorBoxText(error.what()) + "\n");
+  ResultsOutput out(PrepareStandardStreams());
+  const ParsedArguments parsed = ParseArguments(argc, argv);
+  int status = 0;
+  switch (parsed.action) {
+    case CliAction::kUsageError:
+      WriteToStandardError(kProgram + parsed.problem + "\n" + std::string(kUsage));
+      return kExitUsage;
+    case CliAction::kHelp:
+      out.Write(kUsage);
+      break;
+    case CliAction::kVersion:
+      out.Write("perekhod-cli " PEREKHOD_VERSION "\n");
+      break;
+    case CliAction::kRun: {
+      if (parsed.options.batch) {
+        status = RunBatch({*parsed.options.batch, parsed.options.out, parsed.options.outputs, parsed.options.dir},
+                          out);
+        break;
+      }
+      std::vector<std::string> files;
+      try {
+        status = Run(parsed.options, out, files);
+      } catch (const PlatformError& error) {
+        const std::string message = ErrorBoxText(error.what());
+        if (parsed.options.json) {
+          out.Write(PlatformFailureJson(message, files));
+        } else {
+          out.Flush();
+          WriteToStandardError(EscapeControls(message) + "\n");
+        }
+        status = kExitPlatform;
+      }
+      break;
+    }
+  }
+  out.Flush();
+  if (out.error() != 0) {
+    WriteToStandardError(kProgram + std::string("cannot write the results: ") +
+                         StreamErrorText(out.error()) + "\n");
     return kExitPlatform;
   }
+  return status;
 }

@@ -20,13 +20,19 @@ RezultTexts BuildRezultTexts(const RaschetData& data) {
 
   // Three decimals for a narrow development, two for a wide one.
   const auto F = t.type1 ? notation::F3 : notation::F2;
-  t.summary = "Заготовка: площадь " + F(data.BlankArea / 1000000.0L) + " кв. м;\r" +
-              "вес (кг): стальная - " + F(data.BlankMassSteel) + ";" + " алюминиевая - " +
-              F(data.BlankMassAluminium) + ";\r" +
-              "медная - " + F(data.BlankMassCopper) + ".\r" +
-              "Развертка: площадь " + F(data.RazvArea / 1000000.0L) + " кв. м;\r" +
-              "вес (кг): стальная - " + F(data.RazvMassSteel) + ";" + " алюминиевая - " +
-              F(data.RazvMassAluminium) + ";\r" +
-              "медная - " + F(data.RazvMassCopper) + ".";
+  t.blankArea = F(data.BlankArea / 1000000.0L);
+  t.blankSteel = F(data.BlankMassSteel);
+  t.blankAluminium = F(data.BlankMassAluminium);
+  t.blankCopper = F(data.BlankMassCopper);
+  t.razvArea = F(data.RazvArea / 1000000.0L);
+  t.razvSteel = F(data.RazvMassSteel);
+  t.razvAluminium = F(data.RazvMassAluminium);
+  t.razvCopper = F(data.RazvMassCopper);
+  t.summary = "Заготовка: площадь " + t.blankArea + " кв. м;\r" +
+              "вес (кг): стальная - " + t.blankSteel + ";" + " алюминиевая - " + t.blankAluminium + ";\r" +
+              "медная - " + t.blankCopper + ".\r" +
+              "Развертка: площадь " + t.razvArea + " кв. м;\r" +
+              "вес (кг): стальная - " + t.razvSteel + ";" + " алюминиевая - " + t.razvAluminium + ";\r" +
+              "медная - " + t.razvCopper + ".";
   return t;
 }

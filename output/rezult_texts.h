@@ -12,6 +12,10 @@ struct RezultTexts {
   std::string angle;      // Label1Grad (type 1) or Label2Grad (type 2): "56.92°"
   std::string angleHint;  // whole degrees and minutes: "56°55'"
   std::string rk, rkm, b1, b2;
+  // The areas in m² and the masses in kg of the blank and the development, as
+  // the summary shows them.
+  std::string blankArea, blankSteel, blankAluminium, blankCopper;
+  std::string razvArea, razvSteel, razvAluminium, razvCopper;
   std::string summary;    // six lines joined by "\r"
 };
 

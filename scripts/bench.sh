@@ -47,3 +47,23 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     if (dxfFloor <= 0) { print "no DXF floor measured" > "/dev/stderr"; exit 1 }
     printf "DXF file / its floor:     %.3f (aim: at most 1.5)\n", real["BM_DxfFile"] / dxfFloor
   }' "$csv"
+
+# The batch: 10,000 rows with the script, the report and the DXF against the
+# create-write-close floor of the same bytes and names, and the batch without files.
+cmake --build "$build" -j "$(nproc)" --target perekhod_batch_bench
+batch_csv=$build/batch_bench.csv
+"$build/bench/perekhod_batch_bench" --benchmark_repetitions="$repetitions" \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_out="$batch_csv" --benchmark_out_format=csv >/dev/null
+LC_ALL=C awk -F, '
+  $1 ~ /_median"$/ {
+    name = $1; gsub(/"/, "", name); sub(/\/real_time_median$/, "", name)
+    scale = $5 == "us" ? 1e-3 : $5 == "ns" ? 1e-6 : $5 == "s" ? 1e3 : 1
+    real[name] = $3 * scale
+  }
+  END {
+    printf "\nBatch of 10000 rows (median ms): batch %.0f, floor %.0f, without files %.0f\n",
+      real["BM_Batch"], real["BM_BatchFloor"], real["BM_BatchCalculation"]
+    printf "Batch / floor: %.3f (aim: at most 2)\n", real["BM_Batch"] / real["BM_BatchFloor"]
+    printf "Rows per second without files: %.0f\n", 10000 / (real["BM_BatchCalculation"] / 1000)
+  }' "$batch_csv"

@@ -28,11 +28,13 @@ fi
 
 qt=$("$here/scripts/build-qt-windows.sh" | tail -n1)
 cairo=$("$here/scripts/build-cairo-windows.sh" | tail -n1)
+libcsv=$("$here/scripts/build-libcsv-windows.sh" | tail -n1)
 export PKG_CONFIG_LIBDIR=$cairo/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DPEREKHOD_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-  -DPEREKHOD_BUILD_TESTS=OFF -DPEREKHOD_WERROR=ON
+  -DPEREKHOD_BUILD_TESTS=OFF -DPEREKHOD_WERROR=ON \
+  -DPEREKHOD_LIBCSV="$libcsv/lib/libcsv.a" -DPEREKHOD_LIBCSV_INCLUDE="$libcsv/include"
 cmake --build "$build" -j "$jobs" --target perekhod perekhod-cli
 
 stage=$build/perekhod-win64

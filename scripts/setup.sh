@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets with its Russian translations, a Cyrillic sans-serif font,
-# the ru_RU.UTF-8 locale, fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks,
-# for the report's stamp), ezdxf (the outside reader of the DXF tests), cairo (the
-# PDF and SVG drawings) with pkg-config to find it, the readers the tests check
-# those drawings with (poppler-utils, librsvg2-bin, python3), and the MinGW-w64
-# cross compiler and Wine (the Windows build's tests).
+# fuzzers), Qt 6 Widgets with its Russian translations, CLI11, nlohmann-json and
+# libcsv (the command line's arguments, JSON and batch tables), a Cyrillic
+# sans-serif font, cairo (the PDF and SVG drawings) with pkg-config and
+# fontconfig's headers, the readers the tests check the outputs with
+# (poppler-utils, librsvg2-bin, python3, python3-ezdxf for the DXF), the
+# ru_RU.UTF-8 locale, fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks, for
+# the report's stamp), and the MinGW-w64 cross compiler and Wine (the Windows
+# build's tests).
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev qt6-translations-l10n fonts-dejavu-core locales python3-ezdxf
-          libcairo2-dev poppler-utils librsvg2-bin python3 pkg-config libfontconfig-dev
-          g++-mingw-w64-x86-64-posix wine wine64)
+          qt6-base-dev qt6-translations-l10n libcli11-dev nlohmann-json3-dev libcsv-dev
+          fonts-dejavu-core libcairo2-dev pkg-config libfontconfig-dev poppler-utils
+          librsvg2-bin python3 python3-ezdxf locales g++-mingw-w64-x86-64-posix wine wine64)
 
 # Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,
 # the command line's manual page, lintian, the desktop entry's and AppStream's

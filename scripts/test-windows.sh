@@ -13,8 +13,14 @@ host_build=$(cd "${1:?the Linux build folder}" && pwd)
 build=${2:-build-win}
 jobs=${JOBS:-$(nproc)}
 
+# The command line draws its PDF and SVG with cairo and reads its batch tables
+# with libcsv, both built for Windows once per machine.
+cairo=$("$here/scripts/build-cairo-windows.sh" | tail -n1)
+libcsv=$("$here/scripts/build-libcsv-windows.sh" | tail -n1)
+export PKG_CONFIG_LIBDIR=$cairo/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
   -DPEREKHOD_BUILD_UI=OFF -DPEREKHOD_WERROR=ON \
+  -DPEREKHOD_LIBCSV="$libcsv/lib/libcsv.a" -DPEREKHOD_LIBCSV_INCLUDE="$libcsv/include" \
   -DPEREKHOD_HOST_CLI_TESTS="$host_build/tests/cli/cli_tests"
 cmake --build "$build" -j "$jobs"
 

@@ -7,19 +7,29 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/gore_choice.h"
+#include "core/checks.h"
+#include "core/flat_pattern.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
+#include "output/file_names.h"
+#include "output/rezult_texts.h"
 #include "output/script.h"
 
 namespace {
@@ -52,6 +62,16 @@ std::string Slurp(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The script file's bytes for the texts, as the writer makes them.
+std::string ScriptBytes(const FieldTexts& texts) {
+  RaschetData d;
+  EXPECT_FALSE(RunChecks(d, texts).has_value());
+  OpredTipaRazv(d);
+  std::string bytes;
+  for (const auto& line : ScriptLines(d, texts.objectSnap)) bytes += ToCp1251(line) + "\r\n";
+  return bytes;
+}
+
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,15 +83,18 @@ class Cli : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the program in the test's folder; `prefix` is a shell command line
-  // put before it (to change the user, or the folder under its feet).
-  Outcome Run(const std::vector<std::string>& args, const std::string& prefix = "") {
+  // put before it (to change the user, or the folder under its feet), and
+  // `stdoutRedirect` replaces the capture of standard output.
+  Outcome Run(const std::vector<std::string>& args, const std::string& prefix = "",
+              const std::string& stdoutRedirect = "") {
     const char* cli = std::getenv("PEREKHOD_CLI");
     EXPECT_NE(cli, nullptr);
     std::string command = "cd " + Quote(dir_.string()) + " && " + prefix + Quote(cli);
     for (const auto& a : args) command += " " + Quote(a);
     const fs::path out = dir_.string() + ".out";
     const fs::path err = dir_.string() + ".err";
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    command += " " + (stdoutRedirect.empty() ? ">" + Quote(out.string()) : stdoutRedirect) + " 2>" +
+               Quote(err.string());
     const int raw = std::system(command.c_str());
     Outcome o{WEXITSTATUS(raw), Slurp(out), Slurp(err)};
     fs::remove(out);
@@ -111,21 +134,13 @@ TEST_F(Cli, WritesTheFilesTheWindowWrites) {
             std::string::npos);
   EXPECT_EQ(Files(), (std::vector<std::string>{"sub", "sub/1000x100x50x1.0.scr",
                                                "sub/Расчет перехода 1000x100x50x1.0.txt"}));
-  RaschetData d;
-  d.S = 1;
-  d.Dv = 100;
-  d.Dn = 1000;
-  d.H = 50;
-  OpredTipaRazv(d);
-  std::string expected;
-  for (const auto& line : ScriptLines(d, "0")) expected += ToCp1251(line) + "\r\n";
-  EXPECT_EQ(Slurp(dir_ / "sub/1000x100x50x1.0.scr"), expected);
+  EXPECT_EQ(Slurp(dir_ / "sub/1000x100x50x1.0.scr"), ScriptBytes({"100", "1000", "50", "1.0", "0"}));
 }
 
 struct FailureCase {
   std::vector<std::string> args;
   int status;
-  std::string err;  // the whole of standard error, or its start for usage
+  std::string err;  // the whole of standard error
 };
 
 TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
@@ -141,19 +156,254 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
       {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
       {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
-      {{"--bogus"}, 64, "usage: perekhod-cli"},
-      {{"--dv"}, 64, "usage: perekhod-cli"},
+      // Texts that look like options or are empty reach the checks as typed.
+      {{"--dv", "-5"}, 1, "Необходимо увеличить \nменьший из диаметров!\n"},
+      {{"--s", ""}, 1, "Введите толщину материала!\n"},
+      {{"--osnap="}, 1, "Введите число, определяющее набор привязок!\n"},
+      // An echoed text cannot drive the terminal; the program's own line break stays.
+      {{"--dv", "\x1b[2J5\r"}, 2, "'\\x1b[2J5\\x0d' is not a valid floating point value.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
     const Outcome o = Run(c.args);
     EXPECT_EQ(o.status, c.status);
-    EXPECT_EQ(o.err.substr(0, c.status == 64 ? c.err.size() : std::string::npos), c.err);
+    EXPECT_EQ(o.err, c.err);
     EXPECT_TRUE(Files().empty());
   }
+}
+
+const char* const kUsageFirstLine = "usage: perekhod-cli [--dv TEXT]";
+
+TEST_F(Cli, UsageErrorsSayWhatIsWrongThenShowTheUsage) {
+  const struct {
+    std::vector<std::string> args;
+    std::string firstLine;
+  } cases[] = {
+      {{"--dv"}, "perekhod-cli: --dv needs a value"},
+      {{"--scr", "--dir"}, "perekhod-cli: --dir needs a value"},
+      {{"--", "--dv="}, "perekhod-cli: unexpected argument --dv="},
+      {{"--x"}, "perekhod-cli: unknown option --x"},
+      {{"-x", "--dv", "5"}, "perekhod-cli: unknown option -x"},
+      {{"--dv", "5", "--scr", "extra"}, "perekhod-cli: unexpected argument extra"},
+      {{"--", "--scr"}, "perekhod-cli: unexpected argument --scr"},
+      {{"--segments", "4", "--sheet", "1250x2500"}, "perekhod-cli: --sheet cannot be given with --segments"},
+      {{"--pdf", "--paper", "B5"}, "perekhod-cli: --paper must be A4, A3 or plotter, not B5"},
+      {{"--batch", "in.csv", "--scr", "--dv", "5"}, "perekhod-cli: --dv cannot be given with --batch"},
+      {{"--json", "--batch", "-"}, "perekhod-cli: --json cannot be given with --batch"},
+      {{"--out", "results.csv"}, "perekhod-cli: --out needs --batch"},
+      {{"--scr=1"}, "perekhod-cli: --scr takes no value"},
+      {{"--help=no"}, "perekhod-cli: --help takes no value"},
+      {{"--help", "--bogus"}, "perekhod-cli: unknown option --bogus"},
+      {{"--\x1b]0;title\a"}, "perekhod-cli: unknown option --\\x1b]0;title\\x07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, 64);
+    EXPECT_EQ(o.out, "");
+    const std::size_t lineEnd = o.err.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << o.err;
+    EXPECT_EQ(o.err.substr(0, lineEnd), c.firstLine);
+    EXPECT_EQ(o.err.substr(lineEnd + 1, std::string(kUsageFirstLine).size()), kUsageFirstLine);
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
+TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: perekhod-cli", 0), 0u);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind(kUsageFirstLine, 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("--version"), std::string::npos);
+  // The README shows the same text, indented as a code block.
+  std::string indented;
+  for (std::size_t start = 0; start < help.out.size();) {
+    const std::size_t end = help.out.find('\n', start) + 1;
+    indented += "    " + help.out.substr(start, end - start);
+    start = end;
+  }
+  EXPECT_NE(Slurp(std::getenv("PEREKHOD_README")).find(indented), std::string::npos) << indented;
+  const Outcome shortHelp = Run({"--dv", "5", "-h"});
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
+
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(version.out, std::string("perekhod-cli ") + std::getenv("PEREKHOD_VERSION") + "\n");
+  EXPECT_TRUE(Files().empty());
+}
+
+// The split into gores: the line after the summary names the count and one
+// gore's extent. The extents were worked out by hand from Rk, Rkm and A:
+// a gore of n spans 2·Rk·sin(A/n) by Rk − Rkm·cos(A/n).
+TEST_F(Cli, TheSplitIntoGoresIsShownAfterTheSummary) {
+  const std::string plain = Run({"--scr"}).out;
+  const std::string summaryEnd = "медная - 1.309.\n";
+  const std::size_t cut = plain.rfind(summaryEnd) + summaryEnd.size();
+  const struct {
+    std::vector<std::string> args;
+    std::string line;  // empty: the output is that of a plain run
+  } cases[] = {
+      {{"--segments", "4"}, "Сегментов: 4 (каждый 310.55 x 325.91 мм)\n"},
+      {{"--segments", " 4.0 "}, "Сегментов: 4 (каждый 310.55 x 325.91 мм)\n"},
+      {{"--segments", "1"}, "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"},
+      {{"--sheet", "500x600"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
+      {{"--sheet", "600 х 500"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
+      {{"--sheet", "1250x2500"}, "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"},
+      {{"--seam", "5"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    std::vector<std::string> args = c.args;
+    args.push_back("--scr");
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, plain.substr(0, cut) + c.line + plain.substr(cut));
+  }
+}
+
+TEST_F(Cli, RefusedGoreInputsWriteNothing) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--segments", "0"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--segments", "2.5"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--segments", "101"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--seam", "x"}, "Припуск на шов должен быть числом (мм)!\n"},
+      {{"--seam", "-1"}, "Припуск на шов не может быть отрицательным!\n"},
+      {{"--segments", "2", "--seam", "300"},
+       "Припуск на шов доходит до другой кромки сегмента!\nУменьшите припуск или число сегментов.\n"},
+      {{"--sheet", "1250"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
+      {{"--sheet", "0x2500"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
+      {{"--sheet", "200x300"},
+       "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\nдлиннее большей стороны листа!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--scr", "--report"});
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
+// What a shell command prints on standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << command;
+  }
+  return text;
+}
+
+// The drawings draw the split that was asked for, on the paper that was asked
+// for, and their names follow the script's and the report's in the order DXF,
+// PDF, SVG. Read back with ezdxf, poppler's pdfinfo and Python's XML reader.
+// The outer arc's sweep was worked out by hand: 2A/n plus asin(a/Rk), in degrees.
+TEST_F(Cli, DrawingsFollowTheScriptAndTheReport) {
+  const struct {
+    std::vector<std::string> args;
+    std::string stem;
+    std::string dxf;       // entities per layer, the radii and the outer arc's sweep
+    std::string pages;     // pdfinfo's lines
+    std::string svgSize;   // the SVG's width and height less its 5 mm clearance each side
+  } cases[] = {
+      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg",
+       "CUT ['ARC', 'ARC', 'LINE', 'LINE'] MARK ['LINE'] R 631.66 315.44 sweep 28.9140",
+       "Pages:           3\nPage size:       841.89 x 1190.55 pts (A3)\n", "315.39 x 327.17"},
+      {{"--paper", "plotter"}, "400x200x300x0.5",
+       "CUT ['ARC', 'ARC', 'LINE', 'LINE'] MARK [] R 631.66 315.44 sweep 113.8420",
+       // B1 × B2 plus 10 mm on each side, in points
+       "Pages:           1\nPage size:       3057.36 x 1359.22 pts\n", "1058.57 x 459.50"},
+  };
+  const std::string python = Quote(std::getenv("PEREKHOD_PYTHON")) + " -c ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stem);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::vector<std::string> args = {"--svg", "--pdf", "--dxf", "--report", "--scr"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome o = Run(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string names = "\n400x200x300x0.5.scr\nРасчет перехода 400x200x300x0.5.txt\n" + c.stem +
+                              ".dxf\n" + c.stem + ".pdf\n" + c.stem + ".svg\n";
+    EXPECT_EQ(o.out.substr(o.out.size() - std::min(o.out.size(), names.size())), names);
+
+    const std::string dxf = Output(
+        python +
+        Quote("import sys, ezdxf\n"
+              "m = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+              "cut = sorted(e.dxftype() for e in m if e.dxf.layer == 'CUT')\n"
+              "mark = [e.dxftype() for e in m if e.dxf.layer == 'MARK']\n"
+              "arcs = sorted((e for e in m if e.dxftype() == 'ARC'), key=lambda e: e.dxf.radius)\n"
+              "sweep = (arcs[-1].dxf.end_angle - arcs[-1].dxf.start_angle) % 360\n"
+              "print(f'CUT {cut} MARK {mark} R {arcs[-1].dxf.radius:.2f} {arcs[0].dxf.radius:.2f} "
+              "sweep {sweep:.4f}', end='')") +
+        " " + Quote((dir_ / (c.stem + ".dxf")).string()));
+    EXPECT_EQ(dxf, c.dxf);
+
+    const std::string info = Output("LC_ALL=C pdfinfo " + Quote((dir_ / (c.stem + ".pdf")).string()));
+    std::string pages;
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("Pages:", 0) == 0 || line.rfind("Page size:", 0) == 0) pages += line + "\n";
+    }
+    EXPECT_EQ(pages, c.pages);
+    const std::string size = Output(
+        python +
+        Quote("import sys, xml.etree.ElementTree as T\n"
+              "r = T.parse(sys.argv[1]).getroot()\n"
+              "w, h = (float(r.get(k).removesuffix('mm')) - 10 for k in ('width', 'height'))\n"
+              "print(f'{w:.2f} x {h:.2f}', end='')") +
+        " " + Quote((dir_ / (c.stem + ".svg")).string()));
+    EXPECT_EQ(size, c.svgSize);
+  }
+}
+
+// Standard output that cannot take the results: the files are still written,
+// whole, and the loss is reported after them.
+TEST_F(Cli, AFailingStandardOutputIsReportedAfterTheFiles) {
+  const std::string script = "400x200x300x0.5.scr";
+  const std::string report = "Расчет перехода 400x200x300x0.5.txt";
+  int brokenPipe[2];
+  ASSERT_EQ(::pipe(brokenPipe), 0);
+  ::close(brokenPipe[0]);  // no reader: every write gets EPIPE (or SIGPIPE)
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string redirect;
+    std::string reason;
+    std::vector<std::string> files;
+  } cases[] = {
+      {"closed", {"--scr", "--report"}, ">&-", "Bad file descriptor", {script, report}},
+      {"full", {"--scr"}, ">/dev/full", "No space left on device", {script}},
+      {"full, help", {"--help"}, ">/dev/full", "No space left on device", {}},
+      {"full, version", {"--version"}, ">/dev/full", "No space left on device", {}},
+      {"a reader that went away, as in | true", {"--scr", "--report"},
+       ">&" + std::to_string(brokenPipe[1]), "Broken pipe", {script, report}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const Outcome o = Run(c.args, "", c.redirect);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "perekhod-cli: cannot write the results: " + c.reason + "\n");
+    std::vector<std::string> expected = c.files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files(), expected);
+    if (!c.files.empty()) {
+      EXPECT_EQ(Slurp(dir_ / script), ScriptBytes(FieldTexts{}));
+    }
+  }
+  ::close(brokenPipe[1]);
 }
 
 struct FileFault {
@@ -363,6 +613,293 @@ TEST_F(Cli, TheReportsStampIsAlwaysReadable) {
     const std::regex expected(ToCp1251("\\(расчет проведен ") + c.date + ToCp1251(" в ") + c.time);
     EXPECT_TRUE(std::regex_match(line3, expected)) << line3;
   }
+}
+
+// Python's float.hex() of a finite double: "0x1.2c00000000000p+8", "0x0.0p+0".
+std::string PythonHex(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  std::string text = (bits >> 63) != 0 ? "-0x" : "0x";
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0 && fraction == 0) return text + "0.0p+0";
+  text += biased == 0 ? "0." : "1.";
+  char digits[13];
+  for (int i = 12; i >= 0; --i, fraction >>= 4) digits[i] = "0123456789abcdef"[fraction & 0xF];
+  text.append(digits, 13);
+  const int exponent = biased == 0 ? -1022 : biased - 1023;
+  return text + (exponent < 0 ? "p-" : "p+") + std::to_string(exponent < 0 ? -exponent : exponent);
+}
+
+// A string as json_leaves.py shows it (the texts here need no other escape).
+std::string Shown(const std::string& text) {
+  std::string shown = "\"";
+  for (char c : text) shown += c == '\r' || c == '\n' ? std::string("\\n") : std::string(1, c);
+  return shown + "\"";
+}
+
+// The leaves of a JSON document as Python's own parser reads it.
+std::string JsonLeaves(const fs::path& folder, const std::string& json) {
+  const fs::path in = folder.string() + ".json";
+  const fs::path out = folder.string() + ".leaves";
+  std::ofstream(in, std::ios::binary) << json;
+  const std::string command = Quote(std::getenv("PEREKHOD_PYTHON")) + " " +
+                              Quote(std::getenv("PEREKHOD_JSON_LEAVES")) + " <" + Quote(in.string()) +
+                              " >" + Quote(out.string());
+  EXPECT_EQ(std::system(command.c_str()), 0) << json;
+  std::string leaves = Slurp(out);
+  fs::remove(in);
+  fs::remove(out);
+  return leaves;
+}
+
+struct RecordField {
+  const char* name;
+  double RaschetData::*member;
+};
+// Every field of the record, in its order.
+const RecordField kRecord[] = {
+    {"S", &RaschetData::S},
+    {"H", &RaschetData::H},
+    {"Dv", &RaschetData::Dv},
+    {"Dn", &RaschetData::Dn},
+    {"Rk", &RaschetData::Rk},
+    {"Rkm", &RaschetData::Rkm},
+    {"Alpha", &RaschetData::Alpha},
+    {"DvNeutral", &RaschetData::DvNeutral},
+    {"DnNeutral", &RaschetData::DnNeutral},
+    {"A", &RaschetData::A},
+    {"BlankArea", &RaschetData::BlankArea},
+    {"BlankMassSteel", &RaschetData::BlankMassSteel},
+    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
+    {"BlankMassCopper", &RaschetData::BlankMassCopper},
+    {"AngleDeg", &RaschetData::AngleDeg},
+    {"AngleMin", &RaschetData::AngleMin},
+    {"B1", &RaschetData::B1},
+    {"B2", &RaschetData::B2},
+    {"RazvArea", &RaschetData::RazvArea},
+    {"RazvMassSteel", &RaschetData::RazvMassSteel},
+    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
+    {"RazvMassCopper", &RaschetData::RazvMassCopper},
+    {"A_dop", &RaschetData::A_dop},
+};
+static_assert(sizeof(RaschetData) == std::size(kRecord) * sizeof(double), "a field is missing here");
+
+TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
+  const struct {
+    FieldTexts texts;
+    std::vector<std::string> goreArgs;
+    std::optional<GoreSpec> gores;  // the split the arguments ask for
+  } cases[] = {
+      {{}, {}, std::nullopt},
+      {{"100", "2000", "3.5", "1.5", "0"}, {}, std::nullopt},
+      {{}, {"--segments", "3", "--seam", "5"}, GoreSpec{3, 5}},
+  };
+  for (const auto& c : cases) {
+    const FieldTexts& texts = c.texts;
+    SCOPED_TRACE(texts.dn + " " + testing::PrintToString(c.goreArgs));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::vector<std::string> args = {"--dv", texts.dv, "--dn", texts.dn, "--h", texts.h, "--s", texts.s,
+                                     "--osnap", texts.objectSnap, "--json", "--report", "--scr"};
+    args.insert(args.end(), c.goreArgs.begin(), c.goreArgs.end());
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    ASSERT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+
+    RaschetData d;
+    ASSERT_FALSE(RunChecks(d, texts).has_value());
+    OpredTipaRazv(d);
+    const RezultTexts t = BuildRezultTexts(d);
+    std::string expected = std::string("type=") + (t.type1 ? PythonHex(1) : PythonHex(2)) + "\n";
+    for (const auto& field : kRecord) {
+      expected += std::string("record.") + field.name + "=" + PythonHex(d.*field.member) + "\n";
+    }
+    std::string segmentsText;
+    if (c.gores) {
+      const FlatPattern gore = BuildFlatPattern(d, *c.gores);
+      expected += "gores.segments=" + PythonHex(c.gores->segments) +
+                  "\ngores.seam=" + PythonHex(static_cast<double>(c.gores->seam)) +
+                  "\ngores.width=" + PythonHex(static_cast<double>(gore.extent.width())) +
+                  "\ngores.height=" + PythonHex(static_cast<double>(gore.extent.height())) + "\n";
+      segmentsText = "texts.segments=" + Shown(SegmentsLine(gore)) + "\n";
+    }
+    expected += std::string("texts.") + (t.type1 ? "A" : "A_dop") + "=" + Shown(t.angle) + "\n" +
+                "texts.angleHint=" + Shown(t.angleHint) + "\ntexts.Rk=" + Shown(t.rk) +
+                "\ntexts.Rkm=" + Shown(t.rkm) + "\ntexts.B1=" + Shown(t.b1) + "\ntexts.B2=" + Shown(t.b2) +
+                "\ntexts.summary=" + Shown(t.summary) + "\n" + segmentsText +
+                "files[0]=" + Shown(ScriptFileName(texts)) + "\nfiles[1]=" + Shown(ReportFileName(texts)) + "\n";
+    EXPECT_EQ(JsonLeaves(dir_, o.out), expected);
+  }
+}
+
+TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
+  const std::string script = "400x200x300x0.5.scr";
+  const struct {
+    std::vector<std::string> args;
+    std::function<void(const fs::path&)> arrange;
+    int status;
+    std::string leaves;
+  } cases[] = {
+      {{"--dn", "100"}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"EditDn\"\n"
+       "error.message=\"Необходимо увеличить \\nбольший из диаметров!\"\n"},
+      {{"--seam", "-1"}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"seam\"\n"
+       "error.message=\"Припуск на шов не может быть отрицательным!\"\n"},
+      {{"--osnap", ""}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"EditObjectSnap\"\n"
+       "error.message=\"Введите число, определяющее набор привязок!\"\n"},
+      {{"--dv", "1,5\x1b\xff"}, [](const fs::path&) {}, 2,
+       "error.kind=\"platform\"\nerror.message=\"'1,5\\u001b\xef\xbf\xbd' is not a valid floating point "
+       "value.\"\nfiles=[]\n"},
+      {{"--scr", "--report"},
+       [](const fs::path& d) { fs::create_directory(d / "Расчет перехода 400x200x300x0.5.txt"); }, 2,
+       "error.kind=\"platform\"\nerror.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.arrange(dir_);
+    std::vector<std::string> args = c.args;
+    args.push_back("--json");
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(JsonLeaves(dir_, o.out), c.leaves);
+  }
+}
+
+// The rows of a CSV file as Python's csv module reads them, cells joined by "|".
+std::string CsvRows(const fs::path& file, char separator) {
+  return Output(Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+                Quote("import csv, sys\n"
+                      "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                      "    for row in csv.reader(f, delimiter=sys.argv[2], strict=True):\n"
+                      "        print('|'.join(row))") +
+                " " + Quote(file.string()) + " " + Quote(std::string(1, separator)));
+}
+
+// The columns of the results that these tests look at, by their names.
+std::string Pick(const std::string& rows, const std::vector<std::string>& names) {
+  std::istringstream in(rows);
+  std::string line, picked;
+  std::vector<std::size_t> at;
+  for (bool header = true; std::getline(in, line); header = false) {
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+      const std::size_t bar = line.find('|', start);
+      cells.push_back(line.substr(start, bar - start));
+      if (bar == std::string::npos) break;
+      start = bar + 1;
+    }
+    if (header) {
+      for (const auto& name : names) at.push_back(std::find(cells.begin(), cells.end(), name) - cells.begin());
+      continue;
+    }
+    for (std::size_t i = 0; i < at.size(); ++i) picked += (i ? "|" : "") + (at[i] < cells.size() ? cells[at[i]] : "?");
+    picked += "\n";
+  }
+  return picked;
+}
+
+TEST_F(Cli, BatchRowsAreRunAsSingleRuns) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary)
+      << "name,dv,dn,h,s,osnap\n"
+         "\"first, type 1\",200,400,300,0.5,15359\n"
+         "type 2,100,1000,50,1.0,0\n"
+         "small,200,100,300,0.5,15359\n"
+         "comma,\"1,5\",400,300,0.5,15359\n"
+         "again,200,400,300,0.5,0\n";
+  fs::create_directory(dir_ / "out");
+  const Outcome o = Run({"--batch", "in.csv", "--scr", "--report", "--dir", "out", "--out", "results.csv"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err,
+            "perekhod-cli: in.csv: line 4: Необходимо увеличить больший из диаметров!\n"
+            "perekhod-cli: in.csv: line 5: '1,5' is not a valid floating point value.\n");
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"name", "dv", "type", "angle", "B2", "razv_copper_kg", "scr", "report", "status"}),
+            "first, type 1|200|1|56.92|459.50|1.309|400x200x300x0.5.scr|Расчет перехода 400x200x300x0.5.txt|ok\n"
+            "type 2|100|2|1.10|1005.05|6.87|1000x100x50x1.0.scr|Расчет перехода 1000x100x50x1.0.txt|ok\n"
+            "small|200|||||||Необходимо увеличить больший из диаметров!\n"
+            "comma|1,5|||||||'1,5' is not a valid floating point value.\n"
+            "again|200|1|56.92|459.50|1.309|400x200x300x0.5.scr|Расчет перехода 400x200x300x0.5.txt|ok\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"in.csv", "out", "out/1000x100x50x1.0.scr", "out/400x200x300x0.5.scr",
+                                               "out/Расчет перехода 1000x100x50x1.0.txt",
+                                               "out/Расчет перехода 400x200x300x0.5.txt", "results.csv"}));
+  EXPECT_EQ(Slurp(dir_ / "out/1000x100x50x1.0.scr"), ScriptBytes({"100", "1000", "50", "1.0", "0"}));
+  // Two rows with the same four texts write the same names; the later one wins.
+  EXPECT_EQ(Slurp(dir_ / "out/400x200x300x0.5.scr"), ScriptBytes({"200", "400", "300", "0.5", "0"}));
+}
+
+TEST_F(Cli, BatchResultsKeepTheTablesSeparatorAndByteOrderMark) {
+  const Outcome o = Run({"--batch", "-"}, "printf '\\357\\273\\277dv;dn;h;s;note\\r\\n200;400;300;0.5;\"a;b\"\\r\\n' | ");
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");  // no progress line where standard error is no terminal
+  EXPECT_EQ(o.out.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(o.out.find(";status\r\n"), std::string::npos);
+  std::ofstream(dir_ / "results.csv", std::ios::binary) << o.out;
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ';'), {"note", "dv", "Rk", "status"}), "a;b|200|631.66|ok\n");
+}
+
+// A standard output left non-blocking by the caller, whose reader is slower than
+// the program: the results wait for room in the pipe instead of failing.
+TEST_F(Cli, ANonBlockingStandardOutputIsWaitedFor) {
+  std::string table = "dv,dn,h,s\n";
+  for (int i = 0; i < 1000; ++i) table += "200,400,300,0.5\n";  // about 100 KB of results
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << table;
+  const std::string shown = Output(
+      "cd " + Quote(dir_.string()) + " && " + Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+      Quote("import fcntl, os, subprocess, sys, time\n"
+            "r, w = os.pipe()\n"
+            "fcntl.fcntl(w, fcntl.F_SETFL, fcntl.fcntl(w, fcntl.F_GETFL) | os.O_NONBLOCK)\n"
+            "p = subprocess.Popen([sys.argv[1], '--batch', 'in.csv'], stdout=w, stderr=subprocess.PIPE)\n"
+            "os.close(w)\n"
+            "time.sleep(0.5)\n"
+            "data = b''.join(iter(lambda: os.read(r, 65536), b''))\n"
+            "err = p.stderr.read()\n"
+            "print(p.wait(), data.count(b'\\r\\n'), err.decode(), end='')") +
+      " " + Quote(std::getenv("PEREKHOD_CLI")));
+  EXPECT_EQ(shown, "0 1001 ");
+}
+
+TEST_F(Cli, ABatchTableThatCannotBeReadStopsTheRun) {
+  const struct {
+    const char* table;  // nullptr: no file
+    std::string err;
+  } cases[] = {
+      {nullptr, "perekhod-cli: in.csv: File not found\n"},
+      {"dv,dn,h\n1,2,3\n", "perekhod-cli: in.csv: line 1: the header lacks the required column(s) s\n"},
+      {"dv,dn,h,s\n200,400,300,0.5\n200,\"400,300,0.5\n",
+       "perekhod-cli: in.csv: line 3: malformed CSV: a quote out of place, or a quoted cell never closed\n"},
+      {"dv,dn,h,s\n200,400,300,0.5\n200,400,300\n",
+       "perekhod-cli: in.csv: line 3: malformed CSV: 3 cells where the header has 4\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (c.table != nullptr) std::ofstream(dir_ / "in.csv", std::ios::binary) << c.table;
+    const Outcome o = Run({"--batch", "in.csv", "--scr", "--out", "results.csv"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(Files(), c.table != nullptr ? std::vector<std::string>{"in.csv"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
+  // script(1) gives the program a terminal for its standard error.
+  const std::string command = "cd " + Quote(dir_.string()) + " && script -qec " +
+                              Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv") +
+                              " /dev/null";
+  const std::string shown = Output(command);
+  const std::string last = "строка 2 из 2 [####################] осталось 0:00\x1b[K";
+  ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
+  // and cleared at the end (a Windows console adds its own cursor codes around)
+  EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
 }
 
 // The Windows system's own rules for names: a folder name's trailing dots and

@@ -1,0 +1,233 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/console.h"
+#include "cli/csv_table.h"
+#include "cli/terminal_text.h"
+#include "core/errors.h"
+#include "output/format.h"
+#include "output/platform.h"
+#include "output/text_file.h"
+
+namespace {
+
+constexpr const char* kProgram = "perekhod-cli: ";
+constexpr int kExitRowFailed = 1;
+constexpr int kExitPlatform = 2;
+
+std::string Decimal(long double n) { return FormatFixed(n, 18, 0); }
+
+struct FileColumn {
+  bool OutputRequest::*wanted;
+  const char* name;
+};
+
+// The file columns, in the order the files are written.
+constexpr FileColumn kFileColumns[] = {{&OutputRequest::script, "scr"},
+                                       {&OutputRequest::report, "report"},
+                                       {&OutputRequest::dxf, "dxf"},
+                                       {&OutputRequest::pdf, "pdf"},
+                                       {&OutputRequest::svg, "svg"}};
+
+// The result columns after the input's, as ResultRow fills them.
+constexpr const char* kResultColumns[] = {
+    "type", "angle", "Rk", "Rkm", "B1", "B2",
+    "blank_area_m2", "blank_steel_kg", "blank_aluminium_kg", "blank_copper_kg",
+    "razv_area_m2", "razv_steel_kg", "razv_aluminium_kg", "razv_copper_kg"};
+
+// The progress line on a terminal's standard error, redrawn in place at most
+// ten times a second; nothing when standard error is not a terminal.
+class Progress {
+ public:
+  explicit Progress(std::size_t total) : total_(total), shown_(console::IsTerminal(console::kStandardError)) {}
+
+  void Update(std::size_t done) {
+    if (!shown_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (done < total_ && now - lastDrawn_ < std::chrono::milliseconds(100)) return;
+    lastDrawn_ = now;
+    constexpr std::size_t kBar = 20;
+    const std::size_t filled = total_ == 0 ? kBar : done * kBar / total_;
+    const long double elapsed = std::chrono::duration<long double>(now - start_).count();
+    const long double left = done == 0 ? 0 : elapsed * static_cast<long double>(total_ - done) / done;
+    const long double minutes = static_cast<long double>(static_cast<long long>(left / 60));
+    const long double seconds = static_cast<long double>(static_cast<long long>(left - minutes * 60));
+    WriteToStandardError("\rстрока " + Decimal(done) + " из " + Decimal(total_) + " [" +
+                         std::string(filled, '#') + std::string(kBar - filled, '-') + "] осталось " +
+                         Decimal(minutes) + ":" + (seconds < 10 ? "0" : "") + Decimal(seconds) + "\x1b[K");
+    drawn_ = true;
+  }
+
+  // Clears the line, so that a message can take it.
+  void Clear() {
+    if (drawn_) WriteToStandardError("\r\x1b[K");
+    drawn_ = false;
+  }
+
+ private:
+  std::size_t total_;
+  bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastDrawn_{};
+};
+
+}  // namespace
+
+BatchColumns FindColumns(const std::vector<std::string>& header) {
+  const auto find = [&](std::string_view name) -> std::optional<std::size_t> {
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (ColumnKey(header[i]) != name) continue;
+      if (at) throw CsvError(1, "the column " + std::string(name) + " is named twice");
+      at = i;
+    }
+    return at;
+  };
+  std::string missing;
+  std::size_t found[4] = {};
+  for (std::size_t i = 0; i < kRequiredColumns.size(); ++i) {
+    if (const auto at = find(kRequiredColumns[i])) {
+      found[i] = *at;
+    } else {
+      missing += (missing.empty() ? "" : ", ") + std::string(kRequiredColumns[i]);
+    }
+  }
+  if (!missing.empty()) throw CsvError(1, "the header lacks the required column(s) " + missing);
+  return {found[0], found[1], found[2], found[3], find("osnap"), find("segments"), find("seam")};
+}
+
+RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>& cells) {
+  RowTexts t;
+  t.fields.dv = cells[columns.dv];
+  t.fields.dn = cells[columns.dn];
+  t.fields.h = cells[columns.h];
+  t.fields.s = cells[columns.s];
+  if (columns.osnap) t.fields.objectSnap = cells[*columns.osnap];
+  if (columns.segments) t.gores.segments = cells[*columns.segments];
+  if (columns.seam) t.gores.seam = cells[*columns.seam];
+  return t;
+}
+
+std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request) {
+  std::vector<std::string> header = inputHeader;
+  header.insert(header.end(), std::begin(kResultColumns), std::end(kResultColumns));
+  for (const auto& column : kFileColumns) {
+    if (request.*column.wanted) header.emplace_back(column.name);
+  }
+  header.emplace_back("status");
+  return header;
+}
+
+std::vector<std::string> ResultRow(const std::vector<std::string>& cells, const CalculatedJob* job,
+                                   const std::vector<std::string>& files, const std::string& status) {
+  std::vector<std::string> row = cells;
+  if (job != nullptr) {
+    const RezultTexts& t = job->texts;
+    // The angle shown, without its degree sign.
+    const std::string angle = t.angle.substr(0, t.angle.rfind("°"));
+    row.insert(row.end(), {t.type1 ? "1" : "2", angle, t.rk, t.rkm, t.b1, t.b2, t.blankArea, t.blankSteel,
+                           t.blankAluminium, t.blankCopper, t.razvArea, t.razvSteel, t.razvAluminium,
+                           t.razvCopper});
+  } else {
+    row.resize(row.size() + std::size(kResultColumns));
+  }
+  row.insert(row.end(), files.begin(), files.end());
+  row.push_back(status);
+  return row;
+}
+
+std::string OneLine(std::string_view message) {
+  std::string line;
+  for (const char c : message) {
+    if (c != '\r' && c != '\n') {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  return line;
+}
+
+int RunBatch(const BatchOptions& options, ResultsOutput& out) {
+  const std::string source = options.input == "-" ? "standard input" : EscapeControls(options.input);
+  const auto stop = [&](const std::string& problem) {
+    WriteToStandardError(kProgram + source + ": " + EscapeControls(problem) + "\n");
+    return kExitPlatform;
+  };
+  CsvTable table;
+  BatchColumns columns;
+  try {
+    table = ReadCsv(console::ReadAll(options.input), kRequiredColumns);
+    columns = FindColumns(table.header);
+  } catch (const PlatformError& error) {
+    return stop(error.what());
+  } catch (const CsvError& error) {
+    return stop("line " + Decimal(error.line()) + ": " + error.what());
+  }
+
+  std::string resultsFile;
+  try {
+    if (options.out) {
+      // Named from the folder the user is in, before the files' folder is entered.
+      std::error_code error;
+      resultsFile = std::filesystem::absolute(*options.out, error).string();
+      if (error) throw PlatformError(FileErrorMessage(error.value()));
+    }
+    if (options.outputs.Any() && !options.dir.empty()) platform::ChangeCurrentFolder(options.dir);
+  } catch (const PlatformError& error) {
+    WriteToStandardError(EscapeControls(ErrorBoxText(error.what())) + "\n");
+    return kExitPlatform;
+  }
+
+  std::size_t fileKinds = 0;
+  for (const auto& column : kFileColumns) fileKinds += options.outputs.*column.wanted ? 1 : 0;
+  std::vector<std::vector<std::string>> results = {ResultHeader(table.header, options.outputs)};
+  Progress progress(table.rows.size());
+  bool anyFailed = false;
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const CsvRow& row = table.rows[i];
+    const RowTexts texts = TextsOfRow(columns, row.cells);
+    std::optional<CalculatedJob> job;
+    std::vector<std::string> files;
+    std::string status = "ok";
+    try {
+      auto calculated = CalculateJob(texts.fields, texts.gores, options.outputs.DrawsBuiltPattern());
+      if (auto* refusal = std::get_if<Refusal>(&calculated)) {
+        status = OneLine(refusal->message);
+      } else {
+        job = std::move(std::get<CalculatedJob>(calculated));
+        WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) { files.push_back(name); });
+      }
+    } catch (const PlatformError& error) {
+      status = ErrorBoxText(error.what());
+    }
+    if (status != "ok") {
+      anyFailed = true;
+      progress.Clear();
+      WriteToStandardError(kProgram + source + ": line " + Decimal(row.line) + ": " + EscapeControls(status) + "\n");
+    }
+    files.resize(fileKinds);
+    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, status));
+    progress.Update(i + 1);
+  }
+  progress.Clear();
+
+  const std::string text = CsvText(results, table.separator, table.bom);
+  if (options.out) {
+    try {
+      WriteWholeFile(resultsFile, text);
+    } catch (const PlatformError& error) {
+      WriteToStandardError(kProgram + EscapeControls(*options.out) + ": " + ErrorBoxText(error.what()) + "\n");
+      return kExitPlatform;
+    }
+  } else {
+    out.Write(text);
+  }
+  return anyFailed ? kExitRowFailed : 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Many transitions at once: a CSV table whose rows hold the field texts, one
+// calculation per row exactly as a single run with those texts, and a results
+// table with one row per input row.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/gore_choice.h"
+#include "cli/job.h"
+#include "cli/standard_streams.h"
+#include "core/raschet_data.h"
+
+// Where the texts of a row stand. Required: dv, dn, h, s; optional: osnap,
+// segments, seam (a missing one takes the single run's default).
+struct BatchColumns {
+  std::size_t dv = 0, dn = 0, h = 0, s = 0;
+  std::optional<std::size_t> osnap, segments, seam;
+};
+
+inline const std::vector<std::string_view> kRequiredColumns = {"dv", "dn", "h", "s"};
+
+// Finds the columns by name (blanks at the ends and letter case ignored).
+// Throws CsvError on line 1 naming the required columns that are missing, or a
+// column named twice.
+BatchColumns FindColumns(const std::vector<std::string>& header);
+
+struct RowTexts {
+  FieldTexts fields;
+  GoreTexts gores;
+};
+
+// The texts of one row, each cell exactly as it stands.
+RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>& cells);
+
+// The results table's header: the input's columns, then type, angle, Rk, Rkm,
+// B1, B2, the areas (m²) and masses (kg) of blank and development, one column
+// per requested file (scr, report, dxf, pdf, svg) and status.
+std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request);
+
+// One results row: the input cells, the job's texts (empty without a job), the
+// names of the files written (one per requested kind, empty where none was
+// written) and the status, "ok" or the row's message on one line.
+std::vector<std::string> ResultRow(const std::vector<std::string>& cells, const CalculatedJob* job,
+                                   const std::vector<std::string>& files, const std::string& status);
+
+// A message on one line: each of its line breaks becomes a blank.
+std::string OneLine(std::string_view message);
+
+struct BatchOptions {
+  std::string input;               // a file name, or "-" for standard input
+  std::optional<std::string> out;  // the results file; standard output without it
+  OutputRequest outputs;
+  std::string dir;                 // the folder for the files
+};
+
+// Runs the batch: 0 when every row succeeded, 1 when one failed (each reported
+// on standard error with its line), 2 when the input cannot be read or is not a
+// table with the required columns, or the results cannot be written (no results
+// file is written then). The results go to `out` unless options.out names a file.
+int RunBatch(const BatchOptions& options, ResultsOutput& out);

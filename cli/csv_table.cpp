@@ -1,0 +1,160 @@
+#include "cli/csv_table.h"
+
+#include <csv.h>
+
+#include <algorithm>
+
+#include "output/format.h"
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+struct Collector {
+  std::vector<CsvRow> rows;
+  std::vector<std::string> cells;
+  std::size_t line = 0;         // the line being fed
+  std::size_t rowStart = 0;     // the line the current row began on
+  bool inRow = false;
+};
+
+void OnCell(void* bytes, std::size_t length, void* data) {
+  auto& c = *static_cast<Collector*>(data);
+  c.cells.emplace_back(static_cast<const char*>(bytes), length);
+}
+
+void OnRowEnd(int, void* data) {
+  auto& c = *static_cast<Collector*>(data);
+  c.rows.push_back({c.rowStart, std::move(c.cells)});
+  c.cells.clear();
+  c.inRow = false;
+}
+
+// libcsv trims blanks around unquoted cells unless told that nothing is a blank.
+int NoBlanks(unsigned char) { return 0; }
+
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of("\r\n") == std::string_view::npos;
+}
+
+// Parses the text with the separator; `lines` limits it to the first lines.
+std::vector<CsvRow> Parse(std::string_view text, char separator, std::size_t lines) {
+  csv_parser parser;
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CsvError(1, "out of memory");
+  csv_set_delim(&parser, static_cast<unsigned char>(separator));
+  csv_set_space_func(&parser, NoBlanks);
+  Collector c;
+  const auto fail = [&](std::size_t line) {
+    csv_free(&parser);
+    throw CsvError(line, "malformed CSV: a quote out of place, or a quoted cell never closed");
+  };
+  // Line by line, so that every row knows the line it starts on.
+  std::size_t start = 0;
+  while (start < text.size() && c.line < lines) {
+    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    const std::string_view line = text.substr(start, end - start);
+    ++c.line;
+    if (!c.inRow && !IsBlankLine(line)) {
+      c.rowStart = c.line;
+      c.inRow = true;
+    }
+    if (csv_parse(&parser, line.data(), line.size(), OnCell, OnRowEnd, &c) != line.size()) fail(c.line);
+    start = end;
+  }
+  if (csv_fini(&parser, OnCell, OnRowEnd, &c) != 0) fail(c.rowStart);
+  csv_free(&parser);
+  return std::move(c.rows);
+}
+
+std::size_t CountFound(const std::vector<std::string>& header, const std::vector<std::string_view>& required) {
+  std::size_t found = 0;
+  for (const auto name : required) {
+    const std::string key = ColumnKey(name);
+    found += std::any_of(header.begin(), header.end(), [&](const std::string& h) { return ColumnKey(h) == key; });
+  }
+  return found;
+}
+
+// The separator that splits the header best: all required columns, else more columns.
+char ChooseSeparator(std::string_view text, const std::vector<std::string_view>& required) {
+  char best = ',';
+  std::pair<std::size_t, std::size_t> bestScore{0, 0};
+  for (const char separator : {',', ';'}) {
+    std::vector<CsvRow> first;
+    try {
+      first = Parse(text, separator, 1);
+    } catch (const CsvError&) {
+      continue;  // the full parse reports it
+    }
+    if (first.empty()) continue;
+    const std::pair<std::size_t, std::size_t> score{CountFound(first[0].cells, required), first[0].cells.size()};
+    if (score > bestScore) {
+      bestScore = score;
+      best = separator;
+    }
+  }
+  return best;
+}
+
+std::string Count(std::size_t n) { return FormatFixed(static_cast<long double>(n), 18, 0); }
+
+bool NeedsQuotes(std::string_view cell, char separator) {
+  if (cell.empty()) return false;
+  if (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t') return true;
+  return cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string ColumnKey(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  const std::size_t last = name.find_last_not_of(" \t");
+  std::string key(name.substr(first, last - first + 1));
+  for (char& ch : key) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return key;
+}
+
+CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& required) {
+  CsvTable table;
+  if (text.substr(0, kBom.size()) == kBom) {
+    table.bom = true;
+    text.remove_prefix(kBom.size());
+  }
+  table.separator = ChooseSeparator(text, required);
+  std::vector<CsvRow> rows = Parse(text, table.separator, static_cast<std::size_t>(-1));
+  if (rows.empty()) throw CsvError(1, "no header line");
+  table.header = std::move(rows.front().cells);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].cells.size() != table.header.size()) {
+      throw CsvError(rows[i].line, "malformed CSV: " + Count(rows[i].cells.size()) + " cells where the header has " +
+                                       Count(table.header.size()));
+    }
+    table.rows.push_back(std::move(rows[i]));
+  }
+  return table;
+}
+
+std::string CsvText(const std::vector<std::vector<std::string>>& rows, char separator, bool bom) {
+  std::string text = bom ? std::string(kBom) : std::string();
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) text += separator;
+      const std::string& cell = row[i];
+      if (!NeedsQuotes(cell, separator)) {
+        text += cell;
+        continue;
+      }
+      text += '"';
+      for (const char ch : cell) {
+        if (ch == '"') text += '"';
+        text += ch;
+      }
+      text += '"';
+    }
+    text += "\r\n";
+  }
+  return text;
+}

@@ -1,0 +1,32 @@
+#include "cli/gore_choice.h"
+
+#include "output/format.h"
+
+std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts) {
+  GoreChoice choice;
+  choice.shown = texts.segments.has_value() || texts.sheet.has_value();
+  if (texts.segments) {
+    const auto segments = ParseSegments(*texts.segments);
+    if (const auto* failure = std::get_if<GoreInputFailure>(&segments)) return *failure;
+    choice.spec.segments = std::get<int>(segments);
+  }
+  const auto seam = ParseSeam(texts.seam);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&seam)) return *failure;
+  choice.spec.seam = std::get<long double>(seam);
+  if (texts.sheet) {
+    const auto sheet = ParseSheet(*texts.sheet);
+    if (const auto* failure = std::get_if<GoreInputFailure>(&sheet)) return *failure;
+    const auto segments = SegmentsForSheet(data, choice.spec.seam, std::get<Sheet>(sheet));
+    if (const auto* failure = std::get_if<GoreInputFailure>(&segments)) return *failure;
+    choice.spec.segments = std::get<int>(segments);
+    return choice;
+  }
+  if (auto failure = CheckGoreSpec(data, choice.spec)) return *failure;
+  return choice;
+}
+
+std::string SegmentsLine(const FlatPattern& pattern) {
+  using notation::F2;
+  return "Сегментов: " + notation::F0(pattern.gore.segments) + " (каждый " + F2(pattern.extent.width()) +
+         " x " + F2(pattern.extent.height()) + " мм)";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The split into gores that the command line asks for: a count (--segments N)
+// or a sheet that chooses the count (--sheet WxL), and the seam allowance
+// (--seam MM). The texts follow the fields' number rule and are checked like
+// the fields: a refused text gives its message and nothing is drawn.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/flat_pattern.h"
+#include "core/gores.h"
+#include "core/raschet_data.h"
+
+struct GoreTexts {
+  std::optional<std::string> segments;  // given or not
+  std::string seam = "0";
+  std::optional<std::string> sheet;     // never together with segments
+};
+
+struct GoreChoice {
+  GoreSpec spec;
+  bool shown = false;  // a count or a sheet was given: the output names the gores
+};
+
+// Reads the texts (the count, the allowance, the sheet, in that order) and checks
+// them against the calculated record: the allowance must stay below the gore's
+// other edge, and a sheet must take a gore of some count from 1 to 100.
+std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts);
+
+// "Сегментов: 4 (каждый 310.55 x 325.91 мм)": the count and one gore's extent,
+// its allowance included, with two decimals.
+std::string SegmentsLine(const FlatPattern& pattern);

@@ -1,0 +1,53 @@
+#pragma once
+// One calculation of the command line, as a single run and every row of a batch
+// do it: the checks of the field texts, the calculation, the checks of the gore
+// texts, then the requested files.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "cli/gore_choice.h"
+#include "core/flat_pattern.h"
+#include "core/raschet_data.h"
+#include "output/rezult_texts.h"
+#include "output/template_layout.h"
+
+// The files a run asks for.
+struct OutputRequest {
+  bool script = false;
+  bool report = false;
+  bool dxf = false;
+  bool pdf = false;
+  bool svg = false;
+  Paper paper = Paper::A4;  // of the PDF
+  // The PDF and the SVG draw a pattern built beforehand; the DXF builds its own.
+  bool DrawsBuiltPattern() const { return pdf || svg; }
+  bool Any() const { return script || report || dxf || pdf || svg; }
+};
+
+struct CalculatedJob {
+  RaschetData data;
+  RezultTexts texts;
+  GoreChoice gores;
+  std::optional<FlatPattern> pattern;  // one gore; built when shown or drawn
+};
+
+// A refused input: its name (as InputName gives it) and the message.
+struct Refusal {
+  std::string input;
+  std::string message;
+};
+
+// Checks and calculates. `withPattern` builds the gore's pattern even when the
+// split is not shown (for the PDF and the SVG). A platform failure throws
+// PlatformError.
+std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
+                                                  bool withPattern);
+
+// Writes the requested files into the current folder in the order script,
+// report, DXF, PDF, SVG, each whole or not at all, and calls `written` with each
+// name once its file is written. The first failure throws PlatformError.
+void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
+                  const std::function<void(const std::string&)>& written);

@@ -1,0 +1,188 @@
+#include "cli/json_output.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "cli/gore_choice.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct RecordField {
+  const char* name;
+  double RaschetData::*member;
+};
+
+constexpr RecordField kRecordFields[] = {
+    {"S", &RaschetData::S},
+    {"H", &RaschetData::H},
+    {"Dv", &RaschetData::Dv},
+    {"Dn", &RaschetData::Dn},
+    {"Rk", &RaschetData::Rk},
+    {"Rkm", &RaschetData::Rkm},
+    {"Alpha", &RaschetData::Alpha},
+    {"DvNeutral", &RaschetData::DvNeutral},
+    {"DnNeutral", &RaschetData::DnNeutral},
+    {"A", &RaschetData::A},
+    {"BlankArea", &RaschetData::BlankArea},
+    {"BlankMassSteel", &RaschetData::BlankMassSteel},
+    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
+    {"BlankMassCopper", &RaschetData::BlankMassCopper},
+    {"AngleDeg", &RaschetData::AngleDeg},
+    {"AngleMin", &RaschetData::AngleMin},
+    {"B1", &RaschetData::B1},
+    {"B2", &RaschetData::B2},
+    {"RazvArea", &RaschetData::RazvArea},
+    {"RazvMassSteel", &RaschetData::RazvMassSteel},
+    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
+    {"RazvMassCopper", &RaschetData::RazvMassCopper},
+    {"A_dop", &RaschetData::A_dop},
+};
+
+struct FieldName {
+  Field field;
+  const char* name;
+};
+
+// The window's names of the fields.
+constexpr FieldName kFieldNames[] = {
+    {Field::EditS, "EditS"},   {Field::EditDv, "EditDv"},
+    {Field::EditDn, "EditDn"}, {Field::EditH, "EditH"},
+    {Field::EditObjectSnap, "EditObjectSnap"},
+};
+
+struct GoreInputName {
+  GoreInput input;
+  const char* name;
+};
+
+constexpr GoreInputName kGoreInputNames[] = {
+    {GoreInput::Segments, "segments"}, {GoreInput::Seam, "seam"}, {GoreInput::Sheet, "sheet"}};
+
+// A message of the program with its "\r" line breaks as "\n".
+std::string WithLineFeeds(std::string_view message) {
+  std::string text(message);
+  for (char& c : text) {
+    if (c == '\r') c = '\n';
+  }
+  return text;
+}
+
+// The value as JSON text. nlohmann's own writer is not always shortest for
+// floating-point numbers, so those are written by JsonNumber; strings go through
+// nlohmann's escaping, with any byte that is not UTF-8 replaced by U+FFFD.
+void Append(const Json& value, std::string& out) {
+  switch (value.type()) {
+    case Json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, element] : value.items()) {
+        if (!first) out += ',';
+        first = false;
+        Append(Json(key), out);
+        out += ':';
+        Append(element, out);
+      }
+      out += '}';
+      return;
+    }
+    case Json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const auto& element : value) {
+        if (!first) out += ',';
+        first = false;
+        Append(element, out);
+      }
+      out += ']';
+      return;
+    }
+    case Json::value_t::number_float:
+      out += JsonNumber(value.get<double>());
+      return;
+    default:
+      out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+      return;
+  }
+}
+
+std::string Text(const Json& value) {
+  std::string out;
+  Append(value, out);
+  return out + "\n";
+}
+
+}  // namespace
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+const char* InputName(Field field) {
+  for (const auto& entry : kFieldNames) {
+    if (entry.field == field) return entry.name;
+  }
+  return "";
+}
+
+const char* InputName(GoreInput input) {
+  for (const auto& entry : kGoreInputNames) {
+    if (entry.input == input) return entry.name;
+  }
+  return "";
+}
+
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
+                        const std::vector<std::string>& files) {
+  Json record = Json::object();
+  for (const auto& field : kRecordFields) record[field.name] = data.*field.member;
+  Json shown = Json::object();
+  shown[texts.type1 ? "A" : "A_dop"] = texts.angle;
+  shown["angleHint"] = texts.angleHint;
+  shown["Rk"] = texts.rk;
+  shown["Rkm"] = texts.rkm;
+  shown["B1"] = texts.b1;
+  shown["B2"] = texts.b2;
+  shown["summary"] = WithLineFeeds(texts.summary);
+
+  Json results = Json::object();
+  results["type"] = texts.type1 ? 1 : 2;
+  results["record"] = std::move(record);
+  if (gores != nullptr) {
+    shown["segments"] = SegmentsLine(*gores);
+    Json split = Json::object();
+    split["segments"] = gores->gore.segments;
+    split["seam"] = static_cast<double>(gores->gore.seam);
+    split["width"] = static_cast<double>(gores->extent.width());
+    split["height"] = static_cast<double>(gores->extent.height());
+    results["gores"] = std::move(split);
+  }
+  results["texts"] = std::move(shown);
+  results["files"] = files;
+  return Text(results);
+}
+
+std::string CheckFailureJson(std::string_view input, std::string_view message) {
+  Json error = Json::object();
+  error["kind"] = "check";
+  error["field"] = std::string(input);
+  error["message"] = WithLineFeeds(message);
+  Json failure = Json::object();
+  failure["error"] = std::move(error);
+  return Text(failure);
+}
+
+std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files) {
+  Json error = Json::object();
+  error["kind"] = "platform";
+  error["message"] = std::string(message);
+  Json failure = Json::object();
+  failure["error"] = std::move(error);
+  failure["files"] = files;
+  return Text(failure);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The command line's results as one JSON object on one line, for scripts and
+// other programs. Numbers are the record's doubles in their shortest text that
+// reads back to the same double; texts are those the window shows, with "\n"
+// for each line break.
+//
+//   {"type":1,"record":{"S":0.5,"H":300,...},"texts":{"angle":"56.92°",...},
+//    "files":["400x200x300x0.5.scr"]}
+//   with a split: ...,"gores":{"segments":4,"seam":0,"width":310.55...,"height":325.90...},...
+//   {"error":{"kind":"check","field":"EditS","message":"Введите толщину материала!"}}
+//   {"error":{"kind":"platform","message":"File access denied."},"files":[]}
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/flat_pattern.h"
+#include "core/gores.h"
+#include "core/raschet_data.h"
+#include "output/rezult_texts.h"
+
+// The shortest decimal text that reads back to `value` ("631.66", "1e+300"),
+// independent of the locale; "null" for a value JSON cannot hold (inf, NaN).
+std::string JsonNumber(double value);
+
+// The calculated record, its on-screen texts, the split into gores when one was
+// asked for (`gores` null otherwise) and the names of the files written.
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
+                        const std::vector<std::string>& files);
+
+// The names that a failed check gives its input: the window's name of the field
+// that takes the focus ("EditS"), or the option's ("segments", "seam", "sheet").
+const char* InputName(Field field);
+const char* InputName(GoreInput input);
+
+// A failed input check: the input's name and the message.
+std::string CheckFailureJson(std::string_view input, std::string_view message);
+
+// A platform failure with its message (as the error box shows it) and the files
+// written before it.
+std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files);
