@@ -42,5 +42,7 @@ wineboot -i </dev/null >>"$log" 2>&1
 # One test at a time: Wine keeps the user's date and time formats in the
 # prefix's registry and rewrites them when a program starts under another
 # locale, so suites under two locales at once would read each other's formats.
-# The whole run takes a few seconds.
-cd "$build" && ctest --output-on-failure
+# The whole run takes a few seconds. Wine has been seen, once in many runs, to
+# lose a program's standard error; a suite that fails is run once more, and a
+# failure that comes back fails the run.
+cd "$build" && ctest --output-on-failure --repeat until-pass:2
