@@ -8,20 +8,20 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
   if (texts.segments) {
     const auto segments = ParseSegments(*texts.segments);
     if (const auto* failure = std::get_if<GoreInputFailure>(&segments)) return *failure;
-    choice.spec.segments = std::get<int>(segments);
+    choice.split.segments = std::get<int>(segments);
   }
   const auto seam = ParseSeam(texts.seam);
   if (const auto* failure = std::get_if<GoreInputFailure>(&seam)) return *failure;
-  choice.spec.seam = std::get<long double>(seam);
+  choice.split.seam = std::get<long double>(seam);
   if (texts.sheet) {
     const auto sheet = ParseSheet(*texts.sheet);
     if (const auto* failure = std::get_if<GoreInputFailure>(&sheet)) return *failure;
-    const auto segments = SegmentsForSheet(data, choice.spec.seam, std::get<Sheet>(sheet));
+    const auto segments = SegmentsForSheet(data, choice.split.seam, std::get<Sheet>(sheet));
     if (const auto* failure = std::get_if<GoreInputFailure>(&segments)) return *failure;
-    choice.spec.segments = std::get<int>(segments);
+    choice.split.segments = std::get<int>(segments);
     return choice;
   }
-  if (auto failure = CheckGoreSpec(data, choice.spec)) return *failure;
+  if (auto failure = CheckGoreSplit(data, choice.split)) return *failure;
   return choice;
 }
 

@@ -19,7 +19,7 @@ struct GoreTexts {
 };
 
 struct GoreChoice {
-  GoreSpec spec;
+  GoreSplit split;
   bool shown = false;  // a count or a sheet was given: the output names the gores
 };
 

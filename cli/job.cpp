@@ -25,14 +25,14 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
     return Refusal{InputName(failure->input), failure->message};
   }
   job.gores = std::get<GoreChoice>(choice);
-  if (job.gores.shown || withPattern) job.pattern = BuildFlatPattern(job.data, job.gores.spec);
+  if (job.gores.shown || withPattern) job.pattern = BuildFlatPattern(job.data, job.gores.split);
   job.texts = BuildRezultTexts(job.data);
   return job;
 }
 
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written) {
-  const int segments = job.gores.spec.segments;
+  const int segments = job.gores.split.segments;
   if (request.script) {
     const std::string name = ScriptFileName(texts);
     WriteScriptFile(name, job.data, texts.objectSnap);
@@ -47,7 +47,7 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
   // runs the pattern's self-check first.
   if (request.dxf) {
     const std::string name = DrawingFileName(texts, segments, ".dxf");
-    WriteDxfFile(name, job.data, job.gores.spec);
+    WriteDxfFile(name, job.data, job.gores.split);
     written(name);
   }
   if (request.pdf) {

@@ -169,8 +169,8 @@ long double SampleParameter(const FlatPattern& p, long double t) {
   return IsNarrow(a) ? a - t * a : (fp::kHalfPi - a) + t * a;
 }
 
-FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSpec& gore) {
-  if (const auto failure = CheckGoreSpec(data, gore)) throw PlatformError(failure->message);
+FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore) {
+  if (const auto failure = CheckGoreSplit(data, gore)) throw PlatformError(failure->message);
   FlatPattern p;
   p.type1 = IsType1(data);
   p.gore = gore;

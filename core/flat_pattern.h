@@ -66,7 +66,7 @@ std::vector<CubicBezier> BezierPieces(const Arc& arc);
 
 // How the development is split: n equal gores (1 to 100), each with the seam
 // allowance `seam` in mm (>= 0). The default is the whole pattern.
-struct GoreSpec {
+struct GoreSplit {
   int segments = 1;
   long double seam = 0;
 };
@@ -83,7 +83,7 @@ struct GoreSpec {
 // All gores are identical: the outputs draw this one and say how many to cut.
 struct FlatPattern {
   bool type1 = true;            // the record's type (labels and report only)
-  GoreSpec gore;
+  GoreSplit gore;
   long double outerRadius = 0;  // Rk
   long double innerRadius = 0;  // Rkm
   long double halfAngle = 0;    // α = A / n, half the finished gore's angle
@@ -96,9 +96,9 @@ struct FlatPattern {
 };
 
 // The pattern of the calculated record split by `gore`. Throws PlatformError with
-// the check's message when the split is not admissible (CheckGoreSpec in
+// the check's message when the split is not admissible (CheckGoreSplit in
 // core/gores.h).
-FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSpec& gore = {});
+FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore = {});
 
 // The finished boundary by the parameter its shape is drawn with. A sector
 // narrower than a half circle (2α < π) takes φ from the y axis, clockwise (α at

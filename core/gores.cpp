@@ -64,7 +64,7 @@ long double SeamLimit(const RaschetData& data, int segments) {
   return room >= fp::kHalfPi ? rkm : rkm * fp::Sin(room);
 }
 
-std::optional<GoreInputFailure> CheckGoreSpec(const RaschetData& data, const GoreSpec& gore) {
+std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const GoreSplit& gore) {
   if (gore.segments < 1 || gore.segments > kMaxSegments) {
     return GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments};
   }
@@ -89,8 +89,8 @@ std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, lo
   }
   bool seamTooWide = false;
   for (int n = 1; n <= kMaxSegments; ++n) {
-    const GoreSpec gore{n, seam};
-    if (CheckGoreSpec(data, gore)) {
+    const GoreSplit gore{n, seam};
+    if (CheckGoreSplit(data, gore)) {
       // Would the gore fit without its allowance? Then the allowance is the reason.
       seamTooWide = seamTooWide || FitsSheet(BuildFlatPattern(data, {n, 0}).extent, sheet);
       continue;

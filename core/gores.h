@@ -40,7 +40,7 @@ std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text);
 long double SeamLimit(const RaschetData& data, int segments);
 
 // Checks n (1 to 100) and the allowance (>= 0, below SeamLimit) of a calculated record.
-std::optional<GoreInputFailure> CheckGoreSpec(const RaschetData& data, const GoreSpec& gore);
+std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const GoreSplit& gore);
 
 // True when a box fits the sheet as placed (width along W) or turned by 90°.
 bool FitsSheet(const Box& extent, const Sheet& sheet);

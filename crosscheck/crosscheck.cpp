@@ -121,7 +121,7 @@ FieldTexts RandomCase(Random& r) {
 }
 
 // The DXF of the record's pattern split by `gore`, or the message that refuses it.
-std::string DxfDigest(const RaschetData& d, const GoreSpec& gore) {
+std::string DxfDigest(const RaschetData& d, const GoreSplit& gore) {
   try {
     return Digest(FileBytes(DxfLines(BuildFlatPattern(d, gore))));
   } catch (const PlatformError& e) {

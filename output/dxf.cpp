@@ -162,7 +162,7 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern) {
   return lines;
 }
 
-void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSpec& gore) {
+void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSplit& gore) {
   const FlatPattern pattern = BuildFlatPattern(data, gore);
   VerifyFlatPattern(pattern, data);
   std::string bytes;

@@ -21,4 +21,4 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern);
 // Builds the record's pattern split by `gore`, runs its self-check, and only then
 // replaces the file whole, with CR LF line ends. Throws PlatformError (the check's
 // message for an inadmissible split, the broken invariant, or the file's error).
-void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSpec& gore);
+void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSplit& gore);

@@ -128,8 +128,8 @@ void PatternDialog::Refresh() {
   if (const auto* failure = std::get_if<GoreInputFailure>(&allowance)) {
     why = Shown(failure->message);
   } else {
-    const GoreSpec gore{segments->value(), std::get<long double>(allowance)};
-    if (const auto failure = CheckGoreSpec(data_, gore)) {
+    const GoreSplit gore{segments->value(), std::get<long double>(allowance)};
+    if (const auto failure = CheckGoreSplit(data_, gore)) {
       why = Shown(failure->message);
     } else {
       try {

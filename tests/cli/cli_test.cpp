@@ -689,11 +689,11 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
   const struct {
     FieldTexts texts;
     std::vector<std::string> goreArgs;
-    std::optional<GoreSpec> gores;  // the split the arguments ask for
+    std::optional<GoreSplit> gores;  // the split the arguments ask for
   } cases[] = {
       {{}, {}, std::nullopt},
       {{"100", "2000", "3.5", "1.5", "0"}, {}, std::nullopt},
-      {{}, {"--segments", "3", "--seam", "5"}, GoreSpec{3, 5}},
+      {{}, {"--segments", "3", "--seam", "5"}, GoreSplit{3, 5}},
   };
   for (const auto& c : cases) {
     const FieldTexts& texts = c.texts;

@@ -90,7 +90,7 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
 
   const long double limit = SeamLimit(d, 8);
   const struct {
-    GoreSpec gore;
+    GoreSplit gore;
     const char* message;  // nullptr: admitted
   } cases[] = {
       {{1, 0}, nullptr},
@@ -103,7 +103,7 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.gore.segments) + " / " + std::to_string(static_cast<double>(c.gore.seam)));
-    const auto failure = CheckGoreSpec(d, c.gore);
+    const auto failure = CheckGoreSplit(d, c.gore);
     if (c.message) {
       ASSERT_TRUE(failure.has_value());
       EXPECT_EQ(failure->message, c.message);

@@ -61,7 +61,7 @@ class DxfFile : public ::testing::Test {
 TEST_F(DxfFile, NothingIsWrittenForARefusedSplitOrABrokenInvariant) {
   const struct {
     const char* what;
-    GoreSpec gore;
+    GoreSplit gore;
     double b1Error;
     std::string message;
   } cases[] = {

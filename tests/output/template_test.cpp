@@ -162,7 +162,7 @@ class TemplateFiles : public ::testing::Test {
   }
 
   // Writes the template of the texts split by `gore` and gives its path.
-  std::string Pdf(const FieldTexts& texts, const GoreSpec& gore, Paper paper,
+  std::string Pdf(const FieldTexts& texts, const GoreSplit& gore, Paper paper,
                   const std::string& name = "t.pdf") {
     const RaschetData data = Calculated(texts);
     WriteTemplatePdf(name, BuildFlatPattern(data, gore), {data, "400x200x300x0.5"}, paper);
@@ -264,7 +264,7 @@ TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
   // of its tiles; the wide ring leaves tiles in its hole and its corners empty.
   struct Case {
     FieldTexts texts;
-    GoreSpec gore;
+    GoreSplit gore;
     bool leavesOut;
   } const cases[] = {{kInitial, {}, false}, {kWide, {}, true}, {kWide, {3, 25}, true}};
   for (const Case& c : cases) {
@@ -309,7 +309,7 @@ TEST_F(TemplateFiles, EveryPageIsTheChosenPaperAndTheCountIsCoverPlusTiles) {
   // 5 mm: 2 × 2. The wide ring: 12 × 8, of which 42 hold a line. On A3: 4 × 2.
   struct Case {
     FieldTexts texts;
-    GoreSpec gore;
+    GoreSplit gore;
     Paper paper;
     double width, height;  // pt
     std::size_t pages;
@@ -476,7 +476,7 @@ TEST_F(TemplateFiles, TilesShowTheOutlineAtFullSize) {
 }
 
 TEST_F(TemplateFiles, PlotterIsOnePageOfTheExtentWithMargins) {
-  for (const GoreSpec& gore : {GoreSpec{}, GoreSpec{3, 10}}) {
+  for (const GoreSplit& gore : {GoreSplit{}, GoreSplit{3, 10}}) {
     const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial), gore);
     const auto sizes = PageSizes(Pdf(kInitial, gore, Paper::Plotter));
     ASSERT_EQ(sizes.size(), 1u);
@@ -509,7 +509,7 @@ TEST_F(TemplateFiles, NothingIsWrittenWhenTheSelfCheckOrTheFolderFails) {
 TEST_F(TemplateFiles, SvgIsTheExtentPlus5mmAtTrueSize) {
   struct Case {
     FieldTexts texts;
-    GoreSpec gore;
+    GoreSplit gore;
   } const cases[] = {{kInitial, {}}, {kWide, {}}, {kInitial, {6, 12.5}}};
   for (const Case& c : cases) {
     const RaschetData data = Calculated(c.texts);

@@ -168,8 +168,8 @@ TEST_F(PatternDialogTest, FitSheetSetsTheLeastNumberOfGoresOrSaysWhyNoneFits) {
     const long double seam = row.allowance;
     EXPECT_TRUE(FitsSheet(BuildFlatPattern(data, {n, seam}).extent, sheet)) << n;
     for (int fewer = 1; fewer < n; ++fewer) {
-      const GoreSpec gore{fewer, seam};
-      EXPECT_TRUE(CheckGoreSpec(data, gore) || !FitsSheet(BuildFlatPattern(data, gore).extent, sheet))
+      const GoreSplit gore{fewer, seam};
+      EXPECT_TRUE(CheckGoreSplit(data, gore) || !FitsSheet(BuildFlatPattern(data, gore).extent, sheet))
           << fewer << " gores would fit";
     }
     EXPECT_EQ(dialog->view->pattern()->gore.segments, n);
