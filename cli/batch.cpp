@@ -20,8 +20,6 @@ constexpr const char* kProgram = "perekhod-cli: ";
 constexpr int kExitRowFailed = 1;
 constexpr int kExitPlatform = 2;
 
-std::string Decimal(long double n) { return FormatFixed(n, 18, 0); }
-
 struct FileColumn {
   bool OutputRequest::*wanted;
   const char* name;
@@ -55,11 +53,12 @@ class Progress {
     const std::size_t filled = total_ == 0 ? kBar : done * kBar / total_;
     const long double elapsed = std::chrono::duration<long double>(now - start_).count();
     const long double left = done == 0 ? 0 : elapsed * static_cast<long double>(total_ - done) / done;
-    const long double minutes = static_cast<long double>(static_cast<long long>(left / 60));
-    const long double seconds = static_cast<long double>(static_cast<long long>(left - minutes * 60));
-    WriteToStandardError("\rстрока " + Decimal(done) + " из " + Decimal(total_) + " [" +
-                         std::string(filled, '#') + std::string(kBar - filled, '-') + "] осталось " +
-                         Decimal(minutes) + ":" + (seconds < 10 ? "0" : "") + Decimal(seconds) + "\x1b[K");
+    const auto minutes = static_cast<long long>(left / 60);
+    const auto seconds = static_cast<long long>(left - static_cast<long double>(minutes) * 60);
+    WriteToStandardError("\rстрока " + WholeNumberText(static_cast<long long>(done)) + " из " +
+                         WholeNumberText(static_cast<long long>(total_)) + " [" + std::string(filled, '#') +
+                         std::string(kBar - filled, '-') + "] осталось " + WholeNumberText(minutes) + ":" +
+                         (seconds < 10 ? "0" : "") + WholeNumberText(seconds) + "\x1b[K");
     drawn_ = true;
   }
 
@@ -168,7 +167,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   } catch (const PlatformError& error) {
     return stop(error.what());
   } catch (const CsvError& error) {
-    return stop("line " + Decimal(error.line()) + ": " + error.what());
+    return stop("line " + WholeNumberText(static_cast<long long>(error.line())) + ": " + error.what());
   }
 
   std::string resultsFile;
@@ -210,7 +209,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     if (status != "ok") {
       anyFailed = true;
       progress.Clear();
-      WriteToStandardError(kProgram + source + ": line " + Decimal(row.line) + ": " + EscapeControls(status) + "\n");
+      WriteToStandardError(kProgram + source + ": line " + WholeNumberText(static_cast<long long>(row.line)) + ": " + EscapeControls(status) + "\n");
     }
     files.resize(fileKinds);
     results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, status));

@@ -96,8 +96,6 @@ char ChooseSeparator(std::string_view text, const std::vector<std::string_view>&
   return best;
 }
 
-std::string Count(std::size_t n) { return FormatFixed(static_cast<long double>(n), 18, 0); }
-
 bool NeedsQuotes(std::string_view cell, char separator) {
   if (cell.empty()) return false;
   if (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t') return true;
@@ -129,8 +127,8 @@ CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& req
   table.header = std::move(rows.front().cells);
   for (std::size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].cells.size() != table.header.size()) {
-      throw CsvError(rows[i].line, "malformed CSV: " + Count(rows[i].cells.size()) + " cells where the header has " +
-                                       Count(table.header.size()));
+      throw CsvError(rows[i].line, "malformed CSV: " + WholeNumberText(static_cast<long long>(rows[i].cells.size())) + " cells where the header has " +
+                                       WholeNumberText(static_cast<long long>(table.header.size())));
     }
     table.rows.push_back(std::move(rows[i]));
   }

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/fp.h"
 #include "core/messages.h"
+#include "output/format.h"
 #include "output/text_file.h"
 
 namespace {
@@ -14,24 +15,19 @@ namespace {
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
 
-std::string IntText(int value) {
-  char text[16];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 // Group codes right-aligned in three columns, as the format's own writers do.
 class Writer {
  public:
   explicit Writer(std::vector<std::string>& lines) : lines_(lines) {}
 
   void Group(int code, std::string value) {
-    std::string text = IntText(code);
+    std::string text = WholeNumberText(code);
     if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
     lines_.push_back(std::move(text));
     lines_.push_back(std::move(value));
   }
   void Real(int code, long double value) { Group(code, DxfNumber(value)); }
-  void Int(int code, int value) { Group(code, IntText(value)); }
+  void Int(int code, int value) { Group(code, WholeNumberText(value)); }
   // The point's x, y and z (0) under the codes c, c + 10, c + 20.
   void At(int code, Point p) {
     Real(code, p.x);
@@ -165,7 +161,5 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern) {
 void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSplit& gore) {
   const FlatPattern pattern = BuildFlatPattern(data, gore);
   VerifyFlatPattern(pattern, data);
-  std::string bytes;
-  for (const std::string& line : DxfLines(pattern)) (bytes += line) += "\r\n";
-  WriteWholeFile(fileName, bytes);
+  WriteTextFile(fileName, DxfLines(pattern));  // ASCII lines: the encoding leaves them as they are
 }

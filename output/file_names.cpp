@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "output/format.h"
+
 namespace {
 
 std::string JoinDimensions(const FieldTexts& t) { return t.dn + "x" + t.dv + "x" + t.h + "x" + t.s; }
@@ -19,16 +21,6 @@ const OutputNaming& NamingOf(OutputKind kind) {
   throw std::invalid_argument("no naming for this output");
 }
 
-// The decimal digits of a positive count.
-std::string Digits(int n) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + n % 10));
-    n /= 10;
-  } while (n != 0);
-  return text;
-}
-
 }  // namespace
 
 std::string CutToCharacters(std::string_view text, std::size_t limit) {
@@ -44,7 +36,7 @@ std::string CutToCharacters(std::string_view text, std::size_t limit) {
 
 std::string OutputFileName(OutputKind kind, const FieldTexts& texts, int segments) {
   const OutputNaming& naming = NamingOf(kind);
-  std::string tail = segments > 1 ? "_" + Digits(segments) + "seg" : std::string();
+  std::string tail = segments > 1 ? "_" + WholeNumberText(segments) + "seg" : std::string();
   tail += naming.extension;
   const std::size_t tailLength = CountCharacters(tail);
   const std::size_t room = naming.limit > tailLength ? naming.limit - tailLength : 0;

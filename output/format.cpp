@@ -269,3 +269,8 @@ std::string FormatGeneral(long double value) {
   }
   return out;
 }
+
+std::string WholeNumberText(long long value) {
+  char text[24];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}

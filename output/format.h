@@ -25,6 +25,10 @@
 std::string FormatFixed(long double value, int precision, int digits);
 std::string FormatGeneral(long double value);
 
+// The decimal digits of a whole number, "-" before a negative one, whatever its
+// size: counts, line numbers, error numbers. WholeNumberText(-27) -> "-27".
+std::string WholeNumberText(long long value);
+
 // The notation of the on-screen results and the report: F0 for whole degrees,
 // minutes and millimetres, F2 and F3 for values with two and three decimals.
 namespace notation {

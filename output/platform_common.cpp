@@ -3,17 +3,14 @@
 #include <cstddef>
 
 #include "output/cp1251.h"
+#include "output/format.h"
 #include "output/platform_internal.h"
 
 namespace {
 
 // The decimal digits of a non-negative number, zero-padded to `width`.
 std::string Padded(int value, std::size_t width) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + value % 10));
-    value /= 10;
-  } while (value != 0);
+  std::string text = WholeNumberText(value);
   if (text.size() < width) text.insert(0, width - text.size(), '0');
   return text;
 }
@@ -24,17 +21,7 @@ std::string FileErrorMessage(int errorNumber) {
   for (const auto& entry : platform::detail::KnownFileErrors()) {
     if (entry.errorNumber == errorNumber) return entry.message;
   }
-  std::string text = "I/O error ";
-  if (errorNumber < 0) {
-    text += '-';
-    errorNumber = -errorNumber;
-  }
-  const std::size_t start = text.size();
-  do {
-    text.insert(text.begin() + static_cast<std::ptrdiff_t>(start), static_cast<char>('0' + errorNumber % 10));
-    errorNumber /= 10;
-  } while (errorNumber != 0);
-  return text;
+  return "I/O error " + WholeNumberText(errorNumber);
 }
 
 namespace platform::detail {

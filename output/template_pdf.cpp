@@ -56,13 +56,12 @@ constexpr const char* kScaleUnit = "100 мм";
 constexpr const char* kCreator = "Qir_KVELMANTOR Переход";
 }  // namespace text
 
-std::string Int(long long n) { return FormatGeneral(n); }
 std::string Mm(long double v) { return notation::F2(v); }
 
 bool Gores(const FlatPattern& p) { return p.gore.segments > 1; }
 
 std::string CutCount(const FlatPattern& p) {
-  return "вырезать " + Int(p.gore.segments) + " шт.";
+  return "вырезать " + WholeNumberText(p.gore.segments) + " шт.";
 }
 
 void AddSegment(cairo_t* cr, double x0, double y0, double x1, double y1) {
@@ -177,9 +176,9 @@ void TilePage(cairo_t* cr, cairo_surface_t* sheet,
 
   const double left = kPageMargin + 15;
   const double right = page.width - kPageMargin - 15;
-  const std::string label = "Лист " + Int(static_cast<long long>(index) + 1) + " из " +
-                            Int(static_cast<long long>(grid.pages.size())) + " · ряд " +
-                            Int(tile.row) + ", колонка " + Int(tile.column);
+  const std::string label = "Лист " + WholeNumberText(static_cast<long long>(index) + 1) + " из " +
+                            WholeNumberText(static_cast<long long>(grid.pages.size())) + " · ряд " +
+                            WholeNumberText(tile.row) + ", колонка " + WholeNumberText(tile.column);
   ShowText(cr, left, 6.5, label, {.size = 3.5, .bold = true});
   ShowText(cr, right, 6.5, info.stem,
            {.size = 3, .align = Align::Right, .maxWidth = (right - left) / 2 - 5});
@@ -210,7 +209,7 @@ void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, 
     cairo_stroke(cr);
     const double centreX = left + grid.tileWidth * scale / 2;
     const double centreY = top + grid.tileHeight * scale / 2 + numberSize * 0.36;
-    ShowText(cr, centreX, centreY, Int(static_cast<long long>(k) + 1),
+    ShowText(cr, centreX, centreY, WholeNumberText(static_cast<long long>(k) + 1),
              {.size = numberSize, .align = Align::Centre, .bold = true});
   }
   cairo_save(cr);
@@ -243,15 +242,15 @@ void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
                              FormatGeneral(d.S) + " мм";
   const std::string results = "Rk = " + Mm(d.Rk) + " мм   Rkm = " + Mm(d.Rkm) +
                               " мм   B1 × B2 = " + Mm(d.B1) + " × " + Mm(d.B2) + " мм";
-  std::string gores = "Сегментов: " + Int(pattern.gore.segments) + "   припуск на шов " +
+  std::string gores = "Сегментов: " + WholeNumberText(pattern.gore.segments) + "   припуск на шов " +
                       FormatGeneral(pattern.gore.seam) + " мм";
   if (Gores(pattern)) {
     gores += "   сегмент " + Mm(pattern.extent.width()) + " × " + Mm(pattern.extent.height()) +
              " мм, " + CutCount(pattern);
   }
   const std::string sheets = "Файл: " + info.stem + "   листов: " +
-                             Int(static_cast<long long>(grid.pages.size())) + " (рядов " +
-                             Int(grid.rows) + ", колонок " + Int(grid.columns) + ")";
+                             WholeNumberText(static_cast<long long>(grid.pages.size())) + " (рядов " +
+                             WholeNumberText(grid.rows) + ", колонок " + WholeNumberText(grid.columns) + ")";
   const std::string lines[] = {inputs, results, gores, sheets};
   double y = 33;
   for (const std::string& line : lines) {
