@@ -152,7 +152,7 @@ BENCHMARK(BM_FloorFile);
 void BM_DxfFile(benchmark::State& state) {
   const RaschetData data = Calculated();
   const std::string name = Folder().File(OutputFileName(OutputKind::Dxf, kInitial));
-  for (auto _ : state) WriteDxfFile(name, data, {});
+  for (auto _ : state) WriteDxfFile(name, BuildFlatPattern(data), data);
 }
 BENCHMARK(BM_DxfFile);
 

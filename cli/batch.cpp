@@ -196,7 +196,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     std::vector<std::string> files;
     std::string status = "ok";
     try {
-      auto calculated = CalculateJob(texts.fields, texts.gores, options.outputs.DrawsBuiltPattern());
+      auto calculated = CalculateJob(texts.fields, texts.gores, options.outputs.AnyDrawing());
       if (auto* refusal = std::get_if<Refusal>(&calculated)) {
         status = OneLine(refusal->message);
       } else {

@@ -9,13 +9,6 @@
 #include "output/script.h"
 #include "output/template_pdf.h"
 
-namespace {
-
-// The file's name without its extension.
-std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
-
-}  // namespace
-
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
                                                   bool withPattern) {
   CalculatedJob job;
@@ -47,12 +40,12 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
   // runs the pattern's self-check first.
   if (request.dxf) {
     const std::string name = DrawingFileName(texts, segments, ".dxf");
-    WriteDxfFile(name, job.data, job.gores.split);
+    WriteDxfFile(name, *job.pattern, job.data);
     written(name);
   }
   if (request.pdf) {
     const std::string name = DrawingFileName(texts, segments, ".pdf");
-    WriteTemplatePdf(name, *job.pattern, TemplateInfo{job.data, Stem(name)}, request.paper);
+    WriteTemplatePdf(name, *job.pattern, TemplateInfo{job.data, FileStem(name)}, request.paper);
     written(name);
   }
   if (request.svg) {

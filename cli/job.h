@@ -22,8 +22,8 @@ struct OutputRequest {
   bool pdf = false;
   bool svg = false;
   Paper paper = Paper::A4;  // of the PDF
-  // The PDF and the SVG draw a pattern built beforehand; the DXF builds its own.
-  bool DrawsBuiltPattern() const { return pdf || svg; }
+  // The drawings all draw the one gore's pattern, built beforehand.
+  bool AnyDrawing() const { return dxf || pdf || svg; }
   bool Any() const { return script || report || dxf || pdf || svg; }
 };
 
@@ -41,7 +41,7 @@ struct Refusal {
 };
 
 // Checks and calculates. `withPattern` builds the gore's pattern even when the
-// split is not shown (for the PDF and the SVG). A platform failure throws
+// split is not shown (for the drawings). A platform failure throws
 // PlatformError.
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
                                                   bool withPattern);

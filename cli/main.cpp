@@ -41,7 +41,7 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
 // each name to `files` once its file is written. Returns the exit status; a
 // platform failure throws PlatformError.
 int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files) {
-  const auto calculated = CalculateJob(o.texts, o.gores, o.outputs.DrawsBuiltPattern());
+  const auto calculated = CalculateJob(o.texts, o.gores, o.outputs.AnyDrawing());
   if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
     if (o.json) {
       out.Write(CheckFailureJson(refusal->input, refusal->message));

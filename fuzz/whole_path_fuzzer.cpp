@@ -184,7 +184,7 @@ void CheckScript(const std::vector<std::string>& lines, const std::string& objec
 void WriteAndCheckDxf(const RaschetData& data) {
   const fs::path dxf = Folder().path() / "pattern.dxf";
   try {
-    WriteDxfFile(dxf.string(), data, {});
+    WriteDxfFile(dxf.string(), BuildFlatPattern(data), data);
   } catch (const PlatformError& e) {
     const std::string message = e.what();
     if (message.rfind(msg::kSelfCheckFailed, 0) == 0) Fail(message);

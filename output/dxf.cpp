@@ -158,8 +158,7 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern) {
   return lines;
 }
 
-void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSplit& gore) {
-  const FlatPattern pattern = BuildFlatPattern(data, gore);
+void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data) {
   VerifyFlatPattern(pattern, data);
   WriteTextFile(fileName, DxfLines(pattern));  // ASCII lines: the encoding leaves them as they are
 }

@@ -18,7 +18,7 @@ std::string DxfNumber(long double value);
 // The DXF's lines (group code and value alternating), no line ends.
 std::vector<std::string> DxfLines(const FlatPattern& pattern);
 
-// Builds the record's pattern split by `gore`, runs its self-check, and only then
-// replaces the file whole, with CR LF line ends. Throws PlatformError (the check's
-// message for an inadmissible split, the broken invariant, or the file's error).
-void WriteDxfFile(const std::string& fileName, const RaschetData& data, const GoreSplit& gore);
+// Runs the pattern's self-check against the record, and only then replaces the
+// file whole, with CR LF line ends. Throws PlatformError (the broken invariant, or
+// the file's error).
+void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data);

@@ -23,6 +23,8 @@ const OutputNaming& NamingOf(OutputKind kind) {
 
 }  // namespace
 
+std::string FileStem(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
+
 std::string CutToCharacters(std::string_view text, std::size_t limit) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

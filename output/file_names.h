@@ -44,6 +44,9 @@ std::string DrawingFileName(const FieldTexts& texts, int segments, std::string_v
 inline constexpr const char* kOpisanieFileName =
     "Описание Qir_KVELMANTOR Переход прямой с круглого сечения на круглое.txt";
 
+// The name without its extension: "400x200x300x0.5_4seg.pdf" -> "400x200x300x0.5_4seg".
+std::string FileStem(std::string_view name);
+
 // The first `limit` UTF-8 characters of `text`.
 std::string CutToCharacters(std::string_view text, std::size_t limit);
 

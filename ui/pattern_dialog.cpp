@@ -95,13 +95,12 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   connect(fitSheet, &QPushButton::clicked, this, [this] { FitToSheet(); });
   connect(saveDxf, &QPushButton::clicked, this, [this] {
     Save(".dxf", [this](const std::string& name, const FlatPattern& pattern) {
-      WriteDxfFile(name, data_, pattern.gore);
+      WriteDxfFile(name, pattern, data_);
     });
   });
   connect(savePdf, &QPushButton::clicked, this, [this] {
     Save(".pdf", [this](const std::string& name, const FlatPattern& pattern) {
-      const std::string stem = name.substr(0, name.size() - 4);
-      WriteTemplatePdf(name, pattern, TemplateInfo{data_, stem}, Paper::A4);
+      WriteTemplatePdf(name, pattern, TemplateInfo{data_, FileStem(name)}, Paper::A4);
     });
   });
   connect(saveSvg, &QPushButton::clicked, this, [this] {

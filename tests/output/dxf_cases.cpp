@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       RaschetData d;
       if (Raschet(d, c.texts)) return 1;
       const std::string file = "case" + std::to_string(++index) + ".dxf";
-      WriteDxfFile(folder + "/" + file, d, {c.segments, c.seam});
+      WriteDxfFile(folder + "/" + file, BuildFlatPattern(d, {c.segments, c.seam}), d);
       json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
               "\", \"type1\": " + (IsType1(d) ? "true" : "false") + ", \"segments\": " +
               std::to_string(c.segments) + ", \"seam\": " + Json(static_cast<double>(c.seam)) +

@@ -74,14 +74,14 @@ TEST_F(DxfFile, NothingIsWrittenForARefusedSplitOrABrokenInvariant) {
     RaschetData d = data_;
     d.B1 += c.b1Error;
     try {
-      WriteDxfFile(File(), d, c.gore);
+      WriteDxfFile(File(), BuildFlatPattern(d, c.gore), d);
       ADD_FAILURE() << "written";
     } catch (const PlatformError& e) {
       EXPECT_EQ(e.what(), c.message);
     }
     EXPECT_FALSE(fs::exists(File()));
   }
-  WriteDxfFile(File(), data_, {4, 5});
+  WriteDxfFile(File(), BuildFlatPattern(data_, {4, 5}), data_);
   EXPECT_TRUE(fs::exists(File()));
 }
 
