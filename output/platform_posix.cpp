@@ -80,7 +80,8 @@ void KeepAttributes(int fd, const struct stat& old) {
   struct stat fresh {};
   if (::fstat(fd, &fresh) != 0) return;
   if (fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) {
-    (void)::fchown(fd, old.st_uid, old.st_gid);
+    // Best effort: a user who may not give the file away keeps it as the writer's own.
+    [[maybe_unused]] const int given = ::fchown(fd, old.st_uid, old.st_gid);
   }
   if ((fresh.st_mode & 0777) != (old.st_mode & 0777)) (void)::fchmod(fd, old.st_mode & 0777);
 }
