@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/messages.h"
+#include "output/line_styles.h"
 
 namespace {
 
@@ -24,9 +25,6 @@ CairoSurface Checked(cairo_surface_t* surface) {
   Check(cairo_surface_status(surface));
   return owned;
 }
-
-// The dash of mark lines: long strokes with short gaps, readable at 1:1.
-constexpr double kMarkDash[] = {4.0, 1.5};
 
 }  // namespace
 
@@ -72,7 +70,7 @@ void SetCutLine(cairo_t* cr, double width) { SetThinLine(cr, width, 0); }
 
 void SetMarkLine(cairo_t* cr, double width, double unitsPerMm) {
   SetThinLine(cr, width, 0);
-  const double dash[] = {kMarkDash[0] * unitsPerMm, kMarkDash[1] * unitsPerMm};
+  const double dash[] = {kMarkDash.stroke * unitsPerMm, kMarkDash.gap * unitsPerMm};
   cairo_set_dash(cr, dash, 2, 0);
 }
 
