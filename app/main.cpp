@@ -8,6 +8,8 @@
 #include "ui/U_KVELMANTOR.h"
 #include "ui/qt_translations.h"
 
+using namespace perekhod;
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(msg::kApplicationTitle));

@@ -4,6 +4,8 @@
 #include "core/messages.h"
 #include "core/parse_number.h"
 
+namespace perekhod {
+
 namespace {
 
 // The shape shared by the four dimension checks: an empty text or a lone "."
@@ -80,3 +82,5 @@ bool IsHiddenCredit(const RaschetData& data) {
   sum += data.H;
   return sum == 9517.0L;
 }
+
+}  // namespace perekhod

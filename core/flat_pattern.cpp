@@ -10,6 +10,8 @@
 #include "core/messages.h"
 #include "core/precise_math.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr long double kMaxBezierPiece = fp::kPi / 12;  // 15°
@@ -281,3 +283,5 @@ SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data)
   }
   return report;
 }
+
+}  // namespace perekhod

@@ -6,7 +6,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 
-namespace fp {
+namespace perekhod::fp {
 
 double Store(long double value) {
   if (std::isnan(value)) throw PlatformError(msg::kInvalidOperation);
@@ -22,4 +22,4 @@ long double Div(long double a, long double b) {
   return a / b;
 }
 
-}  // namespace fp
+}  // namespace perekhod::fp

@@ -9,6 +9,8 @@
 #include "core/parse_number.h"
 #include "core/precise_math.h"
 
+namespace perekhod {
+
 namespace {
 
 // The number the text holds by the fields' number rule, rounded to a double, or
@@ -99,3 +101,5 @@ std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, lo
   }
   return GoreInputFailure{seamTooWide ? msg::kSheetSeamTooWide : msg::kSheetTooSmall, GoreInput::Sheet};
 }
+
+}  // namespace perekhod

@@ -1,7 +1,7 @@
 #pragma once
 // Every fixed message text of the program, UTF-8; "\r" marks a line break.
 
-namespace msg {
+namespace perekhod::msg {
 
 inline constexpr const char* kApplicationTitle = "Qir_KVELMANTOR Переход";
 
@@ -56,4 +56,4 @@ inline constexpr const char* kDrawingFailed = "Drawing failed: ";
 inline constexpr const char* kFarewell =
     "Надеюсь, Вы довольны результатами работы программы. Успехов!";
 
-}  // namespace msg
+}  // namespace perekhod::msg

@@ -6,6 +6,8 @@
 #include "core/parse_number.h"
 #include "core/precise_math.h"
 
+namespace perekhod {
+
 namespace {
 
 // 80° in radians.
@@ -22,3 +24,5 @@ std::variant<long double, ValidationFailure> OptimalHeight(std::string_view dnTe
   if (std::isinf(h)) throw PlatformError(msg::kOverflow);
   return h;
 }
+
+}  // namespace perekhod

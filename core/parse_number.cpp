@@ -7,6 +7,8 @@
 #include "core/messages.h"
 #include "core/precise_math.h"
 
+namespace perekhod {
+
 namespace {
 
 using fp::PowerOfTen;
@@ -75,3 +77,5 @@ long double ParseNumber(std::string_view text) {
   }
   return negative ? -value : value;
 }
+
+}  // namespace perekhod

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace perekhod;
+
 namespace {
 
 constexpr auto npos = std::string::npos;

@@ -17,6 +17,8 @@
 #include "core/messages.h"
 #include "core/parse_number.h"
 
+using namespace perekhod;
+
 namespace {
 
 [[noreturn]] void Fail(const char* what) {

@@ -28,6 +28,8 @@
 #include "output/report.h"
 #include "output/script.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;

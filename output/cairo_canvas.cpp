@@ -6,6 +6,8 @@
 #include "core/errors.h"
 #include "core/messages.h"
 
+namespace perekhod {
+
 namespace {
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -102,3 +104,5 @@ void ShowText(cairo_t* cr, double x, double y, const std::string& utf8, const Te
   cairo_move_to(cr, start, y);
   cairo_show_text(cr, utf8.c_str());
 }
+
+}  // namespace perekhod

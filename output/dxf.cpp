@@ -10,6 +10,8 @@
 #include "output/format.h"
 #include "output/text_file.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr const char* kCutLayer = "CUT";
@@ -162,3 +164,5 @@ void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const
   VerifyFlatPattern(pattern, data);
   WriteTextFile(fileName, DxfLines(pattern));  // ASCII lines: the encoding leaves them as they are
 }
+
+}  // namespace perekhod

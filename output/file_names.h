@@ -11,6 +11,8 @@
 
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 enum class OutputKind { Script, Report, Dxf, Pdf, Svg };
 
 struct OutputNaming {
@@ -55,3 +57,5 @@ std::string ScriptButtonCaption(const std::string& fileName);
 inline constexpr const char* kScriptButtonInitialCaption = "Файл развертки \"по точкам\"";
 inline constexpr const char* kReportButtonInitialCaption = "Файл результатов расчета";
 inline constexpr const char* kReportButtonDoneCaption = "Файл результатов создан";
+
+}  // namespace perekhod

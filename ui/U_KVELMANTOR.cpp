@@ -31,6 +31,8 @@
 #include "ui/value_label.h"
 #include "ui/window_texts.h"
 
+namespace perekhod {
+
 namespace {
 
 QFont LayoutFont(const FontSpec& face) {
@@ -322,3 +324,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
+
+}  // namespace perekhod

@@ -7,6 +7,8 @@
 #include "ui/sketches.h"
 #include "ui/window_texts.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr FontSpec kBold16{16, true};
@@ -121,3 +123,5 @@ const WindowSettings kForm1Window{
 };
 
 const std::span<const ControlRow> kForm1Controls{kRows};
+
+}  // namespace perekhod

@@ -6,11 +6,14 @@
 #include <span>
 #include <variant>
 
-class EditField;
 class QChar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace perekhod {
+
+class EditField;
 class SketchPicture;
 class TForm1;
 struct Sketch;
@@ -67,3 +70,5 @@ struct ControlRow {
 
 extern const WindowSettings kForm1Window;
 extern const std::span<const ControlRow> kForm1Controls;
+
+}  // namespace perekhod

@@ -5,6 +5,8 @@
 
 #include "ui/window_texts.h"
 
+namespace perekhod {
+
 bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
   QMessageBox box(&owner);
   box.setWindowTitle(request.title);
@@ -29,3 +31,5 @@ bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
   }
   return box.exec() == QMessageBox::Yes;
 }
+
+}  // namespace perekhod

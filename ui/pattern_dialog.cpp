@@ -22,6 +22,8 @@
 #include "ui/pattern_view.h"
 #include "ui/shown_text.h"
 
+namespace perekhod {
+
 namespace {
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
@@ -185,3 +187,5 @@ void PatternDialog::Save(std::string_view extension,
   showBox_(BoxRequest{BoxKind::Message, Shown(msg::kApplicationTitle),
                       Shown(WrittenFileMessage(name))});
 }
+
+}  // namespace perekhod

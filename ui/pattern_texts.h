@@ -10,6 +10,8 @@
 #include "core/flat_pattern.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 namespace pattern_text {
 
 inline constexpr const char* kButtonCaption = "Шаблон и DXF…";
@@ -39,3 +41,5 @@ std::string SelfCheckFailedLine(const std::string& message);
 
 // "Записан файл «name»." for the message box.
 std::string WrittenFileMessage(const std::string& fileName);
+
+}  // namespace perekhod

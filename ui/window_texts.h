@@ -2,6 +2,8 @@
 // The texts that only the window shows, UTF-8; "\r" marks a line break. The
 // messages of the checks and the farewell are in core/messages.h.
 
+namespace perekhod {
+
 namespace ui_text {
 
 // LabelSpravka at the start.
@@ -49,3 +51,5 @@ inline constexpr const char* kAboutText =
     "Создать файл описания работы?";
 
 }  // namespace ui_text
+
+}  // namespace perekhod

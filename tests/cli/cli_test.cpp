@@ -32,6 +32,8 @@
 #include "output/rezult_texts.h"
 #include "output/script.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;

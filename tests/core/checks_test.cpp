@@ -6,6 +6,8 @@
 
 #include "core/messages.h"
 
+using namespace perekhod;
+
 namespace {
 
 struct Case {

@@ -11,6 +11,8 @@
 #include "core/gores.h"
 #include "core/messages.h"
 
+using namespace perekhod;
+
 namespace {
 
 constexpr long double kPi = 3.1415926535897932385L;

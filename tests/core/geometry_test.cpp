@@ -9,6 +9,8 @@
 #include "core/errors.h"
 #include "core/messages.h"
 
+using namespace perekhod;
+
 namespace {
 
 RaschetData Admitted(const char* dv, const char* dn, const char* h, const char* s) {

@@ -9,6 +9,8 @@
 #include "core/raschet.h"
 #include "core/messages.h"
 
+using namespace perekhod;
+
 namespace {
 
 RaschetData Calculated(const FieldTexts& texts) {

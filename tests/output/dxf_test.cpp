@@ -11,6 +11,8 @@
 #include "core/errors.h"
 #include "core/messages.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -17,6 +17,8 @@
 #include "output/script.h"
 #include "tests/output/in_temp_dir.h"
 
+using namespace perekhod;
+
 namespace {
 
 RaschetData Calculated(const FieldTexts& texts) {

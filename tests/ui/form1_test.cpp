@@ -29,6 +29,8 @@
 #include "tests/file_size_limit.h"
 #include "tests/ui/form1_fixture.h"
 
+using namespace perekhod;
+
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -29,6 +29,8 @@
 #include "ui/pattern_dialog.h"
 #include "ui/pattern_view.h"
 
+using namespace perekhod;
+
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8).replace('\r', '\n'); }
