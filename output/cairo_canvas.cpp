@@ -4,7 +4,7 @@
 #include <cairo-svg.h>
 
 #include "core/errors.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 namespace perekhod {
 
@@ -17,7 +17,7 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 void Check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw PlatformError(msg::kDrawingFailed + std::string(cairo_status_to_string(status)));
+    throw PlatformError(Tr(Text::DrawingFailed, {cairo_status_to_string(status)}));
   }
 }
 

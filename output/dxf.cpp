@@ -6,7 +6,7 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "output/format.h"
 #include "output/text_file.h"
 
@@ -135,7 +135,7 @@ std::string DxfNumber(long double value) {
   const double stored = fp::Store(value) + 0.0;  // no "-0"
   char text[400];
   const auto [end, ec] = std::to_chars(text, text + sizeof text, stored, std::chars_format::fixed);
-  if (ec != std::errc()) throw PlatformError(msg::kOverflow);
+  if (ec != std::errc()) throw PlatformError(Tr(Text::Overflow));
   return std::string(text, end);
 }
 

@@ -61,6 +61,4 @@ std::string DrawingFileName(const FieldTexts& texts, int segments, std::string_v
   throw std::invalid_argument("no drawing output has this extension");
 }
 
-std::string ScriptButtonCaption(const std::string& fileName) { return "Файл  \"" + fileName + "\""; }
-
 }  // namespace perekhod

@@ -2,8 +2,7 @@
 // Output file names, built from the raw field texts: a prefix, Dn x Dv x H x S,
 // an optional segment tag and the extension. A name longer than its output's
 // limit (in characters, not bytes) is cut in the part before the tag and the
-// extension, so every name keeps its extension. The button captions that show
-// the names.
+// extension, so every name keeps its extension.
 
 #include <cstddef>
 #include <string>
@@ -51,11 +50,5 @@ std::string FileStem(std::string_view name);
 
 // The first `limit` UTF-8 characters of `text`.
 std::string CutToCharacters(std::string_view text, std::size_t limit);
-
-// "Файл  \"<name>\"", the script button's caption once its file is named.
-std::string ScriptButtonCaption(const std::string& fileName);
-inline constexpr const char* kScriptButtonInitialCaption = "Файл развертки \"по точкам\"";
-inline constexpr const char* kReportButtonInitialCaption = "Файл результатов расчета";
-inline constexpr const char* kReportButtonDoneCaption = "Файл результатов создан";
 
 }  // namespace perekhod
