@@ -13,6 +13,8 @@
 #include "core/geometry.h"
 #include "output/dxf.h"
 
+using namespace perekhod;
+
 namespace {
 
 struct Case {
