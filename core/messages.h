@@ -26,6 +26,8 @@ inline constexpr const char* kSeamReachesEdge =
     "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск или число сегментов.";
 inline constexpr const char* kSheetFormat =
     "Размер листа задается как ШxД в мм,\rоба числа больше нуля (например, 1250x2500)!";
+inline constexpr const char* kSheetWidthNumber = "Ширина листа должна быть числом больше нуля (мм)!";
+inline constexpr const char* kSheetLengthNumber = "Длина листа должна быть числом больше нуля (мм)!";
 inline constexpr const char* kSheetEdgeTooLong =
     "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\rдлиннее большей стороны листа!";
 inline constexpr const char* kSheetSeamTooWide =

@@ -18,17 +18,20 @@
 #include "output/pattern_svg.h"
 #include "output/self_check_text.h"
 #include "output/template_pdf.h"
+#include "ui/number_field.h"
 #include "ui/pattern_texts.h"
 #include "ui/pattern_view.h"
 #include "ui/shown_text.h"
 
 namespace {
 
+// The characters an allowance or a sheet side may hold.
+constexpr int kNumberLength = 8;
+
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
-// The sheet of the two fields, read by the sheet rule "W×L".
 std::variant<Sheet, GoreInputFailure> SheetOf(const QLineEdit* width, const QLineEdit* length) {
-  return ParseSheet(Utf8(width) + "x" + Utf8(length));
+  return ParseSheetSides(Utf8(width), Utf8(length));
 }
 
 }  // namespace
@@ -42,10 +45,9 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   view = new PatternView(this);
   segments = new QSpinBox(this);
   segments->setRange(1, kMaxSegments);
-  seam = new QLineEdit(Shown(pattern_text::kDefaultSeam), this);
-  sheetWidth = new QLineEdit(Shown(pattern_text::kDefaultSheetWidth), this);
-  sheetLength = new QLineEdit(Shown(pattern_text::kDefaultSheetLength), this);
-  for (QLineEdit* field : {seam, sheetWidth, sheetLength}) field->setMaximumWidth(80);
+  seam = new NumberField(Shown(pattern_text::kDefaultSeam), kNumberLength, this);
+  sheetWidth = new NumberField(Shown(pattern_text::kDefaultSheetWidth), kNumberLength, this);
+  sheetLength = new NumberField(Shown(pattern_text::kDefaultSheetLength), kNumberLength, this);
   fitSheet = new QPushButton(Shown(pattern_text::kFitSheet), this);
   problem = new QLabel(this);
   problem->setTextFormat(Qt::PlainText);
@@ -151,9 +153,9 @@ void PatternDialog::Refresh() {
   view->setPattern(std::move(pattern), lines);
   problem->setText(why);
   selfCheck->setText(check);
-  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(checked);
-  fitSheet->setEnabled(std::holds_alternative<long double>(allowance) &&
-                       std::holds_alternative<Sheet>(sheet));
+  const bool sheetAdmitted = std::holds_alternative<Sheet>(sheet);
+  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(checked && sheetAdmitted);
+  fitSheet->setEnabled(std::holds_alternative<long double>(allowance) && sheetAdmitted);
 }
 
 void PatternDialog::FitToSheet() {

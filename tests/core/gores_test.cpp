@@ -77,6 +77,33 @@ TEST(GoreInputs, SheetIsWidthSignLengthWithBothPositive) {
   }
 }
 
+TEST(GoreInputs, SheetSidesTypedApartAreRefusedByName) {
+  const struct {
+    const char *width, *length;
+    const char* message;  // nullptr: admitted
+    long double w = 0, l = 0;
+  } cases[] = {{"1250", "2500", nullptr, 1250, 2500},
+               {" 1250.5 ", "2.5e3", nullptr, 1250.5, 2500},
+               {"0", "2500", msg::kSheetWidthNumber},
+               {"-1250", "2500", msg::kSheetWidthNumber},
+               {"", "2500", msg::kSheetWidthNumber},
+               {"1250x2500", "2500", msg::kSheetWidthNumber},
+               {"1250", "0", msg::kSheetLengthNumber},
+               {"1250", "2,5", msg::kSheetLengthNumber},
+               {"1250", "1e5000", msg::kSheetLengthNumber},
+               {"", "", msg::kSheetWidthNumber}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " / " + c.length);
+    const auto result = ParseSheetSides(c.width, c.length);
+    if (c.message) {
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{c.message, GoreInput::Sheet}));
+    } else {
+      EXPECT_EQ(std::get<Sheet>(result).width, c.w);
+      EXPECT_EQ(std::get<Sheet>(result).length, c.l);
+    }
+  }
+}
+
 TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   const RaschetData d = Calculated(FieldTexts{});  // Rkm 315.44, A 56.92°
   // A gore of 2α below 90° leaves Rkm·sin 2α; from 90° on, the whole inner radius.
