@@ -3,13 +3,17 @@
 // and lines in millimetres, in the model's frame. One gore is drawn (the whole
 // pattern when n = 1): on layer CUT exactly 2 ARC and 2 LINE entities forming
 // one closed contour, and with a seam allowance the finished edge on the dashed
-// layer MARK. The header gives $INSUNITS 4 (mm) and the exact extent.
+// layer MARK, dashed on the entity too. The header gives millimetres ($INSUNITS
+// 4, $MEASUREMENT 1), the exact extent and $HANDLING 1: every table record and
+// entity has its own handle.
 
 #include <string>
 #include <vector>
 
 #include "core/flat_pattern.h"
 #include "core/raschet_data.h"
+
+namespace perekhod {
 
 // A coordinate or length rounded to a double, as the shortest text that reads
 // back to the same double, in plain decimals with "." ("-12.5", "0.000001").
@@ -22,3 +26,5 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern);
 // file whole, with CR LF line ends. Throws PlatformError (the broken invariant, or
 // the file's error).
 void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data);
+
+}  // namespace perekhod

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <algorithm>
 
+namespace perekhod {
+
 namespace {
 
 // QLineEdit keeps this many pixels between its contents and its text on each side.
@@ -49,3 +51,5 @@ QSize NumberField::sizeHint() const {
 }
 
 QSize NumberField::minimumSizeHint() const { return sizeHint(); }
+
+}  // namespace perekhod

@@ -6,6 +6,8 @@
 
 #include "ui/edit_field.h"
 
+namespace perekhod {
+
 class NumberField : public EditField {
  public:
   NumberField(const QString& text, int length, QWidget* parent);
@@ -14,3 +16,5 @@ class NumberField : public EditField {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 };
+
+}  // namespace perekhod

@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "core/raschet.h"
-#include "core/messages.h"
+#include "core/texts.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -27,7 +30,7 @@ TEST(GoreInputs, SegmentsAreAWholeNumberFromOneToAHundred) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSegments(c.text);
     if (c.expected == 0) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(Text::SegmentsWhole), GoreInput::Segments}));
     } else {
       EXPECT_EQ(std::get<int>(result), c.expected);
     }
@@ -41,9 +44,9 @@ TEST(GoreInputs, SeamIsANonNegativeNumber) {
     const char* message;  // nullptr: admitted
   } cases[] = {{"0", 0, nullptr},          {"5", 5, nullptr},
                {" 2.5", 2.5L, nullptr},    {"-0", 0, nullptr},
-               {"0.1", 0.1, nullptr},      {"-1", 0, msg::kSeamNegative},
-               {"", 0, msg::kSeamNumber},  {"5 mm", 0, msg::kSeamNumber},
-               {"1E400", 0, msg::kSeamNumber}};
+               {"0.1", 0.1, nullptr},      {"-1", 0, Tr(Text::SeamNegative)},
+               {"", 0, Tr(Text::SeamNumber)},  {"5 mm", 0, Tr(Text::SeamNumber)},
+               {"1E400", 0, Tr(Text::SeamNumber)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSeam(c.text);
@@ -69,7 +72,7 @@ TEST(GoreInputs, SheetIsWidthSignLengthWithBothPositive) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSheet(c.text);
     if (c.width == 0) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{msg::kSheetFormat, GoreInput::Sheet}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(Text::SheetFormat), GoreInput::Sheet}));
     } else {
       EXPECT_EQ(std::get<Sheet>(result).width, c.width);
       EXPECT_EQ(std::get<Sheet>(result).length, c.length);
@@ -80,23 +83,23 @@ TEST(GoreInputs, SheetIsWidthSignLengthWithBothPositive) {
 TEST(GoreInputs, SheetSidesTypedApartAreRefusedByName) {
   const struct {
     const char *width, *length;
-    const char* message;  // nullptr: admitted
+    std::optional<Text> message;  // none: admitted
     long double w = 0, l = 0;
-  } cases[] = {{"1250", "2500", nullptr, 1250, 2500},
-               {" 1250.5 ", "2.5e3", nullptr, 1250.5, 2500},
-               {"0", "2500", msg::kSheetWidthNumber},
-               {"-1250", "2500", msg::kSheetWidthNumber},
-               {"", "2500", msg::kSheetWidthNumber},
-               {"1250x2500", "2500", msg::kSheetWidthNumber},
-               {"1250", "0", msg::kSheetLengthNumber},
-               {"1250", "2,5", msg::kSheetLengthNumber},
-               {"1250", "1e5000", msg::kSheetLengthNumber},
-               {"", "", msg::kSheetWidthNumber}};
+  } cases[] = {{"1250", "2500", std::nullopt, 1250, 2500},
+               {" 1250.5 ", "2.5e3", std::nullopt, 1250.5, 2500},
+               {"0", "2500", Text::SheetWidthNumber},
+               {"-1250", "2500", Text::SheetWidthNumber},
+               {"", "2500", Text::SheetWidthNumber},
+               {"1250x2500", "2500", Text::SheetWidthNumber},
+               {"1250", "0", Text::SheetLengthNumber},
+               {"1250", "2,5", Text::SheetLengthNumber},
+               {"1250", "1e5000", Text::SheetLengthNumber},
+               {"", "", Text::SheetWidthNumber}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.width) + " / " + c.length);
     const auto result = ParseSheetSides(c.width, c.length);
     if (c.message) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{c.message, GoreInput::Sheet}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(*c.message), GoreInput::Sheet}));
     } else {
       EXPECT_EQ(std::get<Sheet>(result).width, c.w);
       EXPECT_EQ(std::get<Sheet>(result).length, c.l);
@@ -122,11 +125,11 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   } cases[] = {
       {{1, 0}, nullptr},
       {{8, std::nextafter(limit, 0.0L)}, nullptr},
-      {{8, limit}, msg::kSeamReachesEdge},
-      {{1, rkm}, msg::kSeamReachesEdge},
-      {{1, -0.5L}, msg::kSeamNegative},
-      {{0, 0}, msg::kSegmentsWhole},
-      {{101, 0}, msg::kSegmentsWhole},
+      {{8, limit}, Tr(Text::SeamReachesEdge)},
+      {{1, rkm}, Tr(Text::SeamReachesEdge)},
+      {{1, -0.5L}, Tr(Text::SeamNegative)},
+      {{0, 0}, Tr(Text::SegmentsWhole)},
+      {{101, 0}, Tr(Text::SegmentsWhole)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.gore.segments) + " / " + std::to_string(static_cast<double>(c.gore.seam)));
@@ -182,9 +185,9 @@ TEST(SheetFit, SaysWhyNoCountFits) {
     long double seam;
     const char* message;
   } cases[] = {
-      {"the radial edge is longer than the sheet", {300, 310}, 0, msg::kSheetEdgeTooLong},
-      {"even 100 gores are too wide", {5, 5000}, 0, msg::kSheetTooSmall},
-      {"only gores too narrow for the allowance would fit", {60, 5000}, 25, msg::kSheetSeamTooWide},
+      {"the radial edge is longer than the sheet", {300, 310}, 0, Tr(Text::SheetEdgeTooLong)},
+      {"even 100 gores are too wide", {5, 5000}, 0, Tr(Text::SheetTooSmall)},
+      {"only gores too narrow for the allowance would fit", {60, 5000}, 25, Tr(Text::SheetSeamTooWide)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
