@@ -43,6 +43,9 @@ inline constexpr const char* kSelfCheckRadialEdge = "радиальная кро
 inline constexpr const char* kSelfCheckSeam = "линия припуска не на расстоянии припуска от линии шва";
 inline constexpr const char* kSelfCheckFrame = "сегмент не симметричен или не стоит на оси x";
 inline constexpr const char* kSelfCheckExtent = "габарит развертки не равен B1 × B2";
+inline constexpr const char* kSelfCheckLength = "кромка нулевой или бесконечной длины";
+inline constexpr const char* kSelfCheckPartExtent = "габарит детали не совпадает с её линиями";
+inline constexpr const char* kSelfCheckQuantity = "число деталей меньше одной";
 
 // Platform failures (the error box adds the full stop).
 inline constexpr const char* kInvalidFloatSuffix = "' is not a valid floating point value";
