@@ -22,8 +22,14 @@ inline constexpr const char* kObjectSnapDigits =
 inline constexpr const char* kSegmentsWhole = "Число сегментов должно быть целым числом от 1 до 100!";
 inline constexpr const char* kSeamNumber = "Припуск на шов должен быть числом (мм)!";
 inline constexpr const char* kSeamNegative = "Припуск на шов не может быть отрицательным!";
+// An allowance that reaches the other edge, with the advice that fits the case:
+// only a smaller allowance helps, or also fewer gores, or also more gores.
+inline constexpr const char* kSeamReachesEdgeOnly =
+    "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск.";
 inline constexpr const char* kSeamReachesEdge =
     "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск или число сегментов.";
+inline constexpr const char* kSeamReachesEdgeMoreGores =
+    "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск или увеличьте число сегментов.";
 inline constexpr const char* kSheetFormat =
     "Размер листа задается как ШxД в мм,\rоба числа больше нуля (например, 1250x2500)!";
 inline constexpr const char* kSheetEdgeTooLong =

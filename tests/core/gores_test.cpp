@@ -89,21 +89,31 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   EXPECT_NEAR(SeamLimit(wide, 1), wide.Rkm * std::sin(2 * (std::numbers::pi - wide.A)), 1e-9);
 
   const long double limit = SeamLimit(d, 8);
+  // A refused allowance advises what would admit it: fewer gores (a wider gore),
+  // more gores (a gore of nearly a full circle has almost no room), or neither.
   const struct {
+    const RaschetData& data;
     GoreSplit gore;
     const char* message;  // nullptr: admitted
   } cases[] = {
-      {{1, 0}, nullptr},
-      {{8, std::nextafter(limit, 0.0L)}, nullptr},
-      {{8, limit}, msg::kSeamReachesEdge},
-      {{1, rkm}, msg::kSeamReachesEdge},
-      {{1, -0.5L}, msg::kSeamNegative},
-      {{0, 0}, msg::kSegmentsWhole},
-      {{101, 0}, msg::kSegmentsWhole},
+      {d, {1, 0}, nullptr},
+      {d, {8, std::nextafter(limit, 0.0L)}, nullptr},
+      {d, {8, limit}, msg::kSeamReachesEdge},
+      {d, {100, 50}, msg::kSeamReachesEdge},
+      {d, {1, rkm}, msg::kSeamReachesEdgeOnly},
+      {d, {100, rkm}, msg::kSeamReachesEdgeOnly},
+      {wide, {1, 1}, msg::kSeamReachesEdgeMoreGores},
+      {wide, {2, 1}, nullptr},
+      {wide, {100, 10}, msg::kSeamReachesEdge},
+      {wide, {1, wide.Rkm}, msg::kSeamReachesEdgeOnly},
+      {d, {1, -0.5L}, msg::kSeamNegative},
+      {d, {0, 0}, msg::kSegmentsWhole},
+      {d, {101, 0}, msg::kSegmentsWhole},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.gore.segments) + " / " + std::to_string(static_cast<double>(c.gore.seam)));
-    const auto failure = CheckGoreSplit(d, c.gore);
+    SCOPED_TRACE(std::to_string(c.data.Dn) + ": " + std::to_string(c.gore.segments) + " / " +
+                 std::to_string(static_cast<double>(c.gore.seam)));
+    const auto failure = CheckGoreSplit(c.data, c.gore);
     if (c.message) {
       ASSERT_TRUE(failure.has_value());
       EXPECT_EQ(failure->message, c.message);
