@@ -2,6 +2,8 @@
 
 #include "output/format.h"
 
+namespace perekhod {
+
 std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts) {
   GoreChoice choice;
   choice.shown = texts.segments.has_value() || texts.sheet.has_value();
@@ -36,3 +38,5 @@ std::string SegmentsLine(const FlatPattern& pattern) {
   }
   return line;
 }
+
+}  // namespace perekhod

@@ -12,6 +12,8 @@
 #include "core/gores.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 struct GoreTexts {
   std::optional<std::string> segments;  // given or not
   std::string seam = "0";
@@ -34,3 +36,5 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
 // its allowance included, with two decimals. A single gore with an allowance
 // also says the allowance: "Сегментов: 1 (каждый 1068.57 x 459.50 мм), припуск на шов 10 мм".
 std::string SegmentsLine(const FlatPattern& pattern);
+
+}  // namespace perekhod

@@ -4,6 +4,8 @@
 
 #include "output/format.h"
 
+namespace perekhod {
+
 namespace {
 
 std::string JoinDimensions(const FieldTexts& t) { return t.dn + "x" + t.dv + "x" + t.h + "x" + t.s; }
@@ -71,4 +73,4 @@ std::string DrawingFileName(const FieldTexts& texts, const GoreSplit& split, std
   throw std::invalid_argument("no drawing output has this extension");
 }
 
-std::string ScriptButtonCaption(const std::string& fileName) { return "Файл  \"" + fileName + "\""; }
+}  // namespace perekhod

@@ -3,7 +3,7 @@
 // the tags of the split and the extension. A name longer than its output's
 // limit (in characters, not bytes) is cut in the part before the tags and the
 // extension, so every name keeps its extension (and its tags, unless they alone
-// pass the limit). The button captions that show the names.
+// pass the limit).
 
 #include <cstddef>
 #include <string>
@@ -11,6 +11,8 @@
 
 #include "core/flat_pattern.h"
 #include "core/raschet_data.h"
+
+namespace perekhod {
 
 enum class OutputKind { Script, Report, Dxf, Pdf, Svg };
 
@@ -55,8 +57,4 @@ std::string FileStem(std::string_view name);
 // The first `limit` UTF-8 characters of `text`.
 std::string CutToCharacters(std::string_view text, std::size_t limit);
 
-// "Файл  \"<name>\"", the script button's caption once its file is named.
-std::string ScriptButtonCaption(const std::string& fileName);
-inline constexpr const char* kScriptButtonInitialCaption = "Файл развертки \"по точкам\"";
-inline constexpr const char* kReportButtonInitialCaption = "Файл результатов расчета";
-inline constexpr const char* kReportButtonDoneCaption = "Файл результатов создан";
+}  // namespace perekhod
