@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-using namespace perekhod;
-
 namespace {
 
 constexpr auto npos = std::string::npos;

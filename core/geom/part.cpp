@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/errors.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 namespace perekhod {
 
 namespace {
 
-[[noreturn]] void Broken(const char* what) { throw PlatformError(std::string(msg::kSelfCheckFailed) + what); }
+[[noreturn]] void Broken(Text what) { throw PlatformError(Tr(Text::SelfCheckFailed, {Tr(what)})); }
 
 // Every edge ends within the tolerance of where the next one starts; `closed`
 // joins the last to the first too.
@@ -29,7 +29,7 @@ bool Near(const Box& a, const Box& b, long double tolerance) {
 void CheckLengths(const std::vector<Edge>& edges, long double tolerance) {
   for (const Edge& edge : edges) {
     const long double length = Length(edge);
-    if (!std::isfinite(length) || !(length > tolerance)) Broken(msg::kSelfCheckLength);
+    if (!std::isfinite(length) || !(length > tolerance)) Broken(Text::SelfCheckLength);
   }
 }
 
@@ -44,10 +44,10 @@ Box LinesExtent(const Contour& cut, const std::vector<Path>& marks, const std::v
 }
 
 Part MakePart(PartDraft draft, long double tolerance) {
-  if (draft.cut.edges.empty() || !Joined(draft.cut.edges, true, tolerance)) Broken(msg::kSelfCheckOpen);
+  if (draft.cut.edges.empty() || !Joined(draft.cut.edges, true, tolerance)) Broken(Text::SelfCheckOpen);
   for (const std::vector<Path>* paths : {&draft.marks, &draft.bends}) {
     for (const Path& path : *paths) {
-      if (path.edges.empty() || !Joined(path.edges, false, tolerance)) Broken(msg::kSelfCheckOpen);
+      if (path.edges.empty() || !Joined(path.edges, false, tolerance)) Broken(Text::SelfCheckOpen);
     }
   }
   CheckLengths(draft.cut.edges, tolerance);
@@ -56,17 +56,17 @@ Part MakePart(PartDraft draft, long double tolerance) {
   }
   const Box exact = LinesExtent(draft.cut, draft.marks, draft.bends);
   const Box extent = draft.extent.value_or(exact);
-  if (!AllFinite(extent) || !Near(extent, exact, tolerance)) Broken(msg::kSelfCheckPartExtent);
+  if (!AllFinite(extent) || !Near(extent, exact, tolerance)) Broken(Text::SelfCheckPartExtent);
   const Box room = Grown(extent, tolerance);
   for (const std::vector<Point>& curve : draft.sketch.curves) {
     for (Point p : curve) {
-      if (!Contains(room, p)) Broken(msg::kSelfCheckPartExtent);
+      if (!Contains(room, p)) Broken(Text::SelfCheckPartExtent);
     }
   }
   for (const Line& line : draft.sketch.lines) {
-    if (!Contains(room, line.from) || !Contains(room, line.to)) Broken(msg::kSelfCheckPartExtent);
+    if (!Contains(room, line.from) || !Contains(room, line.to)) Broken(Text::SelfCheckPartExtent);
   }
-  if (draft.quantity < 1) Broken(msg::kSelfCheckQuantity);
+  if (draft.quantity < 1) Broken(Text::SelfCheckQuantity);
   return Part(std::move(draft), extent);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/errors.h"
@@ -10,7 +11,7 @@
 #include "core/geom/hit_test.h"
 #include "core/geom/layout.h"
 #include "core/geom/part.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 using namespace perekhod;
 
@@ -221,20 +222,20 @@ TEST(MakePart, ChecksClosureLengthsAndFrame) {
   struct Case {
     const char* name;
     void (*spoil)(PartDraft&);
-    const char* broken;  // nullptr: the part is made
+    std::optional<Text> broken;  // none: the part is made
   };
   const Case cases[] = {
-      {"sound", [](PartDraft&) {}, nullptr},
-      {"its own extent, exact", [](PartDraft& d) { d.extent = Box{0, 0, 10, 10}; }, nullptr},
-      {"an open cut", [](PartDraft& d) { std::get<Line>(d.cut.edges[4]).to = {0, 0.001L}; }, msg::kSelfCheckOpen},
-      {"no cut", [](PartDraft& d) { d.cut.edges.clear(); }, msg::kSelfCheckOpen},
-      {"a broken mark", [](PartDraft& d) { d.marks[0].edges.push_back(Line{{9, 2}, {9, 5}}); }, msg::kSelfCheckOpen},
+      {"sound", [](PartDraft&) {}, std::nullopt},
+      {"its own extent, exact", [](PartDraft& d) { d.extent = Box{0, 0, 10, 10}; }, std::nullopt},
+      {"an open cut", [](PartDraft& d) { std::get<Line>(d.cut.edges[4]).to = {0, 0.001L}; }, Text::SelfCheckOpen},
+      {"no cut", [](PartDraft& d) { d.cut.edges.clear(); }, Text::SelfCheckOpen},
+      {"a broken mark", [](PartDraft& d) { d.marks[0].edges.push_back(Line{{9, 2}, {9, 5}}); }, Text::SelfCheckOpen},
       {"an edge of no length", [](PartDraft& d) { d.cut.edges.insert(d.cut.edges.begin() + 1, Line{{10, 0}, {10, 0}}); },
-       msg::kSelfCheckLength},
-      {"an endless mark", [](PartDraft& d) { std::get<Line>(d.marks[0].edges[0]).to.x = INFINITY; }, msg::kSelfCheckLength},
-      {"an extent too small", [](PartDraft& d) { d.extent = Box{0, 0, 10, 9.99L}; }, msg::kSelfCheckPartExtent},
-      {"a sketch outside", [](PartDraft& d) { d.sketch.curves = {{{5, 5}, {11, 5}}}; }, msg::kSelfCheckPartExtent},
-      {"none to cut", [](PartDraft& d) { d.quantity = 0; }, msg::kSelfCheckQuantity},
+       Text::SelfCheckLength},
+      {"an endless mark", [](PartDraft& d) { std::get<Line>(d.marks[0].edges[0]).to.x = INFINITY; }, Text::SelfCheckLength},
+      {"an extent too small", [](PartDraft& d) { d.extent = Box{0, 0, 10, 9.99L}; }, Text::SelfCheckPartExtent},
+      {"a sketch outside", [](PartDraft& d) { d.sketch.curves = {{{5, 5}, {11, 5}}}; }, Text::SelfCheckPartExtent},
+      {"none to cut", [](PartDraft& d) { d.quantity = 0; }, Text::SelfCheckQuantity},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,7 +252,7 @@ TEST(MakePart, ChecksClosureLengthsAndFrame) {
       MakePart(draft, 1e-9L);
       ADD_FAILURE() << "made";
     } catch (const PlatformError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string(msg::kSelfCheckFailed) + c.broken);
+      EXPECT_EQ(std::string(e.what()), Tr(Text::SelfCheckFailed, {Tr(*c.broken)}));
     }
   }
 }
