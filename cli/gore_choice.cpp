@@ -1,5 +1,6 @@
 #include "cli/gore_choice.h"
 
+#include "core/texts.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -29,8 +30,8 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
 
 std::string SegmentsLine(const FlatPattern& pattern) {
   using notation::F2;
-  return "Сегментов: " + notation::F0(pattern.gore.segments) + " (каждый " + F2(pattern.extent.width()) +
-         " x " + F2(pattern.extent.height()) + " мм)";
+  return Tr(Text::SegmentsLine,
+            {notation::F0(pattern.gore.segments), F2(pattern.extent.width()), F2(pattern.extent.height())});
 }
 
 }  // namespace perekhod
