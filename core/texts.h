@@ -31,7 +31,11 @@ enum class Text {
   SegmentsWhole,
   SeamNumber,
   SeamNegative,
+  // An allowance that reaches the other edge, with the advice that fits the
+  // case: fewer gores also help, more gores also help, or only a smaller allowance.
   SeamReachesEdge,
+  SeamReachesEdgeMoreGores,
+  SeamReachesEdgeOnly,
   SheetFormat,
   SheetEdgeTooLong,
   SheetSeamTooWide,
@@ -71,6 +75,7 @@ enum class Text {
   SelfCheckPassedGores,  // the same, {3}: the number of gores
   SelfCheckLineFailed,   // {1}: why the self-check failed
   SegmentsLine,          // {1}: the number of gores, {2} × {3}: one gore's extent
+  SegmentsLineWithSeam,  // the same for one gore with an allowance, {4}: the allowance
 
   // The main window.
   WindowCaption,
