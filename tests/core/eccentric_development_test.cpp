@@ -113,6 +113,29 @@ long double Heading(const Edge& edge, bool atEnd) {
 
 long double Turn(long double from, long double to) { return std::remainder(to - from, 2 * kPi); }
 
+// With the axes all but in line the development is the concentric sector:
+// its angle, its extent B1 × B2, and the least allowance that reaches the far
+// edge, gore by gore.
+TEST(EccentricDevelopment, NearlyConcentricIsTheSector) {
+  const struct {
+    const char* name;
+    FieldTexts texts;
+  } cases[] = {{"type 1", kWorked}, {"type 2, flat", FieldTexts{"100", "1000", "50", "1", "0"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RaschetData d = Calculated(c.texts);
+    const EccentricDevelopment dev(Cone(d, 1e-4L), SeamAt::Shortest);
+    EXPECT_NEAR(dev.FullAngle(), 2 * d.A, 1e-6L);
+    const PlacedGore whole = PlaceGore(dev, 1, 0, 0);
+    EXPECT_NEAR(whole.finished.width(), d.B1, 1e-3L);
+    EXPECT_NEAR(whole.finished.height(), d.B2, 1e-3L);
+    for (int n : {1, 2, 3, 5, 12}) {
+      SCOPED_TRACE(n);
+      EXPECT_NEAR(AllowanceLimit(dev, n), SeamLimit(d, n), 1e-3L);
+    }
+  }
+}
+
 struct Split {
   const char* name;
   FieldTexts texts;
