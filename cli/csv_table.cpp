@@ -140,6 +140,8 @@ CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& req
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, char separator, bool bom) {
   std::string text = bom ? std::string(kBom) : std::string();
   for (const auto& row : rows) {
+    // A row of one empty cell, left bare, would be an empty line, which readers pass over.
+    if (row.size() == 1 && row.front().empty()) text += "\"\"";
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += separator;
       const std::string& cell = row[i];

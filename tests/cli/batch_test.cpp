@@ -120,6 +120,29 @@ TEST(CsvText, QuotesOnlyWhereNeeded) {
   EXPECT_EQ(CsvText({{"1,5", "x;y"}}, ';', true), "\xEF\xBB\xBF" "1,5;\"x;y\"\r\n");
 }
 
+TEST(CsvText, QuotesWhatAReaderWouldTrimOrPassOver) {
+  // Blanks and tabs at a cell's ends, which many readers trim from a bare cell,
+  // and a row of one empty cell, which would be an empty line; each reads back
+  // as it was written.
+  const struct {
+    const char* name;
+    std::vector<Cells> rows;
+    std::string text;
+  } cases[] = {
+      {"tabs at the ends", {{"dv", "note"}, {"\tlead", "trail\t"}}, "dv,note\r\n\"\tlead\",\"trail\t\"\r\n"},
+      {"a tab inside, a blank alone", {{"dv", "note"}, {"in\tside", " "}}, "dv,note\r\nin\tside,\" \"\r\n"},
+      {"one empty cell", {{"note"}, {""}, {"x"}}, "note\r\n\"\"\r\nx\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CsvText(c.rows, ',', false), c.text);
+    const CsvTable table = ReadCsv(c.text, {});
+    EXPECT_EQ(table.header, c.rows.front());
+    ASSERT_EQ(table.rows.size(), c.rows.size() - 1);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) EXPECT_EQ(table.rows[i].cells, c.rows[i + 1]);
+  }
+}
+
 TEST(OneLine, JoinsTheLinesOfAMessage) {
   EXPECT_EQ(OneLine("Толщина материала \rдолжна быть не менее 0.1 мм!"), "Толщина материала должна быть не менее 0.1 мм!");
   EXPECT_EQ(OneLine("сегмента!\rУменьшите"), "сегмента! Уменьшите");
