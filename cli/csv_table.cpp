@@ -84,7 +84,8 @@ char ChooseSeparator(std::string_view text, const std::vector<std::string_view>&
   for (const char separator : {',', ';'}) {
     std::vector<CsvRow> first;
     try {
-      first = Parse(text, separator, 1);
+      // The header is the first line that is not blank.
+      first = Parse(text.substr(std::min(text.find_first_not_of("\r\n"), text.size())), separator, 1);
     } catch (const CsvError&) {
       continue;  // the full parse reports it
     }

@@ -34,6 +34,8 @@ TEST(ReadCsv, ReadsWhatSpreadsheetsWrite) {
       {"semicolons with commas in the cells", "dv;dn;h;s;note\n0,5;1;2;3;\"x;y\"\n", ';', false,
        {"dv", "dn", "h", "s", "note"}, {{2, {"0,5", "1", "2", "3", "x;y"}}}},
       {"a header alone", "dv,dn,h,s\n", ',', false, {"dv", "dn", "h", "s"}, {}},
+      {"blank lines before a semicolon header", "\r\n\ndv;dn;h;s\n200;400;300;0.5\n", ';', false,
+       {"dv", "dn", "h", "s"}, {{4, {"200", "400", "300", "0.5"}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
