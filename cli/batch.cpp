@@ -167,7 +167,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     table = ReadCsv(console::ReadAll(options.input), kRequiredColumns);
     columns = FindColumns(table.header);
   } catch (const PlatformError& error) {
-    return stop(error.what());
+    return stop(error.message());
   } catch (const CsvError& error) {
     return stop("line " + WholeNumberText(static_cast<long long>(error.line())) + ": " + error.what());
   }
@@ -182,7 +182,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     }
     if (options.outputs.Any() && !options.dir.empty()) platform::ChangeCurrentFolder(options.dir);
   } catch (const PlatformError& error) {
-    WriteToStandardError(EscapeControls(ErrorBoxText(error.what())) + "\n");
+    WriteToStandardError(EscapeControls(ErrorBoxText(error.message())) + "\n");
     return kExitPlatform;
   }
 
@@ -206,7 +206,9 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
         WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) { files.push_back(name); });
       }
     } catch (const PlatformError& error) {
-      status = ErrorBoxText(error.what());
+      // The message may quote a cell: its control characters (a NUL, a line
+      // end) are shown as on standard error, so the status stays one line.
+      status = EscapeControls(ErrorBoxText(error.message()));
     }
     if (status != "ok") {
       anyFailed = true;
@@ -224,7 +226,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     try {
       WriteWholeFile(resultsFile, text);
     } catch (const PlatformError& error) {
-      WriteToStandardError(kProgram + EscapeControls(*options.out) + ": " + ErrorBoxText(error.what()) + "\n");
+      WriteToStandardError(kProgram + EscapeControls(*options.out) + ": " + ErrorBoxText(error.message()) + "\n");
       return kExitPlatform;
     }
   } else {

@@ -39,6 +39,14 @@ bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of("\r\n") == std::string_view::npos;
 }
 
+// Where the line that starts at `start` ends, its line end included: after a
+// CR LF, a lone CR or a lone LF, or at the end of the text.
+std::size_t LineEnd(std::string_view text, std::size_t start) {
+  const std::size_t at = text.find_first_of("\r\n", start);
+  if (at == std::string_view::npos) return text.size();
+  return at + (text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
+}
+
 // Parses the text with the separator; `lines` limits it to the first lines.
 std::vector<CsvRow> Parse(std::string_view text, char separator, std::size_t lines) {
   csv_parser parser;
@@ -53,7 +61,7 @@ std::vector<CsvRow> Parse(std::string_view text, char separator, std::size_t lin
   // Line by line, so that every row knows the line it starts on.
   std::size_t start = 0;
   while (start < text.size() && c.line < lines) {
-    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    const std::size_t end = LineEnd(text, start);
     const std::string_view line = text.substr(start, end - start);
     ++c.line;
     if (!c.inRow && !IsBlankLine(line)) {

@@ -15,6 +15,8 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
   const auto seam = ParseSeam(texts.seam);
   if (const auto* failure = std::get_if<GoreInputFailure>(&seam)) return *failure;
   choice.split.seam = std::get<long double>(seam);
+  choice.seamText = texts.seam;
+  choice.shown = choice.shown || choice.split.seam > 0;
   if (texts.sheet) {
     const auto sheet = ParseSheet(*texts.sheet);
     if (const auto* failure = std::get_if<GoreInputFailure>(&sheet)) return *failure;
@@ -29,8 +31,12 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
 
 std::string SegmentsLine(const FlatPattern& pattern) {
   using notation::F2;
-  return "Сегментов: " + notation::F0(pattern.gore.segments) + " (каждый " + F2(pattern.extent.width()) +
-         " x " + F2(pattern.extent.height()) + " мм)";
+  std::string line = "Сегментов: " + notation::F0(pattern.gore.segments) + " (каждый " +
+                     F2(pattern.extent.width()) + " x " + F2(pattern.extent.height()) + " мм)";
+  if (pattern.gore.segments == 1 && pattern.gore.seam > 0) {
+    line += ", припуск на шов " + FormatGeneral(pattern.gore.seam) + " мм";
+  }
+  return line;
 }
 
 }  // namespace perekhod

@@ -94,7 +94,7 @@ int Utf8Main(int argc, char** argv) {
       try {
         status = Run(parsed.options, out, files);
       } catch (const PlatformError& error) {
-        const std::string message = ErrorBoxText(error.what());
+        const std::string message = ErrorBoxText(error.message());
         if (parsed.options.json) {
           out.Write(PlatformFailureJson(message, files));
         } else {

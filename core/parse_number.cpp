@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/messages.h"
 #include "core/precise_math.h"
+#include "core/texts.h"
 
 namespace perekhod {
 
@@ -14,7 +14,7 @@ namespace {
 using fp::PowerOfTen;
 
 [[noreturn]] void Invalid(std::string_view text) {
-  throw PlatformError("'" + std::string(text) + msg::kInvalidFloatSuffix);
+  throw PlatformError(Tr(Text::NotANumber, {text}));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

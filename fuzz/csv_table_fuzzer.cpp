@@ -88,8 +88,8 @@ std::string RowStatus(const RowTexts& texts, std::optional<CalculatedJob>& job) 
     if (!job->pattern) Fail("a calculated row without its pattern");
     return "ok";
   } catch (const PlatformError& e) {
-    if (std::string_view(e.what()).empty()) Fail("a platform failure without a message");
-    return ErrorBoxText(e.what());
+    if (e.message().empty()) Fail("a platform failure without a message");
+    return EscapeControls(ErrorBoxText(e.message()));
   }
 }
 

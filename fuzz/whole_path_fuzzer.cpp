@@ -13,7 +13,9 @@
 // self-check and draws as a DXF of one closed contour (and its mark line), an SVG
 // and a PDF template.
 
+#include <cairo.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,8 +29,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/messages.h"
 #include "core/raschet.h"
+#include "core/texts.h"
 #include "fuzz/number_text.h"
 #include "core/gores.h"
 #include "output/cp1251.h"
@@ -100,12 +102,12 @@ Inputs SplitInputs(std::string_view input) {
 
 void CheckFailure(const ValidationFailure& failure) {
   const ValidationFailure known[] = {
-      {msg::kEnterS, Field::EditS},   {msg::kMinS, Field::EditS},
-      {msg::kEnterDv, Field::EditDv}, {msg::kIncreaseDv, Field::EditDv},
-      {msg::kEnterDn, Field::EditDn}, {msg::kIncreaseDn, Field::EditDn},
-      {msg::kEnterH, Field::EditH},   {msg::kIncreaseH, Field::EditH},
-      {msg::kEnterObjectSnap, Field::EditObjectSnap},
-      {msg::kObjectSnapDigits, Field::EditObjectSnap},
+      {Tr(Text::EnterS), Field::EditS},   {Tr(Text::MinS), Field::EditS},
+      {Tr(Text::EnterDv), Field::EditDv}, {Tr(Text::IncreaseDv), Field::EditDv},
+      {Tr(Text::EnterDn), Field::EditDn}, {Tr(Text::IncreaseDn), Field::EditDn},
+      {Tr(Text::EnterH), Field::EditH},   {Tr(Text::IncreaseH), Field::EditH},
+      {Tr(Text::EnterObjectSnap), Field::EditObjectSnap},
+      {Tr(Text::ObjectSnapDigits), Field::EditObjectSnap},
   };
   for (const auto& k : known) {
     if (failure == k) return;
@@ -117,10 +119,10 @@ void CheckFailure(const ValidationFailure& failure) {
 // calculation may only meet an arithmetic fault.
 void CheckCalculationError(const PlatformError& e, const FieldTexts& t) {
   const std::string message = e.what();
-  if (message == msg::kOverflow || message == msg::kInvalidOperation || message == msg::kDivisionByZero) return;
+  if (message == Tr(Text::Overflow) || message == Tr(Text::InvalidOperation) || message == Tr(Text::DivisionByZero)) return;
   for (const std::string* text : {&t.s, &t.dv, &t.dn, &t.h}) {
     // The message is a C string: a text holding a NUL byte shows up to that byte.
-    if (message == ("'" + *text + msg::kInvalidFloatSuffix).c_str()) return;
+    if (message == Tr(Text::NotANumber, {*text}).c_str()) return;
   }
   Fail("the calculation failed with: " + message);
 }
@@ -211,7 +213,7 @@ void WriteAndCheckDxf(const RaschetData& data) {
     WriteDxfFile(dxf.string(), BuildFlatPattern(data), data);
   } catch (const PlatformError& e) {
     const std::string message = e.what();
-    if (message.rfind(msg::kSelfCheckFailed, 0) == 0) Fail(message);
+    if (message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) Fail(message);
     return;  // a coordinate beyond the double range
   }
   const std::vector<std::string> lines = Lines(ReadFile(dxf), "DXF");
@@ -281,8 +283,10 @@ void DrawSplit(const RaschetData& data, const GoreSplit& split) {
       if (pdf.rfind("%PDF-", 0) != 0 || pdf.find("%%EOF") == std::string::npos) Fail("a PDF that is not whole");
     }
   } catch (const PlatformError& e) {
-    const std::string message = e.what();
-    if (message.empty() || message.rfind(msg::kSelfCheckFailed, 0) == 0) Fail("an admissible split fails: " + message);
+    const std::string& message = e.message();
+    if (message.empty() || message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) {
+      Fail("an admissible split fails: " + message);
+    }
   }
 }
 
@@ -324,6 +328,16 @@ void SplitAndDraw(const RaschetData& data, const Inputs& in) {
 }
 
 }  // namespace
+
+// cairo and fontconfig keep their font caches for the life of the process; they
+// are given back at exit, before the leak checker looks.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::atexit([] {
+    cairo_debug_reset_static_data();
+    FcFini();
+  });
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Inputs in = SplitInputs(std::string_view(reinterpret_cast<const char*>(data), size));

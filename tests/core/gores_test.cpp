@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/raschet.h"
-#include "core/messages.h"
+#include "core/texts.h"
 
 using namespace perekhod;
 
@@ -29,7 +29,7 @@ TEST(GoreInputs, SegmentsAreAWholeNumberFromOneToAHundred) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSegments(c.text);
     if (c.expected == 0) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(Text::SegmentsWhole), GoreInput::Segments}));
     } else {
       EXPECT_EQ(std::get<int>(result), c.expected);
     }
@@ -43,9 +43,9 @@ TEST(GoreInputs, SeamIsANonNegativeNumber) {
     const char* message;  // nullptr: admitted
   } cases[] = {{"0", 0, nullptr},          {"5", 5, nullptr},
                {" 2.5", 2.5L, nullptr},    {"-0", 0, nullptr},
-               {"0.1", 0.1, nullptr},      {"-1", 0, msg::kSeamNegative},
-               {"", 0, msg::kSeamNumber},  {"5 mm", 0, msg::kSeamNumber},
-               {"1E400", 0, msg::kSeamNumber}};
+               {"0.1", 0.1, nullptr},      {"-1", 0, Tr(Text::SeamNegative)},
+               {"", 0, Tr(Text::SeamNumber)},  {"5 mm", 0, Tr(Text::SeamNumber)},
+               {"1E400", 0, Tr(Text::SeamNumber)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSeam(c.text);
@@ -71,7 +71,7 @@ TEST(GoreInputs, SheetIsWidthSignLengthWithBothPositive) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSheet(c.text);
     if (c.width == 0) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{msg::kSheetFormat, GoreInput::Sheet}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(Text::SheetFormat), GoreInput::Sheet}));
     } else {
       EXPECT_EQ(std::get<Sheet>(result).width, c.width);
       EXPECT_EQ(std::get<Sheet>(result).length, c.length);
@@ -91,21 +91,31 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   EXPECT_NEAR(SeamLimit(wide, 1), wide.Rkm * std::sin(2 * (std::numbers::pi - wide.A)), 1e-9);
 
   const long double limit = SeamLimit(d, 8);
+  // A refused allowance advises what would admit it: fewer gores (a wider gore),
+  // more gores (a gore of nearly a full circle has almost no room), or neither.
   const struct {
+    const RaschetData& data;
     GoreSplit gore;
     const char* message;  // nullptr: admitted
   } cases[] = {
-      {{1, 0}, nullptr},
-      {{8, std::nextafter(limit, 0.0L)}, nullptr},
-      {{8, limit}, msg::kSeamReachesEdge},
-      {{1, rkm}, msg::kSeamReachesEdge},
-      {{1, -0.5L}, msg::kSeamNegative},
-      {{0, 0}, msg::kSegmentsWhole},
-      {{101, 0}, msg::kSegmentsWhole},
+      {d, {1, 0}, nullptr},
+      {d, {8, std::nextafter(limit, 0.0L)}, nullptr},
+      {d, {8, limit}, Tr(Text::SeamReachesEdge)},
+      {d, {100, 50}, Tr(Text::SeamReachesEdge)},
+      {d, {1, rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {d, {100, rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {wide, {1, 1}, Tr(Text::SeamReachesEdgeMoreGores)},
+      {wide, {2, 1}, nullptr},
+      {wide, {100, 10}, Tr(Text::SeamReachesEdge)},
+      {wide, {1, wide.Rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {d, {1, -0.5L}, Tr(Text::SeamNegative)},
+      {d, {0, 0}, Tr(Text::SegmentsWhole)},
+      {d, {101, 0}, Tr(Text::SegmentsWhole)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.gore.segments) + " / " + std::to_string(static_cast<double>(c.gore.seam)));
-    const auto failure = CheckGoreSplit(d, c.gore);
+    SCOPED_TRACE(std::to_string(c.data.Dn) + ": " + std::to_string(c.gore.segments) + " / " +
+                 std::to_string(static_cast<double>(c.gore.seam)));
+    const auto failure = CheckGoreSplit(c.data, c.gore);
     if (c.message) {
       ASSERT_TRUE(failure.has_value());
       EXPECT_EQ(failure->message, c.message);
@@ -157,9 +167,9 @@ TEST(SheetFit, SaysWhyNoCountFits) {
     long double seam;
     const char* message;
   } cases[] = {
-      {"the radial edge is longer than the sheet", {300, 310}, 0, msg::kSheetEdgeTooLong},
-      {"even 100 gores are too wide", {5, 5000}, 0, msg::kSheetTooSmall},
-      {"only gores too narrow for the allowance would fit", {60, 5000}, 25, msg::kSheetSeamTooWide},
+      {"the radial edge is longer than the sheet", {300, 310}, 0, Tr(Text::SheetEdgeTooLong)},
+      {"even 100 gores are too wide", {5, 5000}, 0, Tr(Text::SheetTooSmall)},
+      {"only gores too narrow for the allowance would fit", {60, 5000}, 25, Tr(Text::SheetSeamTooWide)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

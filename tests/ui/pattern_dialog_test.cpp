@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "core/gores.h"
-#include "core/messages.h"
 #include "core/raschet.h"
+#include "core/texts.h"
 #include "output/dxf.h"
 #include "output/pattern_svg.h"
 #include "output/template_pdf.h"
@@ -151,7 +151,7 @@ TEST_F(PatternDialogTest, FitSheetSetsTheLeastNumberOfGoresOrSaysWhyNoneFits) {
       {"1250", "2500", "0", {1250, 2500}, 0, nullptr},
       {"600", "400", "0", {600, 400}, 0, nullptr},
       {"400", "600", "15", {400, 600}, 15, nullptr},
-      {"300", "300", "0", {300, 300}, 0, msg::kSheetEdgeTooLong},
+      {"300", "300", "0", {300, 300}, 0, Tr(Text::SheetEdgeTooLong)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.width) + "x" + row.length);
@@ -201,12 +201,15 @@ TEST_F(PatternDialogTest, SaveButtonsWriteTheirFilesUnderTheCommandLinesNames) {
   };
   const Row rows[] = {
       {"DXF", 1, "0", &PatternDialog::saveDxf, "400x200x300x0.5.dxf", dxf},
-      {"DXF of gores", 6, "8", &PatternDialog::saveDxf, "400x200x300x0.5_6seg.dxf", dxf},
+      {"DXF of gores", 6, "8", &PatternDialog::saveDxf, "400x200x300x0.5_6seg_seam8.dxf", dxf},
+      {"DXF with an allowance", 1, "2.5", &PatternDialog::saveDxf, "400x200x300x0.5_seam2.5.dxf", dxf},
       {"PDF", 1, "0", &PatternDialog::savePdf, "400x200x300x0.5.pdf", pdf("400x200x300x0.5")},
-      {"PDF of gores", 4, "10", &PatternDialog::savePdf, "400x200x300x0.5_4seg.pdf",
-       pdf("400x200x300x0.5_4seg")},
+      {"PDF of gores", 4, "10", &PatternDialog::savePdf, "400x200x300x0.5_4seg_seam10.pdf",
+       pdf("400x200x300x0.5_4seg_seam10")},
       {"SVG", 1, "0", &PatternDialog::saveSvg, "400x200x300x0.5.svg", PatternSvgBytes},
-      {"SVG of gores", 3, "5", &PatternDialog::saveSvg, "400x200x300x0.5_3seg.svg",
+      {"SVG of gores", 3, "5", &PatternDialog::saveSvg, "400x200x300x0.5_3seg_seam5.svg",
+       PatternSvgBytes},
+      {"SVG of gores, no allowance", 3, "0", &PatternDialog::saveSvg, "400x200x300x0.5_3seg.svg",
        PatternSvgBytes},
   };
   for (const Row& row : rows) {
@@ -246,12 +249,13 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
     bool fit;      // "Подобрать" may still look for a count that admits the allowance
   };
   const Row rows[] = {
-      {"allowance not a number", "1 мм", "1250", "2500", msg::kSeamNumber, false, false},
-      {"negative allowance", "-1", "1250", "2500", msg::kSeamNegative, false, false},
-      {"allowance reaching the other edge", "5000", "1250", "2500", msg::kSeamReachesEdge, false,
+      {"allowance not a number", "1 мм", "1250", "2500", Tr(Text::SeamNumber), false, false},
+      {"negative allowance", "-1", "1250", "2500", Tr(Text::SeamNegative), false, false},
+      {"allowance reaching the other edge", "5000", "1250", "2500", Tr(Text::SeamReachesEdgeOnly), false,
        true},
-      {"sheet of no width", "0", "0", "2500", msg::kSheetFormat, true, false},
-      {"sheet length not a number", "0", "1250", "", msg::kSheetFormat, true, false},
+      {"allowance too wide for four gores", "300", "1250", "2500", Tr(Text::SeamReachesEdge), false, true},
+      {"sheet of no width", "0", "0", "2500", Tr(Text::SheetFormat), true, false},
+      {"sheet length not a number", "0", "1250", "", Tr(Text::SheetFormat), true, false},
   };
   dialog->segments->setValue(4);
   for (const Row& row : rows) {
