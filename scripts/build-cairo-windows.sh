@@ -32,7 +32,7 @@ unpack() {
   local package=$1 name=$2
   local version=${DEBIAN_SOURCE_VERSIONS[$package]}
   [ -d "$work/src/$name" ] && return
-  debian_source "$package" "$work/src" --download-only
+  debian_source "$package" "$work/src" --download-only --tar-only
   local tarball
   tarball=$(ls "$work/src/${package}_${version%-*}.orig.tar."*)
   rm -rf "$work/src/$name.tmp" && mkdir -p "$work/src/$name.tmp"

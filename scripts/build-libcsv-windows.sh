@@ -19,7 +19,7 @@ echo "Building libcsv for Windows (once per machine); log: $work/build.log" >&2
 : >"$work/build.log"
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/scripts/debian-source.sh"
-DEBIAN_SOURCE_LOG=$work/build.log debian_source libcsv "$work" --download-only
+DEBIAN_SOURCE_LOG=$work/build.log debian_source libcsv "$work" --download-only --tar-only
 src=$work/src
 rm -rf "$src" && mkdir -p "$src"
 tar -xzf "$work/libcsv_${DEBIAN_SOURCE_VERSIONS[libcsv]%-*}.orig.tar.gz" -C "$src" --strip-components=1

@@ -3,10 +3,11 @@
 # own so that the machine's apt configuration stays as it is. Sourced by
 # scripts/build-qt-windows.sh, build-cairo-windows.sh and build-libcsv-windows.sh.
 #
-#   debian_source PACKAGE DIR [--download-only]
-#     fetches the pinned version of PACKAGE into DIR (apt-get source: unpacked
-#     with Debian's patches, or only downloaded), its output in $DEBIAN_SOURCE_LOG
-#     (default: standard error). A failed download ends the calling script.
+#   debian_source PACKAGE DIR [APT-GET SOURCE OPTION...]
+#     fetches the pinned version of PACKAGE into DIR with apt-get source (unpacked
+#     with Debian's patches; --download-only --tar-only: only the upstream
+#     tarball), its output in $DEBIAN_SOURCE_LOG (default: standard error). A
+#     failed download ends the calling script.
 
 # The versions are those of Debian 12's packages; Qt's must be the version of
 # the host tools (moc, rcc, uic) that its Windows build runs.
