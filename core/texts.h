@@ -50,6 +50,10 @@ enum class Text {
   SelfCheckSeam,
   SelfCheckFrame,
   SelfCheckExtent,
+  // A part's own check, for every shape.
+  SelfCheckLength,
+  SelfCheckPartExtent,
+  SelfCheckQuantity,
 
   // Platform failures (the error box adds the full stop).
   NotANumber,  // {1}: the text
