@@ -46,4 +46,12 @@ std::string CutToCharacters(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, i));
 }
 
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 }  // namespace perekhod

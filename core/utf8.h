@@ -24,4 +24,8 @@ std::size_t CountCharacters(std::string_view text);
 // The text's first `limit` steps.
 std::string CutToCharacters(std::string_view text, std::size_t limit);
 
+// The text with the ASCII letters A to Z as a to z and every other byte as it
+// is, so that UTF-8 stays UTF-8: the program's one letter-case rule for names.
+std::string AsciiLower(std::string_view text);
+
 }  // namespace perekhod

@@ -58,4 +58,9 @@ TEST(Utf8, CountsAndCutsWholeCharacters) {
   }
 }
 
+TEST(Utf8, FoldsOnlyTheAsciiLetters) {
+  EXPECT_EQ(AsciiLower("Dv PLOTTER a4"), "dv plotter a4");
+  EXPECT_EQ(AsciiLower("ЖЁ Ä @[`{"), "ЖЁ Ä @[`{");  // other letters and the bytes around A-Z stay
+}
+
 }  // namespace
