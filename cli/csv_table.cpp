@@ -94,7 +94,8 @@ char ChooseSeparator(std::string_view text, const std::vector<std::string_view>&
   for (const char separator : {',', ';'}) {
     std::vector<CsvRow> first;
     try {
-      first = Parse(text, separator, 1);
+      // The header is the first line that is not blank.
+      first = Parse(text.substr(std::min(text.find_first_not_of("\r\n"), text.size())), separator, 1);
     } catch (const CsvError&) {
       continue;  // the full parse reports it
     }
@@ -146,6 +147,8 @@ CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& req
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, char separator, bool bom) {
   std::string text = bom ? std::string(kBom) : std::string();
   for (const auto& row : rows) {
+    // A row of one empty cell, left bare, would be an empty line, which readers pass over.
+    if (row.size() == 1 && row.front().empty()) text += "\"\"";
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += separator;
       const std::string& cell = row[i];
