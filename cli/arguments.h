@@ -33,7 +33,7 @@ inline constexpr std::string_view kUsage =
     "  --json         print the results and the file names as one JSON object\n"
     "  --dir DIR      folder for the files (default: the current directory)\n"
     "  --batch FILE   one calculation per row of a CSV table (- for standard input)\n"
-    "  --out FILE     the batch's results table (default: standard output)\n"
+    "  --out FILE     the batch's results table (default, or -: standard output)\n"
     "  -h, --help     print this text\n"
     "  --version      print the version\n";
 
