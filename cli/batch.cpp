@@ -8,6 +8,7 @@
 #include "cli/csv_table.h"
 #include "cli/terminal_text.h"
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/format.h"
 #include "output/platform.h"
 #include "output/text_file.h"
@@ -55,10 +56,13 @@ class Progress {
     const long double left = done == 0 ? 0 : elapsed * static_cast<long double>(total_ - done) / done;
     const auto minutes = static_cast<long long>(left / 60);
     const auto seconds = static_cast<long long>(left - static_cast<long double>(minutes) * 60);
-    WriteToStandardError("\rстрока " + WholeNumberText(static_cast<long long>(done)) + " из " +
-                         WholeNumberText(static_cast<long long>(total_)) + " [" + std::string(filled, '#') +
-                         std::string(kBar - filled, '-') + "] осталось " + WholeNumberText(minutes) + ":" +
-                         (seconds < 10 ? "0" : "") + WholeNumberText(seconds) + "\x1b[K");
+    const std::string bar = std::string(filled, '#') + std::string(kBar - filled, '-');
+    WriteToStandardError("\r" +
+                         Tr(Text::Progress, {WholeNumberText(static_cast<long long>(done)),
+                                             WholeNumberText(static_cast<long long>(total_)), bar,
+                                             WholeNumberText(minutes),
+                                             (seconds < 10 ? "0" : "") + WholeNumberText(seconds)}) +
+                         "\x1b[K");
     drawn_ = true;
   }
 
@@ -83,7 +87,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i < header.size(); ++i) {
       if (ColumnKey(header[i]) != name) continue;
-      if (at) throw CsvError(1, "the column " + std::string(name) + " is named twice");
+      if (at) throw CsvError(1, Tr(Text::ColumnTwice, {name}));
       at = i;
     }
     return at;
@@ -97,7 +101,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
       missing += (missing.empty() ? "" : ", ") + std::string(kRequiredColumns[i]);
     }
   }
-  if (!missing.empty()) throw CsvError(1, "the header lacks the required column(s) " + missing);
+  if (!missing.empty()) throw CsvError(1, Tr(Text::ColumnsMissing, {missing}));
   return {found[0], found[1], found[2], found[3], find("osnap"), find("segments"), find("seam")};
 }
 
@@ -154,7 +158,7 @@ std::string OneLine(std::string_view message) {
 }
 
 int RunBatch(const BatchOptions& options, ResultsOutput& out) {
-  const std::string source = options.input == "-" ? "standard input" : EscapeControls(options.input);
+  const std::string source = options.input == "-" ? Tr(Text::StandardInput) : EscapeControls(options.input);
   const auto stop = [&](const std::string& problem) {
     WriteToStandardError(kProgram + source + ": " + EscapeControls(problem) + "\n");
     return kExitPlatform;
@@ -169,7 +173,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   } catch (const PlatformError& error) {
     return stop(error.message());
   } catch (const CsvError& error) {
-    return stop("line " + WholeNumberText(static_cast<long long>(error.line())) + ": " + error.what());
+    return stop(Tr(Text::AtLine, {WholeNumberText(static_cast<long long>(error.line())), error.what()}));
   }
 
   // The results file is checked as the table was, before any row runs: it
@@ -177,7 +181,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   const std::optional<std::string> resultsName =
       options.out && *options.out != "-" ? options.out : std::nullopt;
   const auto stopAtResults = [&](const std::string& problem) {
-    WriteToStandardError(kProgram + EscapeControls(*resultsName) + ": " + problem + "\n");
+    WriteToStandardError(kProgram + Tr(Text::AtPath, {EscapeControls(*resultsName), problem}) + "\n");
     return kExitPlatform;
   };
   std::string resultsFile;
@@ -190,7 +194,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
       return stopAtResults(EscapeControls(ErrorBoxText(error.message())));
     }
     if (options.input != "-" && platform::SameFile(options.input, resultsFile)) {
-      return stopAtResults("is the input table " + source + "; the results would replace it");
+      return stopAtResults(Tr(Text::ResultsOverInput, {source}));
     }
   }
   try {
@@ -211,11 +215,11 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     const RowTexts texts = TextsOfRow(columns, row.cells);
     std::optional<CalculatedJob> job;
     std::vector<std::string> files;
-    std::string status = "ok";
+    std::optional<std::string> failure;
     try {
       auto calculated = CalculateJob(texts.fields, texts.gores, options.outputs.AnyDrawing());
       if (auto* refusal = std::get_if<Refusal>(&calculated)) {
-        status = OneLine(refusal->message);
+        failure = OneLine(refusal->message);
       } else {
         job = std::move(std::get<CalculatedJob>(calculated));
         WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) { files.push_back(name); });
@@ -223,15 +227,17 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     } catch (const PlatformError& error) {
       // The message may quote a cell: its control characters (a NUL, a line
       // end) are shown as on standard error, so the status stays one line.
-      status = FailureMessage(error, entered);
+      failure = FailureMessage(error, entered);
     }
-    if (status != "ok") {
+    if (failure) {
       anyFailed = true;
       progress.Clear();
-      WriteToStandardError(kProgram + source + ": line " + WholeNumberText(static_cast<long long>(row.line)) + ": " + EscapeControls(status) + "\n");
+      WriteToStandardError(kProgram + source + ": " +
+                           Tr(Text::AtLine, {WholeNumberText(static_cast<long long>(row.line)), EscapeControls(*failure)}) +
+                           "\n");
     }
     files.resize(fileKinds);
-    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, status));
+    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, failure ? *failure : Tr(Text::RowDone)));
     progress.Update(i + 1);
   }
   progress.Clear();

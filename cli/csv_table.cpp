@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/texts.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -50,13 +51,13 @@ std::size_t LineEnd(std::string_view text, std::size_t start) {
 // Parses the text with the separator; `lines` limits it to the first lines.
 std::vector<CsvRow> Parse(std::string_view text, char separator, std::size_t lines) {
   csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CsvError(1, "out of memory");
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CsvError(1, Tr(Text::CsvOutOfMemory));
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
   csv_set_space_func(&parser, NoBlanks);
   Collector c;
   const auto fail = [&](std::size_t line) {
     csv_free(&parser);
-    throw CsvError(line, "malformed CSV: a quote out of place, or a quoted cell never closed");
+    throw CsvError(line, Tr(Text::CsvQuote));
   };
   // Line by line, so that every row knows the line it starts on.
   std::size_t start = 0;
@@ -133,12 +134,12 @@ CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& req
   }
   table.separator = ChooseSeparator(text, required);
   std::vector<CsvRow> rows = Parse(text, table.separator, static_cast<std::size_t>(-1));
-  if (rows.empty()) throw CsvError(1, "no header line");
+  if (rows.empty()) throw CsvError(1, Tr(Text::CsvNoHeader));
   table.header = std::move(rows.front().cells);
   for (std::size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].cells.size() != table.header.size()) {
-      throw CsvError(rows[i].line, "malformed CSV: " + WholeNumberText(static_cast<long long>(rows[i].cells.size())) + " cells where the header has " +
-                                       WholeNumberText(static_cast<long long>(table.header.size())));
+      throw CsvError(rows[i].line, Tr(Text::CsvCellCount, {WholeNumberText(static_cast<long long>(rows[i].cells.size())),
+                                                           WholeNumberText(static_cast<long long>(table.header.size()))}));
     }
     table.rows.push_back(std::move(rows[i]));
   }

@@ -1,5 +1,6 @@
 #include "cli/gore_choice.h"
 
+#include "core/texts.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -31,12 +32,13 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
 
 std::string SegmentsLine(const FlatPattern& pattern) {
   using notation::F2;
-  std::string line = "Сегментов: " + notation::F0(pattern.gore.segments) + " (каждый " +
-                     F2(pattern.extent.width()) + " x " + F2(pattern.extent.height()) + " мм)";
+  const std::string segments = notation::F0(pattern.gore.segments);
+  const std::string width = F2(pattern.extent.width());
+  const std::string height = F2(pattern.extent.height());
   if (pattern.gore.segments == 1 && pattern.gore.seam > 0) {
-    line += ", припуск на шов " + FormatGeneral(pattern.gore.seam) + " мм";
+    return Tr(Text::SegmentsLineWithSeam, {segments, width, height, FormatGeneral(pattern.gore.seam)});
   }
-  return line;
+  return Tr(Text::SegmentsLine, {segments, width, height});
 }
 
 }  // namespace perekhod

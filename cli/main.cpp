@@ -15,6 +15,7 @@
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/platform.h"
 #include "output/program_entry.h"
 #include "output/rezult_texts.h"
@@ -80,10 +81,10 @@ int Utf8Main(int argc, char** argv) {
   int status = 0;
   switch (parsed.action) {
     case CliAction::kUsageError:
-      WriteToStandardError(kProgram + parsed.problem + "\n" + std::string(kUsage));
+      WriteToStandardError(kProgram + parsed.problem + "\n" + Tr(Text::Usage));
       return kExitUsage;
     case CliAction::kHelp:
-      out.Write(kUsage);
+      out.Write(Tr(Text::Usage));
       break;
     case CliAction::kVersion:
       out.Write("perekhod-cli " PEREKHOD_VERSION "\n");
@@ -112,8 +113,7 @@ int Utf8Main(int argc, char** argv) {
   }
   out.Flush();
   if (out.error() != 0) {
-    WriteToStandardError(kProgram + std::string("cannot write the results: ") +
-                         StreamErrorText(out.error()) + "\n");
+    WriteToStandardError(kProgram + Tr(Text::CannotWriteResults, {StreamErrorText(out.error())}) + "\n");
     return kExitPlatform;
   }
   return status;

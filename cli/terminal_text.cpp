@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/texts.h"
 #include "output/platform.h"
 
 namespace perekhod {
@@ -93,7 +94,7 @@ std::optional<std::string> FailedPath(const PlatformError& error, const std::str
 std::string FailureMessage(const PlatformError& error, const std::string& folder) {
   const std::string message = EscapeControls(ErrorBoxText(error.message()));
   const std::optional<std::string> path = FailedPath(error, folder);
-  return path ? EscapeControls(*path) + ": " + message : message;
+  return path ? Tr(Text::AtPath, {EscapeControls(*path), message}) : message;
 }
 
 std::string PlatformFailureText(const PlatformError& error, const std::string& folder) {
