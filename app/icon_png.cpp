@@ -7,6 +7,8 @@
 
 #include "ui/program_icon.h"
 
+using namespace perekhod;
+
 int main(int argc, char* argv[]) {
   if (argc != 2) {
     std::fputs("usage: perekhod-icon-png DIR\n", stderr);

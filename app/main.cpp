@@ -4,13 +4,15 @@
 
 #include <QApplication>
 
-#include "core/messages.h"
+#include "core/texts.h"
 #include "ui/U_KVELMANTOR.h"
 #include "ui/qt_translations.h"
 
+using namespace perekhod;
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(msg::kApplicationTitle));
+  QApplication::setApplicationName(QString::fromUtf8(Tr(Text::ApplicationTitle)));
   InstallQtTranslations(application);
   TForm1 Form1;
   Form1.show();

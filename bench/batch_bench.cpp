@@ -18,6 +18,8 @@
 #include "cli/batch.h"
 #include "output/format.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 
 #include "cli/terminal_text.h"
 
+namespace perekhod {
+
 namespace {
 
 struct ValueOption {
@@ -160,3 +162,5 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   }
   return parsed;
 }
+
+}  // namespace perekhod

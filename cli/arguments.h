@@ -11,6 +11,8 @@
 #include "cli/job.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 inline constexpr std::string_view kUsage =
     "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
     "                    [--scr] [--report] [--dxf] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
@@ -61,3 +63,5 @@ struct ParsedArguments {
 // --out without --batch, and with --batch the options whose texts come from
 // its rows (and --json).
 ParsedArguments ParseArguments(int argc, const char* const* argv);
+
+}  // namespace perekhod

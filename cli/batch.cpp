@@ -14,6 +14,8 @@
 #include "output/platform.h"
 #include "output/text_file.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr const char* kProgram = "perekhod-cli: ";
@@ -230,3 +232,5 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   }
   return anyFailed ? kExitRowFailed : 0;
 }
+
+}  // namespace perekhod

@@ -12,6 +12,8 @@
 #include "cli/standard_streams.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 // Where the texts of a row stand. Required: dv, dn, h, s; optional: osnap,
 // segments, seam (a missing one takes the single run's default).
 struct BatchColumns {
@@ -60,3 +62,5 @@ struct BatchOptions {
 // table with the required columns, or the results cannot be written (no results
 // file is written then). The results go to `out` unless options.out names a file.
 int RunBatch(const BatchOptions& options, ResultsOutput& out);
+
+}  // namespace perekhod

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace perekhod {
+
 namespace console {
 
 inline constexpr int kStandardInput = 0;
@@ -28,3 +30,5 @@ bool IsTerminal(int fd);
 std::string ReadAll(const std::string& name);
 
 }  // namespace console
+
+}  // namespace perekhod

@@ -9,6 +9,8 @@
 #include "core/errors.h"
 #include "output/platform.h"
 
+namespace perekhod {
+
 namespace console {
 
 bool PrepareStandardStreams() {
@@ -65,3 +67,5 @@ std::string ReadAll(const std::string& name) {
 }
 
 }  // namespace console
+
+}  // namespace perekhod

@@ -9,6 +9,8 @@
 #include "core/errors.h"
 #include "output/platform.h"
 
+namespace perekhod {
+
 namespace console {
 
 namespace {
@@ -88,3 +90,5 @@ std::string ReadAll(const std::string& name) {
 }
 
 }  // namespace console
+
+}  // namespace perekhod

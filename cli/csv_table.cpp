@@ -6,6 +6,8 @@
 
 #include "output/format.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -156,3 +158,5 @@ std::string CsvText(const std::vector<std::vector<std::string>>& rows, char sepa
   }
   return text;
 }
+
+}  // namespace perekhod

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace perekhod {
+
 struct CsvRow {
   std::size_t line = 0;  // the line the row starts on, from 1
   std::vector<std::string> cells;
@@ -45,3 +47,5 @@ std::string CsvText(const std::vector<std::vector<std::string>>& rows, char sepa
 
 // The header name as compared: blanks at the ends dropped, ASCII letters in lower case.
 std::string ColumnKey(std::string_view name);
+
+}  // namespace perekhod

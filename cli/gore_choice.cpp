@@ -2,6 +2,8 @@
 
 #include "output/format.h"
 
+namespace perekhod {
+
 std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts) {
   GoreChoice choice;
   choice.shown = texts.segments.has_value() || texts.sheet.has_value();
@@ -30,3 +32,5 @@ std::string SegmentsLine(const FlatPattern& pattern) {
   return "Сегментов: " + notation::F0(pattern.gore.segments) + " (каждый " + F2(pattern.extent.width()) +
          " x " + F2(pattern.extent.height()) + " мм)";
 }
+
+}  // namespace perekhod

@@ -12,6 +12,8 @@
 #include "core/gores.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 struct GoreTexts {
   std::optional<std::string> segments;  // given or not
   std::string seam = "0";
@@ -31,3 +33,5 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
 // "Сегментов: 4 (каждый 310.55 x 325.91 мм)": the count and one gore's extent,
 // its allowance included, with two decimals.
 std::string SegmentsLine(const FlatPattern& pattern);
+
+}  // namespace perekhod

@@ -9,6 +9,8 @@
 #include "output/script.h"
 #include "output/template_pdf.h"
 
+namespace perekhod {
+
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
                                                   bool withPattern) {
   CalculatedJob job;
@@ -54,3 +56,5 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
     written(name);
   }
 }
+
+}  // namespace perekhod

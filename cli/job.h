@@ -14,6 +14,8 @@
 #include "output/rezult_texts.h"
 #include "output/template_layout.h"
 
+namespace perekhod {
+
 // The files a run asks for.
 struct OutputRequest {
   bool script = false;
@@ -51,3 +53,5 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
 // name once its file is written. The first failure throws PlatformError.
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written);
+
+}  // namespace perekhod

@@ -6,6 +6,8 @@
 
 #include "cli/gore_choice.h"
 
+namespace perekhod {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -186,3 +188,5 @@ std::string PlatformFailureJson(std::string_view message, const std::vector<std:
   failure["files"] = files;
   return Text(failure);
 }
+
+}  // namespace perekhod

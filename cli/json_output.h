@@ -20,6 +20,8 @@
 #include "core/raschet_data.h"
 #include "output/rezult_texts.h"
 
+namespace perekhod {
+
 // The shortest decimal text that reads back to `value` ("631.66", "1e+300"),
 // independent of the locale; "null" for a value JSON cannot hold (inf, NaN).
 std::string JsonNumber(double value);
@@ -40,3 +42,5 @@ std::string CheckFailureJson(std::string_view input, std::string_view message);
 // A platform failure with its message (as the error box shows it) and the files
 // written before it.
 std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files);
+
+}  // namespace perekhod

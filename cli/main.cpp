@@ -19,6 +19,8 @@
 #include "output/program_entry.h"
 #include "output/rezult_texts.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr int kExitCheck = 1;
@@ -112,3 +114,5 @@ int Utf8Main(int argc, char** argv) {
   }
   return status;
 }
+
+}  // namespace perekhod

@@ -5,6 +5,8 @@
 #include "cli/console.h"
 #include "output/platform.h"
 
+namespace perekhod {
+
 namespace {
 
 struct StreamError {
@@ -41,3 +43,5 @@ std::string StreamErrorText(int errorNumber) {
   }
   return FileErrorMessage(errorNumber);
 }
+
+}  // namespace perekhod

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace perekhod {
+
 // Readies the standard streams (console::PrepareStandardStreams): a reader that
 // went away is a failed write, and a closed descriptor gets the null device, so
 // that no output file can be given one of them. Returns whether standard output
@@ -36,3 +38,5 @@ void WriteToStandardError(std::string_view text);
 // locale: "Broken pipe", "No space left on device", "Bad file descriptor", ...;
 // other numbers get the file layer's message.
 std::string StreamErrorText(int errorNumber);
+
+}  // namespace perekhod

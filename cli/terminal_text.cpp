@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace perekhod {
+
 namespace {
 
 void AppendEscaped(std::string& out, unsigned char byte) {
@@ -80,3 +82,5 @@ std::string MessageLines(std::string_view message) {
     start = end + 1;
   }
 }
+
+}  // namespace perekhod

@@ -1,8 +1,10 @@
 #include "core/checks.h"
 
 #include "core/fp.h"
-#include "core/messages.h"
 #include "core/parse_number.h"
+#include "core/texts.h"
+
+namespace perekhod {
 
 namespace {
 
@@ -10,25 +12,25 @@ namespace {
 // asks for the value; otherwise the value is converted and stored at once.
 struct DimensionRule {
   Field field;
-  const char* enterMessage;
-  const char* boundMessage;
+  Text enterMessage;
+  Text boundMessage;
 };
 
-constexpr DimensionRule kRuleS{Field::EditS, msg::kEnterS, msg::kMinS};
-constexpr DimensionRule kRuleDv{Field::EditDv, msg::kEnterDv, msg::kIncreaseDv};
-constexpr DimensionRule kRuleDn{Field::EditDn, msg::kEnterDn, msg::kIncreaseDn};
-constexpr DimensionRule kRuleH{Field::EditH, msg::kEnterH, msg::kIncreaseH};
+constexpr DimensionRule kRuleS{Field::EditS, Text::EnterS, Text::MinS};
+constexpr DimensionRule kRuleDv{Field::EditDv, Text::EnterDv, Text::IncreaseDv};
+constexpr DimensionRule kRuleDn{Field::EditDn, Text::EnterDn, Text::IncreaseDn};
+constexpr DimensionRule kRuleH{Field::EditH, Text::EnterH, Text::IncreaseH};
 
 // Stores the converted text into `target`; returns the request for a value when
 // there is nothing to convert.
 CheckResult Admit(const DimensionRule& rule, std::string_view text, double& target) {
-  if (text.empty() || text == ".") return ValidationFailure{rule.enterMessage, rule.field};
+  if (text.empty() || text == ".") return ValidationFailure{Tr(rule.enterMessage), rule.field};
   target = fp::Store(ParseNumber(text));
   return std::nullopt;
 }
 
 CheckResult BoundFailure(const DimensionRule& rule) {
-  return ValidationFailure{rule.boundMessage, rule.field};
+  return ValidationFailure{Tr(rule.boundMessage), rule.field};
 }
 
 }  // namespace
@@ -58,9 +60,9 @@ CheckResult ObrabH(RaschetData& data, std::string_view text) {
 }
 
 CheckResult ObrabObjectSnap(std::string_view text) {
-  if (text.empty()) return ValidationFailure{msg::kEnterObjectSnap, Field::EditObjectSnap};
+  if (text.empty()) return ValidationFailure{Tr(Text::EnterObjectSnap), Field::EditObjectSnap};
   for (char c : text) {
-    if (c < '0' || c > '9') return ValidationFailure{msg::kObjectSnapDigits, Field::EditObjectSnap};
+    if (c < '0' || c > '9') return ValidationFailure{Tr(Text::ObjectSnapDigits), Field::EditObjectSnap};
   }
   return std::nullopt;
 }
@@ -80,3 +82,5 @@ bool IsHiddenCredit(const RaschetData& data) {
   sum += data.H;
   return sum == 9517.0L;
 }
+
+}  // namespace perekhod

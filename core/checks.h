@@ -10,6 +10,8 @@
 #include "core/errors.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 using CheckResult = std::optional<ValidationFailure>;
 
 CheckResult ObrabS(RaschetData& data, std::string_view text);   // S >= 0.1
@@ -25,3 +27,5 @@ CheckResult RunChecks(RaschetData& data, const FieldTexts& texts);
 // The hidden developer credit: S + Dv + Dn + H, added in that order in extended
 // precision, is exactly 9517.
 bool IsHiddenCredit(const RaschetData& data);
+
+}  // namespace perekhod

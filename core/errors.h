@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace perekhod {
+
 enum class Field { EditS, EditDv, EditDn, EditH, EditObjectSnap };
 
 struct ValidationFailure {
@@ -24,3 +26,5 @@ class PlatformError : public std::runtime_error {
 // character already is "." or has a lower code. ErrorBoxText("I/O error 28") ->
 // "I/O error 28."; ErrorBoxText("File access denied.") -> unchanged.
 std::string ErrorBoxText(const std::string& message);
+
+}  // namespace perekhod

@@ -7,8 +7,10 @@
 #include "core/fp.h"
 #include "core/geometry.h"
 #include "core/gores.h"
-#include "core/messages.h"
 #include "core/precise_math.h"
+#include "core/texts.h"
+
+namespace perekhod {
 
 namespace {
 
@@ -78,7 +80,7 @@ Box FinishedExtent(const FlatPattern& p) {
   return box;
 }
 
-[[noreturn]] void Broken(const char* what) { throw PlatformError(std::string(msg::kSelfCheckFailed) + what); }
+[[noreturn]] void Broken(Text what) { throw PlatformError(Tr(Text::SelfCheckFailed, {Tr(what)})); }
 
 // Whether |value − expected| is within tolerance × scale.
 bool Near(long double value, long double expected, long double tolerance, long double scale) {
@@ -207,7 +209,7 @@ FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore) {
   IncludeAxisExtremes(p.extent, outerCut);
   IncludeAxisExtremes(p.extent, innerCut);
   for (long double v : {p.extent.minX, p.extent.minY, p.extent.maxX, p.extent.maxY}) {
-    if (!std::isfinite(v)) throw PlatformError(msg::kInvalidOperation);
+    if (!std::isfinite(v)) throw PlatformError(Tr(Text::InvalidOperation));
   }
   return p;
 }
@@ -227,13 +229,13 @@ SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data)
   const std::vector<Edge>& edges = p.cut.edges;
   if (edges.size() != 4 || !std::holds_alternative<Arc>(edges[0]) || !std::holds_alternative<Line>(edges[1]) ||
       !std::holds_alternative<Arc>(edges[2]) || !std::holds_alternative<Line>(edges[3])) {
-    Broken(msg::kSelfCheckEdges);
+    Broken(Text::SelfCheckEdges);
   }
   for (std::size_t i = 0; i < edges.size(); ++i) {
     const long double gap = Distance(EdgeEnd(edges[i]), EdgeStart(edges[(i + 1) % edges.size()]));
     report.largestGap = std::max(report.largestGap, gap);
   }
-  if (!(report.largestGap <= kGap * rk)) Broken(msg::kSelfCheckOpen);
+  if (!(report.largestGap <= kGap * rk)) Broken(Text::SelfCheckOpen);
 
   report.outerArcLength = Length(p.outer);
   report.innerArcLength = Length(p.inner);
@@ -241,7 +243,7 @@ SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data)
   const long double innerExpected = fp::kPi * report.dvNeutral / n;
   if (!Near(report.outerArcLength, outerExpected, kLength, outerExpected) ||
       !Near(report.innerArcLength, innerExpected, kLength, innerExpected)) {
-    Broken(msg::kSelfCheckArcs);
+    Broken(Text::SelfCheckArcs);
   }
   // The cut's arcs are the finished ones, extended only on the allowance's side.
   const Arc& outerCut = std::get<Arc>(edges[0]);
@@ -249,19 +251,19 @@ SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data)
   if (outerCut.radius != p.outer.radius || innerCut.radius != p.inner.radius ||
       outerCut.start != p.outer.start || !(outerCut.sweep >= p.outer.sweep) ||
       !(-innerCut.sweep >= p.inner.sweep)) {
-    Broken(msg::kSelfCheckArcs);
+    Broken(Text::SelfCheckArcs);
   }
 
   const Line& right = std::get<Line>(edges[3]);
   const Line& left = p.mark ? *p.mark : std::get<Line>(edges[1]);
   for (const Line* edge : {&right, &left}) {
-    if (!Near(Length(*edge), report.radialEdge, kGap, rk)) Broken(msg::kSelfCheckRadialEdge);
+    if (!Near(Length(*edge), report.radialEdge, kGap, rk)) Broken(Text::SelfCheckRadialEdge);
   }
-  if (p.mark.has_value() != (p.gore.seam > 0)) Broken(msg::kSelfCheckSeam);
+  if (p.mark.has_value() != (p.gore.seam > 0)) Broken(Text::SelfCheckSeam);
   if (p.mark) {
     const Line& seam = std::get<Line>(edges[1]);
     for (Point q : {seam.from, seam.to}) {
-      if (!Near(SignedDistance(*p.mark, q), p.gore.seam, kGap, rk)) Broken(msg::kSelfCheckSeam);
+      if (!Near(SignedDistance(*p.mark, q), p.gore.seam, kGap, rk)) Broken(Text::SelfCheckSeam);
     }
   }
 
@@ -271,13 +273,15 @@ SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data)
   IncludeAxisExtremes(finished, p.outer);
   IncludeAxisExtremes(finished, p.inner);
   if (!Near(finished.minX, -finished.maxX, kGap, rk) || !Near(finished.minY, 0, kGap, rk)) {
-    Broken(msg::kSelfCheckFrame);
+    Broken(Text::SelfCheckFrame);
   }
 
   report.wholeExtent = BuildFlatPattern(data).extent;
   if (!Near(report.wholeExtent.width(), data.B1, kGap, rk) || !Near(report.wholeExtent.height(), data.B2, kGap, rk) ||
       !Near(report.wholeExtent.minY, 0, kGap, rk)) {
-    Broken(msg::kSelfCheckExtent);
+    Broken(Text::SelfCheckExtent);
   }
   return report;
 }
+
+}  // namespace perekhod

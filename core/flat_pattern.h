@@ -17,6 +17,8 @@
 
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 struct Point {
   long double x = 0, y = 0;
 };
@@ -139,3 +141,5 @@ struct SelfCheckReport {
 // the y axis with its lowest point on y = 0; the whole pattern's extent is B1 × B2.
 // Throws PlatformError naming the broken invariant.
 SelfCheckReport VerifyFlatPattern(const FlatPattern& pattern, const RaschetData& data);
+
+}  // namespace perekhod

@@ -5,6 +5,8 @@
 
 #include <cfloat>
 
+namespace perekhod {
+
 static_assert(LDBL_MANT_DIG == 64, "extended precision needs the x87 80-bit long double");
 
 namespace fp {
@@ -23,3 +25,5 @@ double Store(long double value);
 long double Div(long double a, long double b);
 
 }  // namespace fp
+
+}  // namespace perekhod

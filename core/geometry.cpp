@@ -5,6 +5,8 @@
 #include "core/fp.h"
 #include "core/precise_math.h"
 
+namespace perekhod {
+
 using fp::Div;
 using fp::Store;
 
@@ -89,3 +91,5 @@ void RaschetAreasAndMasses(RaschetData& data) {
   data.RazvMassAluminium = Store(razv * S * kAluminium / 1000);
   data.RazvMassCopper = Store(razv * S * kCopper / 1000);
 }
+
+}  // namespace perekhod

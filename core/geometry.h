@@ -6,6 +6,8 @@
 
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 // Outer diameter -> neutral-layer diameter for the thickness data.S.
 //   S = 0.5, D = 200 -> 199.5 (k = 0.5, the middle of the sheet)
 double NeutralDiameter(const RaschetData& data, double D);
@@ -24,3 +26,5 @@ void Razv2(RaschetData& data);
 
 // Blank and development areas and their masses in steel, aluminium and copper.
 void RaschetAreasAndMasses(RaschetData& data);
+
+}  // namespace perekhod

@@ -5,9 +5,11 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
-#include "core/messages.h"
 #include "core/parse_number.h"
 #include "core/precise_math.h"
+#include "core/texts.h"
+
+namespace perekhod {
 
 namespace {
 
@@ -29,20 +31,20 @@ constexpr std::string_view kSheetSigns[] = {"x", "X", "\u00D7", "\u0445", "\u042
 std::variant<int, GoreInputFailure> ParseSegments(std::string_view text) {
   const std::optional<long double> n = Number(text);
   if (!n || *n < 1 || *n > kMaxSegments || *n != std::trunc(*n)) {
-    return GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments};
+    return GoreInputFailure{Tr(Text::SegmentsWhole), GoreInput::Segments};
   }
   return static_cast<int>(*n);
 }
 
 std::variant<long double, GoreInputFailure> ParseSeam(std::string_view text) {
   const std::optional<long double> a = Number(text);
-  if (!a) return GoreInputFailure{msg::kSeamNumber, GoreInput::Seam};
-  if (*a < 0) return GoreInputFailure{msg::kSeamNegative, GoreInput::Seam};
+  if (!a) return GoreInputFailure{Tr(Text::SeamNumber), GoreInput::Seam};
+  if (*a < 0) return GoreInputFailure{Tr(Text::SeamNegative), GoreInput::Seam};
   return *a + 0;  // "-0" is no allowance
 }
 
 std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text) {
-  const GoreInputFailure failure{msg::kSheetFormat, GoreInput::Sheet};
+  const GoreInputFailure failure{Tr(Text::SheetFormat), GoreInput::Sheet};
   for (std::string_view sign : kSheetSigns) {
     const std::size_t at = text.find(sign);
     if (at == std::string_view::npos) continue;
@@ -66,11 +68,11 @@ long double SeamLimit(const RaschetData& data, int segments) {
 
 std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const GoreSplit& gore) {
   if (gore.segments < 1 || gore.segments > kMaxSegments) {
-    return GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments};
+    return GoreInputFailure{Tr(Text::SegmentsWhole), GoreInput::Segments};
   }
-  if (!(gore.seam >= 0)) return GoreInputFailure{msg::kSeamNegative, GoreInput::Seam};
+  if (!(gore.seam >= 0)) return GoreInputFailure{Tr(Text::SeamNegative), GoreInput::Seam};
   if (!(gore.seam < SeamLimit(data, gore.segments))) {
-    return GoreInputFailure{msg::kSeamReachesEdge, GoreInput::Seam};
+    return GoreInputFailure{Tr(Text::SeamReachesEdge), GoreInput::Seam};
   }
   return std::nullopt;
 }
@@ -85,7 +87,7 @@ std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, lo
                                                      const Sheet& sheet) {
   // Every gore is at least as tall as its radial edge, whatever the count.
   if (static_cast<long double>(data.Rk) - data.Rkm > std::max(sheet.width, sheet.length)) {
-    return GoreInputFailure{msg::kSheetEdgeTooLong, GoreInput::Sheet};
+    return GoreInputFailure{Tr(Text::SheetEdgeTooLong), GoreInput::Sheet};
   }
   bool seamTooWide = false;
   for (int n = 1; n <= kMaxSegments; ++n) {
@@ -97,5 +99,7 @@ std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, lo
     }
     if (FitsSheet(BuildFlatPattern(data, gore).extent, sheet)) return n;
   }
-  return GoreInputFailure{seamTooWide ? msg::kSheetSeamTooWide : msg::kSheetTooSmall, GoreInput::Sheet};
+  return GoreInputFailure{seamTooWide ? Tr(Text::SheetSeamTooWide) : Tr(Text::SheetTooSmall), GoreInput::Sheet};
 }
+
+}  // namespace perekhod

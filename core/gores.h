@@ -11,6 +11,8 @@
 #include "core/flat_pattern.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 enum class GoreInput { Segments, Seam, Sheet };
 
 struct GoreInputFailure {
@@ -52,3 +54,5 @@ bool FitsSheet(const Box& extent, const Sheet& sheet);
 // gores are too large.
 std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, long double seam,
                                                      const Sheet& sheet);
+
+}  // namespace perekhod

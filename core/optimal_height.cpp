@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "core/messages.h"
 #include "core/parse_number.h"
 #include "core/precise_math.h"
+#include "core/texts.h"
+
+namespace perekhod {
 
 namespace {
 
@@ -17,8 +19,10 @@ std::variant<long double, ValidationFailure> OptimalHeight(std::string_view dnTe
                                                            std::string_view dvText) {
   const long double dn = ParseNumber(dnText);
   const long double dv = ParseNumber(dvText);
-  if (dn < dv) return ValidationFailure{msg::kIncreaseDn, Field::EditDn};
+  if (dn < dv) return ValidationFailure{Tr(Text::IncreaseDn), Field::EditDn};
   const long double h = (dn / 2 - dv / 2) * fp::Tan(kEightyDegrees);
-  if (std::isinf(h)) throw PlatformError(msg::kOverflow);
+  if (std::isinf(h)) throw PlatformError(Tr(Text::Overflow));
   return h;
 }
+
+}  // namespace perekhod

@@ -7,8 +7,12 @@
 
 #include "core/errors.h"
 
+namespace perekhod {
+
 // A failure (focus EditDn) when Dn < Dv; throws PlatformError for a text that
 // cannot be converted (Dn is converted first) and "Floating point overflow" for
 // a height beyond the extended range.
 std::variant<long double, ValidationFailure> OptimalHeight(std::string_view dnText,
                                                            std::string_view dvText);
+
+}  // namespace perekhod

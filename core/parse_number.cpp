@@ -4,15 +4,17 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/messages.h"
 #include "core/precise_math.h"
+#include "core/texts.h"
+
+namespace perekhod {
 
 namespace {
 
 using fp::PowerOfTen;
 
 [[noreturn]] void Invalid(std::string_view text) {
-  throw PlatformError("'" + std::string(text) + msg::kInvalidFloatSuffix);
+  throw PlatformError(Tr(Text::NotANumber, {text}));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -75,3 +77,5 @@ long double ParseNumber(std::string_view text) {
   }
   return negative ? -value : value;
 }
+
+}  // namespace perekhod

@@ -10,5 +10,9 @@
 
 #include <string_view>
 
+namespace perekhod {
+
 // Throws PlatformError "'<text>' is not a valid floating point value".
 long double ParseNumber(std::string_view text);
+
+}  // namespace perekhod

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace fp {
+namespace perekhod::fp {
 
 namespace {
 
@@ -63,4 +63,4 @@ long double PowerOfTen(int n) {
   return std::ldexp(static_cast<long double>(m), drop + n);
 }
 
-}  // namespace fp
+}  // namespace perekhod::fp

@@ -4,7 +4,7 @@
 // once to long double, which gives the correctly rounded result in practice.
 // The platforms' own long double routines differ in their last bits.
 
-namespace fp {
+namespace perekhod::fp {
 
 long double Sin(long double x);
 long double Cos(long double x);
@@ -18,4 +18,4 @@ long double Ln(long double x);  // natural logarithm
 // beyond the extended range.
 long double PowerOfTen(int n);
 
-}  // namespace fp
+}  // namespace perekhod::fp

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace perekhod {
+
 struct RaschetData {
   double S = 0;                   // material thickness
   double H = 0;                   // height of the transition
@@ -49,3 +51,5 @@ struct FieldTexts {
   std::string s = initial_text::kS;
   std::string objectSnap = initial_text::kObjectSnap;
 };
+
+}  // namespace perekhod

@@ -26,6 +26,8 @@
 #include "output/rezult_texts.h"
 #include "output/script.h"
 
+using namespace perekhod;
+
 namespace {
 
 // SplitMix64: the same sequence from the same seed on every platform.

@@ -26,6 +26,8 @@
 #include "fuzz/number_text.h"
 #include "output/format.h"
 
+using namespace perekhod;
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& text) {

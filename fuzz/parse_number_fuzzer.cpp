@@ -14,8 +14,10 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
-#include "core/messages.h"
 #include "core/parse_number.h"
+#include "core/texts.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -88,7 +90,7 @@ void CheckStored(const Reading& r, long double value) {
   try {
     stored = fp::Store(value);
   } catch (const PlatformError& e) {
-    if (std::string_view(e.what()) != msg::kOverflow) Fail("a store failed with another message than overflow");
+    if (std::string_view(e.what()) != Tr(Text::Overflow)) Fail("a store failed with another message than overflow");
     if (!huge && std::fabs(exact) != DBL_MAX) Fail("a value inside the double range was refused at the store");
     return;
   }
@@ -115,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     value = ParseNumber(text);
   } catch (const PlatformError& e) {
     // The message is a C string: a text holding a NUL byte shows up to that byte.
-    const std::string expected = "'" + std::string(text) + msg::kInvalidFloatSuffix;
+    const std::string expected = Tr(Text::NotANumber, {text});
     if (std::string_view(e.what()) != expected.c_str()) Fail("a refusal without the conversion message");
     if (reading.wellFormed && SurelyInExtendedRange(reading)) Fail("a well-formed text in range was refused");
     return 0;

@@ -19,14 +19,16 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/messages.h"
 #include "core/raschet.h"
+#include "core/texts.h"
 #include "fuzz/number_text.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/report.h"
 #include "output/script.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -76,12 +78,12 @@ FieldTexts SplitFields(std::string_view input) {
 
 void CheckFailure(const ValidationFailure& failure) {
   const ValidationFailure known[] = {
-      {msg::kEnterS, Field::EditS},   {msg::kMinS, Field::EditS},
-      {msg::kEnterDv, Field::EditDv}, {msg::kIncreaseDv, Field::EditDv},
-      {msg::kEnterDn, Field::EditDn}, {msg::kIncreaseDn, Field::EditDn},
-      {msg::kEnterH, Field::EditH},   {msg::kIncreaseH, Field::EditH},
-      {msg::kEnterObjectSnap, Field::EditObjectSnap},
-      {msg::kObjectSnapDigits, Field::EditObjectSnap},
+      {Tr(Text::EnterS), Field::EditS},   {Tr(Text::MinS), Field::EditS},
+      {Tr(Text::EnterDv), Field::EditDv}, {Tr(Text::IncreaseDv), Field::EditDv},
+      {Tr(Text::EnterDn), Field::EditDn}, {Tr(Text::IncreaseDn), Field::EditDn},
+      {Tr(Text::EnterH), Field::EditH},   {Tr(Text::IncreaseH), Field::EditH},
+      {Tr(Text::EnterObjectSnap), Field::EditObjectSnap},
+      {Tr(Text::ObjectSnapDigits), Field::EditObjectSnap},
   };
   for (const auto& k : known) {
     if (failure == k) return;
@@ -93,10 +95,10 @@ void CheckFailure(const ValidationFailure& failure) {
 // calculation may only meet an arithmetic fault.
 void CheckCalculationError(const PlatformError& e, const FieldTexts& t) {
   const std::string message = e.what();
-  if (message == msg::kOverflow || message == msg::kInvalidOperation || message == msg::kDivisionByZero) return;
+  if (message == Tr(Text::Overflow) || message == Tr(Text::InvalidOperation) || message == Tr(Text::DivisionByZero)) return;
   for (const std::string* text : {&t.s, &t.dv, &t.dn, &t.h}) {
     // The message is a C string: a text holding a NUL byte shows up to that byte.
-    if (message == ("'" + *text + msg::kInvalidFloatSuffix).c_str()) return;
+    if (message == Tr(Text::NotANumber, {*text}).c_str()) return;
   }
   Fail("the calculation failed with: " + message);
 }
@@ -187,7 +189,7 @@ void WriteAndCheckDxf(const RaschetData& data) {
     WriteDxfFile(dxf.string(), BuildFlatPattern(data), data);
   } catch (const PlatformError& e) {
     const std::string message = e.what();
-    if (message.rfind(msg::kSelfCheckFailed, 0) == 0) Fail(message);
+    if (message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) Fail(message);
     return;  // a coordinate beyond the double range
   }
   const std::vector<std::string> lines = Lines(ReadFile(dxf), "DXF");

@@ -4,7 +4,9 @@
 #include <cairo-svg.h>
 
 #include "core/errors.h"
-#include "core/messages.h"
+#include "core/texts.h"
+
+namespace perekhod {
 
 namespace {
 
@@ -15,7 +17,7 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 void Check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw PlatformError(msg::kDrawingFailed + std::string(cairo_status_to_string(status)));
+    throw PlatformError(Tr(Text::DrawingFailed, {cairo_status_to_string(status)}));
   }
 }
 
@@ -102,3 +104,5 @@ void ShowText(cairo_t* cr, double x, double y, const std::string& utf8, const Te
   cairo_move_to(cr, start, y);
   cairo_show_text(cr, utf8.c_str());
 }
+
+}  // namespace perekhod

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace perekhod {
+
 struct CairoSurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -53,3 +55,5 @@ struct TextStyle {
 // Sets one line of UTF-8 text in black DejaVu Sans, its baseline at y, x at the
 // point the alignment names.
 void ShowText(cairo_t* cr, double x, double y, const std::string& utf8, const TextStyle& style);
+
+}  // namespace perekhod

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace perekhod {
+
 namespace {
 
 // Unicode code points of the bytes 0x80 to 0xFF; -1 marks the undefined 0x98.
@@ -89,3 +91,5 @@ int Cp1251ToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
   return kUpperHalf[byte - 0x80];
 }
+
+}  // namespace perekhod

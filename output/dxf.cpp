@@ -6,9 +6,11 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "output/format.h"
 #include "output/text_file.h"
+
+namespace perekhod {
 
 namespace {
 
@@ -133,7 +135,7 @@ std::string DxfNumber(long double value) {
   const double stored = fp::Store(value) + 0.0;  // no "-0"
   char text[400];
   const auto [end, ec] = std::to_chars(text, text + sizeof text, stored, std::chars_format::fixed);
-  if (ec != std::errc()) throw PlatformError(msg::kOverflow);
+  if (ec != std::errc()) throw PlatformError(Tr(Text::Overflow));
   return std::string(text, end);
 }
 
@@ -162,3 +164,5 @@ void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const
   VerifyFlatPattern(pattern, data);
   WriteTextFile(fileName, DxfLines(pattern));  // ASCII lines: the encoding leaves them as they are
 }
+
+}  // namespace perekhod

@@ -11,6 +11,8 @@
 #include "core/flat_pattern.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 // A coordinate or length rounded to a double, as the shortest text that reads
 // back to the same double, in plain decimals with "." ("-12.5", "0.000001").
 std::string DxfNumber(long double value);
@@ -22,3 +24,5 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern);
 // file whole, with CR LF line ends. Throws PlatformError (the broken invariant, or
 // the file's error).
 void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data);
+
+}  // namespace perekhod

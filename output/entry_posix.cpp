@@ -3,4 +3,4 @@
 
 #include "output/program_entry.h"
 
-int main(int argc, char** argv) { return Utf8Main(argc, argv); }
+int main(int argc, char** argv) { return perekhod::Utf8Main(argc, argv); }

@@ -27,5 +27,5 @@ int wmain(int argc, wchar_t** argv) {
   for (auto& a : arguments) pointers.push_back(a.data());
   pointers.push_back(nullptr);
   for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
-  return Utf8Main(argc, pointers.data());
+  return perekhod::Utf8Main(argc, pointers.data());
 }

@@ -4,6 +4,8 @@
 
 #include "output/format.h"
 
+namespace perekhod {
+
 namespace {
 
 std::string JoinDimensions(const FieldTexts& t) { return t.dn + "x" + t.dv + "x" + t.h + "x" + t.s; }
@@ -59,4 +61,4 @@ std::string DrawingFileName(const FieldTexts& texts, int segments, std::string_v
   throw std::invalid_argument("no drawing output has this extension");
 }
 
-std::string ScriptButtonCaption(const std::string& fileName) { return "Файл  \"" + fileName + "\""; }
+}  // namespace perekhod

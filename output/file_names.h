@@ -2,14 +2,15 @@
 // Output file names, built from the raw field texts: a prefix, Dn x Dv x H x S,
 // an optional segment tag and the extension. A name longer than its output's
 // limit (in characters, not bytes) is cut in the part before the tag and the
-// extension, so every name keeps its extension. The button captions that show
-// the names.
+// extension, so every name keeps its extension.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/raschet_data.h"
+
+namespace perekhod {
 
 enum class OutputKind { Script, Report, Dxf, Pdf, Svg };
 
@@ -50,8 +51,4 @@ std::string FileStem(std::string_view name);
 // The first `limit` UTF-8 characters of `text`.
 std::string CutToCharacters(std::string_view text, std::size_t limit);
 
-// "Файл  \"<name>\"", the script button's caption once its file is named.
-std::string ScriptButtonCaption(const std::string& fileName);
-inline constexpr const char* kScriptButtonInitialCaption = "Файл развертки \"по точкам\"";
-inline constexpr const char* kReportButtonInitialCaption = "Файл результатов расчета";
-inline constexpr const char* kReportButtonDoneCaption = "Файл результатов создан";
+}  // namespace perekhod

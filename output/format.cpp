@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace perekhod {
+
 namespace {
 
 __extension__ using u128 = unsigned __int128;
@@ -274,3 +276,5 @@ std::string WholeNumberText(long long value) {
   char text[24];
   return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
+
+}  // namespace perekhod

@@ -22,6 +22,8 @@
 
 #include <string>
 
+namespace perekhod {
+
 std::string FormatFixed(long double value, int precision, int digits);
 std::string FormatGeneral(long double value);
 
@@ -36,3 +38,5 @@ inline std::string F0(long double v) { return FormatFixed(v, 5, 0); }
 inline std::string F2(long double v) { return FormatFixed(v, 9, 2); }
 inline std::string F3(long double v) { return FormatFixed(v, 9, 3); }
 }  // namespace notation
+
+}  // namespace perekhod

@@ -3,6 +3,8 @@
 #include "output/file_names.h"
 #include "output/text_file.h"
 
+namespace perekhod {
+
 const std::vector<std::string>& OpisanieLines() {
   static const std::vector<std::string> kLines = {
       "Описание работы программы Qir_KVELMANTOR",
@@ -87,3 +89,5 @@ const std::vector<std::string>& OpisanieLines() {
 }
 
 void CreateFileOpisanie() { WriteTextFile(kOpisanieFileName, OpisanieLines()); }
+
+}  // namespace perekhod

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+namespace perekhod {
+
 const std::vector<std::string>& OpisanieLines();
 
 // Writes the description file (kOpisanieFileName) in the current directory;
 // throws PlatformError.
 void CreateFileOpisanie();
+
+}  // namespace perekhod

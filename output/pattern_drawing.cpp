@@ -4,6 +4,8 @@
 
 #include "output/cairo_canvas.h"
 
+namespace perekhod {
+
 namespace {
 
 void MoveTo(cairo_t* cr, const Point& p) {
@@ -62,3 +64,5 @@ void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, do
     cairo_stroke(cr);
   }
 }
+
+}  // namespace perekhod

@@ -7,6 +7,8 @@
 
 #include "core/flat_pattern.h"
 
+namespace perekhod {
+
 // Maps the drawing (mm, y up) into the current user space: the drawing point
 // (left, top) lands on (x, y) and one drawing millimetre spans `scale` units,
 // y running down.
@@ -16,3 +18,5 @@ void MapDrawing(cairo_t* cr, double scale, long double left, long double top, do
 // Strokes the cut contour solid and the mark line dashed, both `widthMm` wide in
 // page millimetres whatever the drawing's scale; `pageScale` is that scale.
 void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm);
+
+}  // namespace perekhod

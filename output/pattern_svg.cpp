@@ -4,6 +4,8 @@
 #include "output/pattern_drawing.h"
 #include "output/text_file.h"
 
+namespace perekhod {
+
 namespace {
 constexpr double kLineWidth = 0.3;
 }  // namespace
@@ -27,3 +29,5 @@ void WriteSvg(const std::string& fileName, const FlatPattern& pattern, const Ras
   VerifyFlatPattern(pattern, data);
   WriteWholeFile(fileName, PatternSvgBytes(pattern));
 }
+
+}  // namespace perekhod

@@ -8,6 +8,8 @@
 #include "core/flat_pattern.h"
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 inline constexpr double kSvgClearance = 5;
 
 // The SVG document's bytes.
@@ -16,3 +18,5 @@ std::string PatternSvgBytes(const FlatPattern& pattern);
 // Runs the pattern's self-check against `data`, then writes the SVG whole or not
 // at all. Throws PlatformError with the user's message.
 void WriteSvg(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data);
+
+}  // namespace perekhod

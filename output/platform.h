@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace perekhod {
+
 namespace platform {
 
 // Replaces the file `name` (relative names resolve in the current folder) with
@@ -41,3 +43,5 @@ DateTimeTexts UserDateTimeTexts();
 // system's error codes): 2 "File not found", 3 "Invalid filename", 4 "Too many
 // open files", 5 "File access denied".
 std::string FileErrorMessage(int errorNumber);
+
+}  // namespace perekhod

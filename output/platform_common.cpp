@@ -6,6 +6,8 @@
 #include "output/format.h"
 #include "output/platform_internal.h"
 
+namespace perekhod {
+
 namespace {
 
 // The decimal digits of a non-negative number, zero-padded to `width`.
@@ -33,3 +35,5 @@ DateTimeTexts EncodableOrFixed(DateTimeTexts user, const CivilTime& day, const C
 }
 
 }  // namespace platform::detail
+
+}  // namespace perekhod

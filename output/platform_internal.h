@@ -6,7 +6,7 @@
 
 #include "output/platform.h"
 
-namespace platform::detail {
+namespace perekhod::platform::detail {
 
 struct ErrorMessage {
   int errorNumber;
@@ -26,4 +26,4 @@ struct CivilTime {
 // forms dd.mm.yyyy of `day` and HH:MM:SS of `moment`.
 DateTimeTexts EncodableOrFixed(DateTimeTexts user, const CivilTime& day, const CivilTime& moment);
 
-}  // namespace platform::detail
+}  // namespace perekhod::platform::detail

@@ -15,6 +15,8 @@
 #include "core/errors.h"
 #include "output/platform_internal.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr platform::detail::ErrorMessage kFileErrors[] = {
@@ -171,3 +173,5 @@ DateTimeTexts UserDateTimeTexts() {
 }
 
 }  // namespace platform
+
+}  // namespace perekhod

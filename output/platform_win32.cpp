@@ -14,6 +14,8 @@
 #include "core/errors.h"
 #include "output/platform_internal.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr platform::detail::ErrorMessage kFileErrors[] = {
@@ -167,3 +169,5 @@ DateTimeTexts UserDateTimeTexts() {
 }
 
 }  // namespace platform
+
+}  // namespace perekhod

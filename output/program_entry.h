@@ -4,4 +4,8 @@
 // arguments as UTF-8, with standard input, output and error passing bytes
 // unchanged (no line-end translation), and returns what it returns.
 
+namespace perekhod {
+
 int Utf8Main(int argc, char** argv);  // defined by the program
+
+}  // namespace perekhod

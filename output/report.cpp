@@ -6,6 +6,8 @@
 #include "output/platform.h"
 #include "output/text_file.h"
 
+namespace perekhod {
+
 using notation::F0;
 using notation::F2;
 using notation::F3;
@@ -60,3 +62,5 @@ void WriteReportFile(const std::string& fileName, const RaschetData& data) {
   const platform::DateTimeTexts stamp = platform::UserDateTimeTexts();
   WriteTextFile(fileName, ReportLines(data, stamp.date, stamp.time));
 }
+
+}  // namespace perekhod

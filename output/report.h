@@ -8,8 +8,12 @@
 
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 std::vector<std::string> ReportLines(const RaschetData& data, std::string_view date,
                                      std::string_view time);
 
 // Writes the report under fileName, stamped now (platform::UserDateTimeTexts); throws PlatformError.
 void WriteReportFile(const std::string& fileName, const RaschetData& data);
+
+}  // namespace perekhod

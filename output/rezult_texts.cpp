@@ -4,6 +4,8 @@
 #include "core/geometry.h"
 #include "output/format.h"
 
+namespace perekhod {
+
 using notation::F0;
 using notation::F2;
 
@@ -36,3 +38,5 @@ RezultTexts BuildRezultTexts(const RaschetData& data) {
               "медная - " + t.razvCopper + ".";
   return t;
 }
+
+}  // namespace perekhod

@@ -7,6 +7,8 @@
 
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 struct RezultTexts {
   bool type1 = true;      // which sketch and angle labels are shown
   std::string angle;      // Label1Grad (type 1) or Label2Grad (type 2): "56.92°"
@@ -20,3 +22,5 @@ struct RezultTexts {
 };
 
 RezultTexts BuildRezultTexts(const RaschetData& data);
+
+}  // namespace perekhod

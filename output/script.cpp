@@ -6,6 +6,8 @@
 #include "output/format.h"
 #include "output/text_file.h"
 
+namespace perekhod {
+
 namespace {
 
 constexpr int kPoints = 17;
@@ -76,3 +78,5 @@ void WriteScriptFile(const std::string& fileName, const RaschetData& data,
                      std::string_view objectSnap) {
   WriteTextFile(fileName, ScriptLines(data, objectSnap));
 }
+
+}  // namespace perekhod

@@ -9,6 +9,8 @@
 
 #include "core/raschet_data.h"
 
+namespace perekhod {
+
 // The lines of a type-1 (Razv1SCR) or type-2 (Razv2SCR) script; each point is
 // FormatFixed(x, 10, 4) "," FormatFixed(y, 10, 4). Both draw the record's flat
 // pattern (core/flat_pattern.h), whose type picks the points' parametrisation.
@@ -20,3 +22,5 @@ std::vector<std::string> ScriptLines(const RaschetData& data, std::string_view o
 // Writes the script of the record's type under fileName; throws PlatformError.
 void WriteScriptFile(const std::string& fileName, const RaschetData& data,
                      std::string_view objectSnap);
+
+}  // namespace perekhod

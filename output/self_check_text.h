@@ -8,4 +8,8 @@
 
 #include "core/flat_pattern.h"
 
+namespace perekhod {
+
 std::string SelfCheckText(const SelfCheckReport& report);
+
+}  // namespace perekhod

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <variant>
 
+namespace perekhod {
+
 namespace {
 
 struct PaperName {
@@ -171,3 +173,5 @@ TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
   }
   return grid;
 }
+
+}  // namespace perekhod

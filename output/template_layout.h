@@ -14,6 +14,8 @@
 
 #include "core/flat_pattern.h"
 
+namespace perekhod {
+
 enum class Paper { A4, A3, Plotter };
 
 // The paper named "A4", "A3" or "plotter" (any letter case); none for other names.
@@ -58,3 +60,5 @@ TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper);
 // True when a line of the pattern (its cut contour or its mark line) meets the
 // closed rectangle, judged from the true lines and arcs.
 bool HoldsLine(const FlatPattern& pattern, const Box& area);
+
+}  // namespace perekhod

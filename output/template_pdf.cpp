@@ -10,6 +10,8 @@
 #include "output/pattern_drawing.h"
 #include "output/text_file.h"
 
+namespace perekhod {
+
 namespace {
 
 // Line widths and sizes on paper, mm.
@@ -352,3 +354,5 @@ void WriteTemplatePdf(const std::string& fileName, const FlatPattern& pattern,
   VerifyFlatPattern(pattern, info.data);
   WriteWholeFile(fileName, TemplatePdfBytes(pattern, info, paper));
 }
+
+}  // namespace perekhod

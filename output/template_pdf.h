@@ -10,6 +10,8 @@
 #include "core/raschet_data.h"
 #include "output/template_layout.h"
 
+namespace perekhod {
+
 struct TemplateInfo {
   RaschetData data;  // the calculation the pattern was built from
   std::string stem;  // the file's name without its extension, shown on every page
@@ -22,3 +24,5 @@ std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& inf
 // Throws PlatformError with the user's message.
 void WriteTemplatePdf(const std::string& fileName, const FlatPattern& pattern,
                       const TemplateInfo& info, Paper paper);
+
+}  // namespace perekhod

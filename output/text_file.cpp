@@ -3,6 +3,8 @@
 #include "output/cp1251.h"
 #include "output/platform.h"
 
+namespace perekhod {
+
 void WriteWholeFile(const std::string& fileName, std::string_view bytes) {
   platform::ReplaceFile(fileName, bytes);
 }
@@ -18,3 +20,5 @@ void WriteTextFile(const std::string& fileName, const std::vector<std::string>& 
   }
   WriteWholeFile(fileName, bytes);
 }
+
+}  // namespace perekhod

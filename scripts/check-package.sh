@@ -3,7 +3,8 @@
 #   1. its control fields and the files it ships (dpkg-deb);
 #   2. the desktop entry (desktop-file-validate) and the AppStream description
 #      (appstreamcli, alone and with the tree it refers to), as shipped, the
-#      copyright file (python3-debian) and the scalable icon (rsvg-convert);
+#      copyright file (python3-debian), the scalable icon (rsvg-convert), the
+#      user's guides, and the command line's manual page as man shows it;
 #   3. lintian: no errors (warnings and notes are printed);
 #   4. as root: apt-get installs it, the programs run from /usr/bin, man shows the
 #      pages, and apt-get purge removes it and every file it brought.
@@ -64,6 +65,8 @@ expected=(
   /usr/share/man/man1/perekhod-cli.1.gz
   /usr/share/doc/perekhod/copyright
   /usr/share/doc/perekhod/changelog.gz
+  /usr/share/doc/perekhod/user-guide.md.gz
+  /usr/share/doc/perekhod/command-line.md.gz
 )
 for f in "${expected[@]}"; do
   grep -qx "$f" "$work/files" || fail "the package lacks $f"
@@ -114,6 +117,62 @@ if have rsvg-convert; then
   pass "the scalable icon draws (rsvg-convert)"
 else
   skip "rsvg-convert is not installed (librsvg2-bin)"
+fi
+
+# The user guide's pictures lie beside it.
+zcat "$tree/usr/share/doc/perekhod/user-guide.md.gz" | grep -o '^!\[[^]]*\]([^)]*)' |
+  sed 's/.*(\(.*\))/\1/' >"$work/pictures" || fail "the installed user guide shows no picture"
+while read -r picture; do
+  [ -f "$tree/usr/share/doc/perekhod/$picture" ] ||
+    fail "the user guide's picture $picture is not installed"
+done <"$work/pictures"
+pass "the user guide with its $(wc -l <"$work/pictures") pictures, and the command line's guide"
+
+# The command line's manual page as man shows it: every option of --help in its
+# synopsis and under OPTIONS, every exit status, and every column of a batch's
+# results table (as the shipped program writes one) under BATCH TABLES.
+if have man; then
+  cli=$tree/usr/bin/perekhod-cli
+  "$cli" --help >"$work/help" || fail "perekhod-cli --help"
+  mkdir "$work/batch"
+  printf 'dv,dn,h,s,osnap,segments,seam\n200,400,300,0.5,15359,2,5\n' |
+    "$cli" --batch - --scr --report --dxf --pdf --svg --dir "$work/batch" >"$work/results" ||
+    fail "a batch of the shipped perekhod-cli"
+  LC_ALL=C.UTF-8 MANWIDTH=200 man -l -P cat "$tree/usr/share/man/man1/perekhod-cli.1.gz" \
+    >"$work/cli-page" 2>"$work/cli-page.err" || fail "man cannot show perekhod-cli's page"
+  [ ! -s "$work/cli-page.err" ] || { cat "$work/cli-page.err" >&2; fail "man warns on perekhod-cli's page"; }
+  /usr/bin/python3 - "$work/cli-page" "$work/help" "$work/results" <<'EOF' ||
+import re
+import sys
+
+page, help_text, results = (open(f, encoding="utf-8").read() for f in sys.argv[1:])
+sections, name = {}, None
+for line in page.splitlines()[1:-1]:
+    if line and not line[0].isspace():
+        name = line.strip()
+        sections[name] = ""
+    elif name:
+        sections[name] += line + "\n"
+words = lambda section: set(re.findall(r"[\w-]+", sections.get(section, "")))
+faults = [f"no section {s}" for s in ("SYNOPSIS", "OPTIONS", "EXIT STATUS", "BATCH TABLES")
+          if s not in sections]
+if "usage:" in page:
+    faults.append("the usage lines of --help are in the page's text")
+options = {o for line in help_text.splitlines() if line.startswith("  -")
+           for o in re.findall(r"--?[a-z]+", line.split("  ")[1])}
+faults += [f"{o} is not in {s}" for o in sorted(options) for s in ("SYNOPSIS", "OPTIONS")
+           if o not in words(s)]
+faults += [f"exit status {status} is not in EXIT STATUS" for status in ("0", "1", "2", "64")
+           if not re.search(rf"^ +{status} ", sections.get("EXIT STATUS", ""), re.M)]
+faults += [f"the results column {c} is not in BATCH TABLES"
+           for c in results.splitlines()[0].split(",") if c not in words("BATCH TABLES")]
+if faults:
+    sys.exit("\n".join(faults))
+EOF
+    fail "perekhod-cli's manual page"
+  pass "perekhod-cli's manual page: synopsis, options, exit statuses and batch columns"
+else
+  skip "man is not installed (man-db)"
 fi
 
 # 3. lintian.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's picture of the dialog "Развертка в масштабе", from a real X session:
+# The user guide's picture of the dialog "Развертка в масштабе", from a real X session:
 # perekhod on a private Xvfb display (no window manager), driven with xdotool as a
 # user drives it - Return calculates the initial dimensions, a click on
 # "Шаблон и DXF…" opens the dialog, four gores with a 10 mm allowance are typed in -

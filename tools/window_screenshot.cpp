@@ -9,6 +9,8 @@
 
 #include "ui/U_KVELMANTOR.h"
 
+using namespace perekhod;
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (argc != 2) {

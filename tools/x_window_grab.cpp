@@ -1,6 +1,6 @@
 // x-window-grab WINDOW FILE: saves what the X window WINDOW (an id as xdotool
 // prints it) shows on the display into FILE (a PNG). A screenshot of a real X
-// session, as the user sees it, for the README.
+// session, as the user sees it, for the documents.
 
 #include <QGuiApplication>
 #include <QPixmap>

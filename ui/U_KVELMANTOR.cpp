@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/geometry.h"
-#include "core/messages.h"
 #include "core/optimal_height.h"
 #include "core/raschet.h"
+#include "core/texts.h"
 #include "output/file_names.h"
 #include "output/format.h"
 #include "output/opisanie.h"
@@ -29,7 +29,8 @@
 #include "ui/shown_text.h"
 #include "ui/sketch_picture.h"
 #include "ui/value_label.h"
-#include "ui/window_texts.h"
+
+namespace perekhod {
 
 namespace {
 
@@ -69,7 +70,7 @@ void Configure(TForm1& form, SketchPicture& picture, const ControlRow& row) {
 void Configure(TForm1&, QLabel& label, const ControlRow& row) {
   label.setTextFormat(Qt::PlainText);
   label.setAutoFillBackground(true);  // a label hides the sketch lines under it
-  label.setText(Shown(row.text));
+  label.setText(Shown(InitialText(row)));
   label.setAlignment(Qt::AlignTop | (row.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft));
   label.setWordWrap(row.box == LabelBox::Wrapped);
   if (row.box == LabelBox::SelfSized) label.adjustSize();
@@ -77,16 +78,16 @@ void Configure(TForm1&, QLabel& label, const ControlRow& row) {
 }
 
 void Configure(TForm1& form, EditField& field, const ControlRow& row) {
-  field.setText(Shown(row.text));
+  field.setText(Shown(InitialText(row)));
   field.setEnabled(row.enabled);
   field.setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  if (row.hint) field.setToolTip(Shown(row.hint));
+  if (row.hint) field.setToolTip(Shown(Tr(*row.hint)));
   if (const KeyFilter filter = row.keyFilter)
     field.setKeyFilter([&form, filter](QLineEdit& f, QChar& key) { (form.*filter)(f, key); });
 }
 
 void Configure(TForm1& form, QPushButton& button, const ControlRow& row) {
-  button.setText(Shown(row.text));
+  button.setText(Shown(InitialText(row)));
   button.setEnabled(row.enabled);
   button.setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   button.setAutoDefault(false);  // Enter and Escape press no button
@@ -102,7 +103,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       showBox([this](const BoxRequest& request) { return ShowModalBox(*this, request); }) {
   setObjectName(kForm1Window.name);
-  setWindowTitle(Shown(kForm1Window.caption));
+  setWindowTitle(Shown(Tr(kForm1Window.caption)));
   setWindowIcon(ProgramIcon());
   setFixedSize(kForm1Window.clientWidth, kForm1Window.clientHeight);
   move(kForm1Window.left, kForm1Window.top);
@@ -145,11 +146,11 @@ void TForm1::KeepOnScreen() {
 void TForm1::RunAction(const std::function<CheckResult()>& action) {
   try {
     if (const CheckResult failure = action()) {
-      ShowBox(BoxKind::Message, msg::kApplicationTitle, failure->message);
+      ShowBox(BoxKind::Message, Tr(Text::ApplicationTitle), failure->message);
       FieldEdit(failure->field)->setFocus(Qt::OtherFocusReason);
     }
   } catch (const PlatformError& error) {
-    ShowBox(BoxKind::Error, msg::kApplicationTitle, ErrorBoxText(error.what()));
+    ShowBox(BoxKind::Error, Tr(Text::ApplicationTitle), ErrorBoxText(error.what()));
   }
 }
 
@@ -254,7 +255,7 @@ void TForm1::ButtonFileSCRClick() {
     const std::string name = ScriptFileName(texts);
     // The caption names the file only once it is written; a failure throws past it.
     WriteScriptFile(name, data_, texts.objectSnap);
-    ButtonFileSCR->setText(Shown(ScriptButtonCaption(name)));
+    ButtonFileSCR->setText(Shown(Tr(Text::ScriptButtonDone, {name})));
     return std::nullopt;
   });
 }
@@ -263,7 +264,7 @@ void TForm1::ButtonSaveRezultClick() {
   RunAction([this]() -> CheckResult {
     const std::string name = ReportFileName(CurrentTexts());
     WriteReportFile(name, data_);
-    ButtonSaveRezult->setText(Shown(kReportButtonDoneCaption));
+    ButtonSaveRezult->setText(Shown(Tr(Text::ReportButtonDone)));
     return std::nullopt;
   });
 }
@@ -272,7 +273,7 @@ void TForm1::ButtonNewRaschetClick() {
   for (QLabel* label : {LabRk, LabRkm, LabB1, LabB2, Lab1Grad, Lab2Grad, LabelRk, LabelRkm,
                         LabelB1, LabelB2, Label1Grad, Label2Grad})
     label->hide();
-  LabelSpravka->setText(Shown(ui_text::kSpravkaAfterReset));
+  LabelSpravka->setText(Shown(Tr(Text::SpravkaAfterReset)));
   ImageRazv1->hide();
   ImageRazv2->hide();
   for (QPushButton* button :
@@ -280,13 +281,13 @@ void TForm1::ButtonNewRaschetClick() {
     button->setEnabled(false);
   SetInputFieldsEnabled(true);
   ButtonRaschetRazv->setEnabled(true);
-  ButtonFileSCR->setText(Shown(kScriptButtonInitialCaption));
-  ButtonSaveRezult->setText(Shown(kReportButtonInitialCaption));
+  ButtonFileSCR->setText(Shown(Tr(Text::ScriptButton)));
+  ButtonSaveRezult->setText(Shown(Tr(Text::ReportButton)));
 }
 
 void TForm1::ButtonAboutProgramClick() {
   const bool yes =
-      showBox(BoxRequest{BoxKind::Question, Shown(ui_text::kAboutTitle), Shown(ui_text::kAboutText)});
+      showBox(BoxRequest{BoxKind::Question, Shown(Tr(Text::AboutTitle)), Shown(Tr(Text::AboutText))});
   if (!yes) return;
   RunAction([]() -> CheckResult {
     CreateFileOpisanie();
@@ -300,7 +301,7 @@ void TForm1::ButtonShablonDXFClick() {
   dialog.exec();
 }
 
-void TForm1::FormClose() { ShowBox(BoxKind::Message, msg::kApplicationTitle, msg::kFarewell); }
+void TForm1::FormClose() { ShowBox(BoxKind::Message, Tr(Text::ApplicationTitle), Tr(Text::Farewell)); }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -322,3 +323,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
 }
+
+}  // namespace perekhod

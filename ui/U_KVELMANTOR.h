@@ -10,10 +10,13 @@
 #include "core/raschet_data.h"
 #include "ui/message_boxes.h"
 
-class EditField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace perekhod {
+
+class EditField;
 class SketchPicture;
 struct RezultTexts;
 
@@ -113,3 +116,5 @@ class TForm1 : public QWidget {
   RaschetData data_;
   bool framePlaced_ = false;  // placed again with its frame, at the first activation
 };
+
+}  // namespace perekhod

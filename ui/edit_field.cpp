@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <limits>
 
+namespace perekhod {
+
 bool TypesCharacter(const QString& text, Qt::KeyboardModifiers modifiers) {
   if (text.isEmpty() || modifiers.testFlag(Qt::ControlModifier)) return false;
   const QChar first = text.front();
@@ -47,3 +49,5 @@ void EditField::focusInEvent(QFocusEvent* event) {
   // replaces what the user chose.
   if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) selectAll();
 }
+
+}  // namespace perekhod

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 
+namespace perekhod {
+
 // True when a key press with `text` and `modifiers` types a character for the key
 // filter: a printable character or Backspace, with Ctrl not held. Everything else
 // (shortcuts, Return, Tab, Delete, Escape) is the field's own key.
@@ -36,3 +38,5 @@ class EditField : public QLineEdit {
  private:
   KeyFilter keyFilter_;
 };
+
+}  // namespace perekhod

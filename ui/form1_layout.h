@@ -3,14 +3,20 @@
 // the pattern dialog's button, in creation order, which is also their stacking order (a later control is painted
 // over an earlier one). Sizes and places are pixels of the client area at 96 dpi.
 
+#include <optional>
 #include <span>
 #include <variant>
 
-class EditField;
+#include "core/texts.h"
+
 class QChar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace perekhod {
+
+class EditField;
 class SketchPicture;
 class TForm1;
 struct Sketch;
@@ -23,7 +29,7 @@ struct FontSpec {
 
 struct WindowSettings {
   const char* name;
-  const char* caption;
+  Text caption;
   int clientWidth, clientHeight;
   int left, top;                 // the outer top-left corner on the screen
   const char* fontFamily;
@@ -51,7 +57,9 @@ struct ControlRow {
   // A self-sized label takes its caption's size in the font it gets; its width and
   // height here are those of the caption in the original font.
   int left, top, width, height;
-  const char* text = nullptr;      // caption or initial text
+  // The caption or first text: from the catalogue, or one that no language
+  // changes (a symbol such as "Dv", a field's first value).
+  std::variant<std::monostate, Text, const char*> text = {};
   const Sketch* sketch = nullptr;  // what a picture paints
   FontSpec font = kWindowFont;
   bool visible = true;             // pictures and labels
@@ -60,10 +68,15 @@ struct ControlRow {
   Align align = Align::Left;
   int tabOrder = -1;               // edit fields and buttons
   bool tabStop = false;
-  const char* hint = nullptr;      // a tool-tip shown from the start
+  std::optional<Text> hint = {};   // a tool-tip shown from the start
   Action action = nullptr;         // a button's click, a picture's mouse press
   KeyFilter keyFilter = nullptr;   // an edit field's typed characters
 };
 
 extern const WindowSettings kForm1Window;
 extern const std::span<const ControlRow> kForm1Controls;
+
+// The control's first text in the language in use; nullptr when it has none.
+const char* InitialText(const ControlRow& row);
+
+}  // namespace perekhod

@@ -3,7 +3,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/window_texts.h"
+#include "core/texts.h"
+
+namespace perekhod {
 
 bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
   QMessageBox box(&owner);
@@ -23,9 +25,11 @@ bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
       box.setIcon(QMessageBox::Question);
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setEscapeButton(QMessageBox::No);
-      box.button(QMessageBox::Yes)->setText(QString::fromUtf8(ui_text::kYesButton));
-      box.button(QMessageBox::No)->setText(QString::fromUtf8(ui_text::kNoButton));
+      box.button(QMessageBox::Yes)->setText(QString::fromUtf8(Tr(Text::YesButton)));
+      box.button(QMessageBox::No)->setText(QString::fromUtf8(Tr(Text::NoButton)));
       break;
   }
   return box.exec() == QMessageBox::Yes;
 }
+
+}  // namespace perekhod

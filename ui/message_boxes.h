@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace perekhod {
+
 enum class BoxKind { Message, Error, Question };
 
 struct BoxRequest {
@@ -18,3 +20,5 @@ struct BoxRequest {
 // Shows the box modal, owned by `owner`, until the user dismisses it. True when
 // a question box was answered Yes; false otherwise.
 bool ShowModalBox(QWidget& owner, const BoxRequest& request);
+
+}  // namespace perekhod

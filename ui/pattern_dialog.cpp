@@ -12,7 +12,7 @@
 
 #include "core/errors.h"
 #include "core/gores.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/pattern_svg.h"
@@ -22,7 +22,14 @@
 #include "ui/pattern_view.h"
 #include "ui/shown_text.h"
 
+namespace perekhod {
+
 namespace {
+
+// The fields' first values: no allowance, a sheet of 1250 × 2500 mm.
+constexpr const char* kFirstSeam = "0";
+constexpr const char* kFirstSheetWidth = "1250";
+constexpr const char* kFirstSheetLength = "2500";
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
@@ -36,17 +43,17 @@ std::variant<Sheet, GoreInputFailure> SheetOf(const QLineEdit* width, const QLin
 PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const FieldTexts& texts,
                              const ShowBox& showBox)
     : QDialog(parent), data_(data), texts_(texts), showBox_(showBox) {
-  setWindowTitle(Shown(pattern_text::kTitle));
+  setWindowTitle(Shown(Tr(Text::PatternTitle)));
   setSizeGripEnabled(true);
 
   view = new PatternView(this);
   segments = new QSpinBox(this);
   segments->setRange(1, kMaxSegments);
-  seam = new QLineEdit(Shown(pattern_text::kDefaultSeam), this);
-  sheetWidth = new QLineEdit(Shown(pattern_text::kDefaultSheetWidth), this);
-  sheetLength = new QLineEdit(Shown(pattern_text::kDefaultSheetLength), this);
+  seam = new QLineEdit(QString::fromLatin1(kFirstSeam), this);
+  sheetWidth = new QLineEdit(QString::fromLatin1(kFirstSheetWidth), this);
+  sheetLength = new QLineEdit(QString::fromLatin1(kFirstSheetLength), this);
   for (QLineEdit* field : {seam, sheetWidth, sheetLength}) field->setMaximumWidth(80);
-  fitSheet = new QPushButton(Shown(pattern_text::kFitSheet), this);
+  fitSheet = new QPushButton(Shown(Tr(Text::FitSheetButton)), this);
   problem = new QLabel(this);
   problem->setTextFormat(Qt::PlainText);
   QPalette warning = problem->palette();
@@ -54,21 +61,21 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   problem->setPalette(warning);
   selfCheck = new QLabel(this);
   selfCheck->setTextFormat(Qt::PlainText);
-  saveDxf = new QPushButton(Shown(pattern_text::kSaveDxf), this);
-  savePdf = new QPushButton(Shown(pattern_text::kSavePdf), this);
-  saveSvg = new QPushButton(Shown(pattern_text::kSaveSvg), this);
-  auto* close = new QPushButton(Shown(pattern_text::kClose), this);
+  saveDxf = new QPushButton(Shown(Tr(Text::SaveDxfButton)), this);
+  savePdf = new QPushButton(Shown(Tr(Text::SavePdfButton)), this);
+  saveSvg = new QPushButton(Shown(Tr(Text::SaveSvgButton)), this);
+  auto* close = new QPushButton(Shown(Tr(Text::CloseButton)), this);
   for (QPushButton* button : {fitSheet, saveDxf, savePdf, saveSvg, close})
     button->setAutoDefault(false);
 
   auto* inputs = new QHBoxLayout;
-  inputs->addWidget(new QLabel(Shown(pattern_text::kSegments), this));
+  inputs->addWidget(new QLabel(Shown(Tr(Text::SegmentsLabel)), this));
   inputs->addWidget(segments);
   inputs->addSpacing(12);
-  inputs->addWidget(new QLabel(Shown(pattern_text::kSeam), this));
+  inputs->addWidget(new QLabel(Shown(Tr(Text::SeamLabel)), this));
   inputs->addWidget(seam);
   inputs->addSpacing(12);
-  inputs->addWidget(new QLabel(Shown(pattern_text::kSheet), this));
+  inputs->addWidget(new QLabel(Shown(Tr(Text::SheetLabel)), this));
   inputs->addWidget(sheetWidth);
   inputs->addWidget(new QLabel(QStringLiteral("×"), this));
   inputs->addWidget(sheetLength);
@@ -178,10 +185,12 @@ void PatternDialog::Save(std::string_view extension,
   try {
     write(name, *pattern);
   } catch (const PlatformError& error) {
-    showBox_(BoxRequest{BoxKind::Error, Shown(msg::kApplicationTitle),
+    showBox_(BoxRequest{BoxKind::Error, Shown(Tr(Text::ApplicationTitle)),
                         Shown(ErrorBoxText(error.what()))});
     return;
   }
-  showBox_(BoxRequest{BoxKind::Message, Shown(msg::kApplicationTitle),
+  showBox_(BoxRequest{BoxKind::Message, Shown(Tr(Text::ApplicationTitle)),
                       Shown(WrittenFileMessage(name))});
 }
+
+}  // namespace perekhod

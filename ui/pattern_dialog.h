@@ -19,6 +19,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+
+namespace perekhod {
+
 class PatternView;
 
 class PatternDialog : public QDialog {
@@ -56,3 +59,5 @@ class PatternDialog : public QDialog {
   const FieldTexts& texts_;
   const ShowBox& showBox_;
 };
+
+}  // namespace perekhod

@@ -2,6 +2,8 @@
 
 #include "output/format.h"
 
+namespace perekhod {
+
 std::vector<std::string> PatternDimensionLines(const FlatPattern& pattern,
                                                const RaschetData& data) {
   using notation::F2;
@@ -24,3 +26,5 @@ std::string SelfCheckFailedLine(const std::string& message) {
 std::string WrittenFileMessage(const std::string& fileName) {
   return "Записан файл «" + fileName + "».";
 }
+
+}  // namespace perekhod

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <variant>
 
+namespace perekhod {
+
 namespace {
 
 constexpr int kMargin = 12;  // pixels around the drawing
@@ -87,3 +89,5 @@ void PatternView::paintEvent(QPaintEvent*) {
     painter.drawLine(map.map(QLineF(At(pattern_->mark->from), At(pattern_->mark->to))));
   }
 }
+
+}  // namespace perekhod

@@ -14,6 +14,8 @@
 
 #include "core/flat_pattern.h"
 
+namespace perekhod {
+
 // The contour as one closed path in the drawing's millimetres (y up): its lines as
 // lines, its arcs as the model's Bézier pieces.
 QPainterPath ContourPath(const Contour& contour);
@@ -44,3 +46,5 @@ class PatternView : public QWidget {
   std::optional<FlatPattern> pattern_;
   QStringList lines_;
 };
+
+}  // namespace perekhod

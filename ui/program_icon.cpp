@@ -5,6 +5,8 @@
 #include "ui/icons/perekhod-16.xpm"
 #include "ui/icons/perekhod-32.xpm"
 
+namespace perekhod {
+
 QImage ProgramIconImage(int size) {
   switch (size) {
     case 32: return QImage(perekhod_32_xpm);
@@ -18,3 +20,5 @@ QIcon ProgramIcon() {
   for (int size : {32, 16}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
   return icon;
 }
+
+}  // namespace perekhod

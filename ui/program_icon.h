@@ -5,7 +5,11 @@
 #include <QIcon>
 #include <QImage>
 
+namespace perekhod {
+
 // The drawing at 32 or 16 pixels; any other size gives a null image.
 QImage ProgramIconImage(int size);
 // Both sizes as one icon.
 QIcon ProgramIcon();
+
+}  // namespace perekhod

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace perekhod {
+
 bool InstallQtTranslations(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
   if (!translator->load(QStringLiteral("qtbase_ru"),
@@ -13,3 +15,5 @@ bool InstallQtTranslations(QCoreApplication& application) {
   }
   return QCoreApplication::installTranslator(translator);
 }
+
+}  // namespace perekhod

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace perekhod {
+
 namespace {
 
 // The start of an extent `size` long from `start`, moved into [areaStart, areaStart + areaSize).
@@ -16,3 +18,5 @@ QPoint PositionOnScreen(const QRect& frame, const QRect& available) {
   return {FitStart(frame.x(), frame.width(), available.x(), available.width()),
           FitStart(frame.y(), frame.height(), available.y(), available.height())};
 }
+
+}  // namespace perekhod

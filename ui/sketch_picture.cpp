@@ -7,6 +7,8 @@
 
 #include "ui/sketches.h"
 
+namespace perekhod {
+
 SketchPicture::SketchPicture(QWidget* parent) : QWidget(parent) {}
 
 void SketchPicture::setSketch(const Sketch* sketch) {
@@ -55,3 +57,5 @@ void SketchPicture::mousePressEvent(QMouseEvent* event) {
   }
   QWidget::mousePressEvent(event);
 }
+
+}  // namespace perekhod

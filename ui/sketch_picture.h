@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace perekhod {
+
 struct Sketch;
 
 class SketchPicture : public QWidget {
@@ -23,3 +25,5 @@ class SketchPicture : public QWidget {
   const Sketch* sketch_ = nullptr;
   std::function<void()> mouseDown_;
 };
+
+}  // namespace perekhod

@@ -1,5 +1,7 @@
 #include "ui/sketches.h"
 
+namespace perekhod {
+
 namespace {
 
 // The transition lying on its side: small end left, large end right, the large
@@ -146,3 +148,5 @@ constinit const Sketch kTransitionSketch{kTransitionLines, kTransitionDots, kTra
                                kTransitionArrows, 10, 3.4};
 constinit const Sketch kRazv1Sketch{kRazv1Lines, kRazv1Dots, kRazv1Arcs, kRazv1Arrows, 15, 5};
 constinit const Sketch kRazv2Sketch{kRazv2Lines, kRazv2Dots, kRazv2Arcs, kRazv2Arrows, 11, 3.7};
+
+}  // namespace perekhod

@@ -10,6 +10,8 @@
 
 #include <span>
 
+namespace perekhod {
+
 struct SketchLine {
   int x1, y1, x2, y2;
 };
@@ -42,3 +44,5 @@ struct Sketch {
 extern const Sketch kTransitionSketch;  // ImagePerexod: the transition on its side
 extern const Sketch kRazv1Sketch;       // ImageRazv1: the type-1 development
 extern const Sketch kRazv2Sketch;       // ImageRazv2: the type-2 development
+
+}  // namespace perekhod

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+namespace perekhod {
+
 struct LabelValue {
   QString shown;
   QString toolTip;
@@ -17,3 +19,5 @@ struct LabelValue {
 // whole text on a line of its own when the text is elided.
 LabelValue FitLabelValue(const QString& text, const QString& hint, const QFontMetrics& metrics,
                          int width, Qt::Alignment alignment);
+
+}  // namespace perekhod

@@ -10,6 +10,8 @@
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 
+using namespace perekhod;
+
 namespace {
 
 ParsedArguments Parse(std::vector<std::string> args) {

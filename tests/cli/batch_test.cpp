@@ -9,6 +9,8 @@
 #include "cli/batch.h"
 #include "cli/csv_table.h"
 
+using namespace perekhod;
+
 namespace {
 
 using Cells = std::vector<std::string>;

@@ -32,6 +32,8 @@
 #include "output/rezult_texts.h"
 #include "output/script.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -215,14 +217,14 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind(kUsageFirstLine, 0), 0u) << help.out;
   EXPECT_NE(help.out.find("--version"), std::string::npos);
-  // The README shows the same text, indented as a code block.
+  // The command line's guide shows the same text, indented as a code block.
   std::string indented;
   for (std::size_t start = 0; start < help.out.size();) {
     const std::size_t end = help.out.find('\n', start) + 1;
     indented += "    " + help.out.substr(start, end - start);
     start = end;
   }
-  EXPECT_NE(Slurp(std::getenv("PEREKHOD_README")).find(indented), std::string::npos) << indented;
+  EXPECT_NE(Slurp(std::getenv("PEREKHOD_CLI_GUIDE")).find(indented), std::string::npos) << indented;
   const Outcome shortHelp = Run({"--dv", "5", "-h"});
   EXPECT_EQ(shortHelp.status, 0);
   EXPECT_EQ(shortHelp.out, help.out);

@@ -7,6 +7,8 @@
 
 #include "cli/json_output.h"
 
+using namespace perekhod;
+
 namespace {
 
 TEST(JsonNumber, IsTheShortestTextOfTheDouble) {

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "core/messages.h"
+#include "core/texts.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -23,30 +25,30 @@ FieldTexts With(const char* dv, const char* dn, const char* h, const char* s,
 TEST(Checks, RunInOrderWithTheirMessagesAndFocus) {
   const Case cases[] = {
       {"initial values", FieldTexts{}, nullptr, Field::EditS},
-      {"S empty", With("200", "400", "300", ""), msg::kEnterS, Field::EditS},
-      {"S lone point", With("200", "400", "300", "."), msg::kEnterS, Field::EditS},
+      {"S empty", With("200", "400", "300", ""), Tr(Text::EnterS), Field::EditS},
+      {"S lone point", With("200", "400", "300", "."), Tr(Text::EnterS), Field::EditS},
       {"S 0.1 passes", With("200", "400", "300", "0.1"), nullptr, Field::EditS},
-      {"S 0.09", With("200", "400", "300", "0.09"), msg::kMinS, Field::EditS},
-      {"S and Dv wrong: S first", With("", "400", "300", "0.09"), msg::kMinS, Field::EditS},
-      {"Dv empty", With("", "400", "300", "0.5"), msg::kEnterDv, Field::EditDv},
+      {"S 0.09", With("200", "400", "300", "0.09"), Tr(Text::MinS), Field::EditS},
+      {"S and Dv wrong: S first", With("", "400", "300", "0.09"), Tr(Text::MinS), Field::EditS},
+      {"Dv empty", With("", "400", "300", "0.5"), Tr(Text::EnterDv), Field::EditDv},
       {"Dv 1.1 passes", With("1.1", "400", "300", "0.5"), nullptr, Field::EditS},
-      {"Dv 1.09", With("1.09", "400", "300", "0.5"), msg::kIncreaseDv, Field::EditDv},
-      {"Dn empty", With("200", "", "300", "0.5"), msg::kEnterDn, Field::EditDn},
-      {"Dn below Dv", With("200", "100", "300", "0.5"), msg::kIncreaseDn, Field::EditDn},
+      {"Dv 1.09", With("1.09", "400", "300", "0.5"), Tr(Text::IncreaseDv), Field::EditDv},
+      {"Dn empty", With("200", "", "300", "0.5"), Tr(Text::EnterDn), Field::EditDn},
+      {"Dn below Dv", With("200", "100", "300", "0.5"), Tr(Text::IncreaseDn), Field::EditDn},
       {"Dn - Dv on the bound", With("200", "201", "300", "0.5"), nullptr, Field::EditS},
-      {"Dn - Dv below the bound", With("200", "200.9", "300", "0.5"), msg::kIncreaseDn,
+      {"Dn - Dv below the bound", With("200", "200.9", "300", "0.5"), Tr(Text::IncreaseDn),
        Field::EditDn},
-      {"H lone point", With("200", "400", ".", "0.5"), msg::kEnterH, Field::EditH},
+      {"H lone point", With("200", "400", ".", "0.5"), Tr(Text::EnterH), Field::EditH},
       {"H on the bound", With("200", "400", "1", "0.5"), nullptr, Field::EditS},
-      {"H below the bound", With("200", "400", "0.99", "0.5"), msg::kIncreaseH, Field::EditH},
+      {"H below the bound", With("200", "400", "0.99", "0.5"), Tr(Text::IncreaseH), Field::EditH},
       {"object snap 0", With("200", "400", "300", "0.5", "0"), nullptr, Field::EditS},
-      {"object snap empty", With("200", "400", "300", "0.5", ""), msg::kEnterObjectSnap,
+      {"object snap empty", With("200", "400", "300", "0.5", ""), Tr(Text::EnterObjectSnap),
        Field::EditObjectSnap},
       {"object snap with a blank", With("200", "400", "300", "0.5", "15359 _erase"),
-       msg::kObjectSnapDigits, Field::EditObjectSnap},
+       Tr(Text::ObjectSnapDigits), Field::EditObjectSnap},
       {"object snap with a line break", With("200", "400", "300", "0.5", "1\r\n_quit"),
-       msg::kObjectSnapDigits, Field::EditObjectSnap},
-      {"object snap with a sign", With("200", "400", "300", "0.5", "-1"), msg::kObjectSnapDigits,
+       Tr(Text::ObjectSnapDigits), Field::EditObjectSnap},
+      {"object snap with a sign", With("200", "400", "300", "0.5", "-1"), Tr(Text::ObjectSnapDigits),
        Field::EditObjectSnap},
       {"pasted blanks and sign pass", With(" 200 ", "+4E2", "300.", "5E-1"), nullptr,
        Field::EditS},
@@ -94,7 +96,7 @@ TEST(Checks, PlatformFailuresStopAtTheirField) {
     RunChecks(big, With("1E500", "400", "300", "0.5"));
     ADD_FAILURE() << "no overflow";
   } catch (const PlatformError& e) {
-    EXPECT_STREQ(e.what(), msg::kOverflow);
+    EXPECT_STREQ(e.what(), Tr(Text::Overflow));
   }
   EXPECT_EQ(big.Dv, 7);  // an overflowing value is never stored
 }
@@ -103,7 +105,7 @@ TEST(Checks, TinyValuesUnderflowSilently) {
   RaschetData data;
   const CheckResult result = ObrabS(data, "1E-400");
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->message, msg::kMinS);
+  EXPECT_EQ(result->message, Tr(Text::MinS));
   EXPECT_EQ(data.S, 0);
 }
 

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "core/gores.h"
-#include "core/messages.h"
+#include "core/raschet.h"
+#include "core/texts.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -150,17 +152,17 @@ TEST(FlatPatternSelfCheck, EachBrokenInvariantIsReported) {
     void (*breakIt)(FlatPattern&, RaschetData&);
   };
   const Fault faults[] = {
-      {"a corner moved", msg::kSelfCheckOpen,
+      {"a corner moved", Tr(Text::SelfCheckOpen),
        [](FlatPattern& p, RaschetData&) { std::get<Line>(p.cut.edges[3]).to.x += 1e-3L; }},
-      {"an edge missing", msg::kSelfCheckEdges, [](FlatPattern& p, RaschetData&) { p.cut.edges.pop_back(); }},
-      {"the arcs too short", msg::kSelfCheckArcs,
+      {"an edge missing", Tr(Text::SelfCheckEdges), [](FlatPattern& p, RaschetData&) { p.cut.edges.pop_back(); }},
+      {"the arcs too short", Tr(Text::SelfCheckArcs),
        [](FlatPattern& p, RaschetData&) { p.outer.sweep *= 1 - 1e-9L; }},
-      {"a record of another diameter", msg::kSelfCheckArcs, [](FlatPattern&, RaschetData& r) { r.DnNeutral += 0.01; }},
-      {"a cut arc of another radius", msg::kSelfCheckOpen,
+      {"a record of another diameter", Tr(Text::SelfCheckArcs), [](FlatPattern&, RaschetData& r) { r.DnNeutral += 0.01; }},
+      {"a cut arc of another radius", Tr(Text::SelfCheckOpen),
        [](FlatPattern& p, RaschetData&) { std::get<Arc>(p.cut.edges[2]).radius += 1e-6L; }},
-      {"finished arcs apart from the cut", msg::kSelfCheckArcs,
+      {"finished arcs apart from the cut", Tr(Text::SelfCheckArcs),
        [](FlatPattern& p, RaschetData&) { p.outer.start += 1e-3L; }},
-      {"the whole pattern moved", msg::kSelfCheckFrame,
+      {"the whole pattern moved", Tr(Text::SelfCheckFrame),
        [](FlatPattern& p, RaschetData&) {
          p.centre.x += 0.5;
          for (Arc* a : {&p.outer, &p.inner, &std::get<Arc>(p.cut.edges[0]), &std::get<Arc>(p.cut.edges[2])})
@@ -170,9 +172,9 @@ TEST(FlatPatternSelfCheck, EachBrokenInvariantIsReported) {
            l->to.x += 0.5;
          }
        }},
-      {"a mark with no allowance", msg::kSelfCheckSeam,
+      {"a mark with no allowance", Tr(Text::SelfCheckSeam),
        [](FlatPattern& p, RaschetData&) { p.mark = std::get<Line>(p.cut.edges[1]); }},
-      {"a blank of another width", msg::kSelfCheckExtent, [](FlatPattern&, RaschetData& r) { r.B1 += 0.01; }},
+      {"a blank of another width", Tr(Text::SelfCheckExtent), [](FlatPattern&, RaschetData& r) { r.B1 += 0.01; }},
   };
   for (const auto& f : faults) {
     SCOPED_TRACE(f.what);
@@ -183,7 +185,7 @@ TEST(FlatPatternSelfCheck, EachBrokenInvariantIsReported) {
       VerifyFlatPattern(p, r);
       ADD_FAILURE() << "passed";
     } catch (const PlatformError& e) {
-      EXPECT_EQ(e.what(), std::string(msg::kSelfCheckFailed) + f.message);
+      EXPECT_EQ(e.what(), Tr(Text::SelfCheckFailed, {f.message}));
     }
   }
 }

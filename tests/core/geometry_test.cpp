@@ -7,7 +7,9 @@
 
 #include "core/checks.h"
 #include "core/errors.h"
-#include "core/messages.h"
+#include "core/texts.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -125,7 +127,7 @@ TEST(Development, ExtremeInputsStopWithOverflowAndNeverStoreInfinity) {
       OpredTipaRazv(d);
       ADD_FAILURE() << "no overflow";
     } catch (const PlatformError& e) {
-      EXPECT_STREQ(e.what(), msg::kOverflow);
+      EXPECT_STREQ(e.what(), Tr(Text::Overflow));
     }
     for (double v : {d.Rk, d.Rkm, d.A, d.B1, d.B2, d.BlankArea, d.RazvArea}) {
       EXPECT_TRUE(std::isfinite(v));

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "core/raschet.h"
-#include "core/messages.h"
+#include "core/texts.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -27,7 +29,7 @@ TEST(GoreInputs, SegmentsAreAWholeNumberFromOneToAHundred) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSegments(c.text);
     if (c.expected == 0) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{msg::kSegmentsWhole, GoreInput::Segments}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(Text::SegmentsWhole), GoreInput::Segments}));
     } else {
       EXPECT_EQ(std::get<int>(result), c.expected);
     }
@@ -41,9 +43,9 @@ TEST(GoreInputs, SeamIsANonNegativeNumber) {
     const char* message;  // nullptr: admitted
   } cases[] = {{"0", 0, nullptr},          {"5", 5, nullptr},
                {" 2.5", 2.5L, nullptr},    {"-0", 0, nullptr},
-               {"0.1", 0.1, nullptr},      {"-1", 0, msg::kSeamNegative},
-               {"", 0, msg::kSeamNumber},  {"5 mm", 0, msg::kSeamNumber},
-               {"1E400", 0, msg::kSeamNumber}};
+               {"0.1", 0.1, nullptr},      {"-1", 0, Tr(Text::SeamNegative)},
+               {"", 0, Tr(Text::SeamNumber)},  {"5 mm", 0, Tr(Text::SeamNumber)},
+               {"1E400", 0, Tr(Text::SeamNumber)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSeam(c.text);
@@ -69,7 +71,7 @@ TEST(GoreInputs, SheetIsWidthSignLengthWithBothPositive) {
     SCOPED_TRACE(c.text);
     const auto result = ParseSheet(c.text);
     if (c.width == 0) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{msg::kSheetFormat, GoreInput::Sheet}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(Text::SheetFormat), GoreInput::Sheet}));
     } else {
       EXPECT_EQ(std::get<Sheet>(result).width, c.width);
       EXPECT_EQ(std::get<Sheet>(result).length, c.length);
@@ -95,11 +97,11 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   } cases[] = {
       {{1, 0}, nullptr},
       {{8, std::nextafter(limit, 0.0L)}, nullptr},
-      {{8, limit}, msg::kSeamReachesEdge},
-      {{1, rkm}, msg::kSeamReachesEdge},
-      {{1, -0.5L}, msg::kSeamNegative},
-      {{0, 0}, msg::kSegmentsWhole},
-      {{101, 0}, msg::kSegmentsWhole},
+      {{8, limit}, Tr(Text::SeamReachesEdge)},
+      {{1, rkm}, Tr(Text::SeamReachesEdge)},
+      {{1, -0.5L}, Tr(Text::SeamNegative)},
+      {{0, 0}, Tr(Text::SegmentsWhole)},
+      {{101, 0}, Tr(Text::SegmentsWhole)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.gore.segments) + " / " + std::to_string(static_cast<double>(c.gore.seam)));
@@ -155,9 +157,9 @@ TEST(SheetFit, SaysWhyNoCountFits) {
     long double seam;
     const char* message;
   } cases[] = {
-      {"the radial edge is longer than the sheet", {300, 310}, 0, msg::kSheetEdgeTooLong},
-      {"even 100 gores are too wide", {5, 5000}, 0, msg::kSheetTooSmall},
-      {"only gores too narrow for the allowance would fit", {60, 5000}, 25, msg::kSheetSeamTooWide},
+      {"the radial edge is longer than the sheet", {300, 310}, 0, Tr(Text::SheetEdgeTooLong)},
+      {"even 100 gores are too wide", {5, 5000}, 0, Tr(Text::SheetTooSmall)},
+      {"only gores too narrow for the allowance would fit", {60, 5000}, 25, Tr(Text::SheetSeamTooWide)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

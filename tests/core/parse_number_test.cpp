@@ -7,6 +7,8 @@
 
 #include "core/errors.h"
 
+using namespace perekhod;
+
 namespace {
 
 struct Valid {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace perekhod;
+
 namespace {
 
 using Function = long double (*)(long double);

@@ -8,6 +8,8 @@
 
 #include "output/cp1251.h"
 
+using namespace perekhod;
+
 namespace {
 
 // The code point that the C library's converter gives for one Windows-1251 byte,

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace perekhod;
+
 namespace {
 
 TEST(Cp1251, EncodesTheProgramsTextsAndReplacesTheRest) {

@@ -12,6 +12,8 @@
 #include "core/geometry.h"
 #include "output/dxf.h"
 
+using namespace perekhod;
+
 namespace {
 
 struct Case {

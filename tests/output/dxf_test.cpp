@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/raschet.h"
 #include "core/errors.h"
-#include "core/messages.h"
+#include "core/raschet.h"
+#include "core/texts.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -65,9 +67,9 @@ TEST_F(DxfFile, NothingIsWrittenForARefusedSplitOrABrokenInvariant) {
     double b1Error;
     std::string message;
   } cases[] = {
-      {"no room for the allowance", {100, 50}, 0, msg::kSeamReachesEdge},
+      {"no room for the allowance", {100, 50}, 0, Tr(Text::SeamReachesEdge)},
       {"a record whose blank is not the pattern's extent", {}, 0.5,
-       std::string(msg::kSelfCheckFailed) + msg::kSelfCheckExtent},
+       Tr(Text::SelfCheckFailed, {Tr(Text::SelfCheckExtent)})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -28,6 +28,8 @@
 #include "tests/file_size_limit.h"
 #include "tests/output/in_temp_dir.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;

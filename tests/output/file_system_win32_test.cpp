@@ -14,6 +14,8 @@
 #include "output/text_file.h"
 #include "tests/output/in_temp_dir.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;

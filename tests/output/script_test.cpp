@@ -10,6 +10,8 @@
 #include "core/geometry.h"
 #include "output/script.h"
 
+using namespace perekhod;
+
 namespace {
 
 RaschetData Calculated(const FieldTexts& texts) {

@@ -27,6 +27,8 @@
 #include "output/template_layout.h"
 #include "output/template_pdf.h"
 
+using namespace perekhod;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/raschet.h"
 #include "core/geometry.h"
+#include "core/raschet.h"
+#include "core/texts.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
 #include "output/format.h"
@@ -16,6 +17,8 @@
 #include "output/rezult_texts.h"
 #include "output/script.h"
 #include "tests/output/in_temp_dir.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -37,7 +40,7 @@ TEST(FileNames, JoinTheRawTextsUnchanged) {
   FieldTexts t;
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.5.scr");
   EXPECT_EQ(ReportFileName(t), "Расчет перехода 400x200x300x0.5.txt");
-  EXPECT_EQ(ScriptButtonCaption(ScriptFileName(t)), "Файл  \"400x200x300x0.5.scr\"");
+  EXPECT_EQ(Tr(Text::ScriptButtonDone, {ScriptFileName(t)}), "Файл  \"400x200x300x0.5.scr\"");
   EXPECT_EQ(DrawingFileName(t, 1, ".dxf"), "400x200x300x0.5.dxf");
   EXPECT_EQ(DrawingFileName(t, 4, ".dxf"), "400x200x300x0.5_4seg.dxf");
   EXPECT_EQ(DrawingFileName(t, 12, ".pdf"), "400x200x300x0.5_12seg.pdf");

@@ -29,7 +29,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 class Form1Test : public ::testing::Test {
  protected:
   Form1Test() {
-    form.showBox = [this](const BoxRequest& request) {
+    form.showBox = [this](const perekhod::BoxRequest& request) {
       boxes.push_back(request);
       return answerYes;
     };
@@ -59,8 +59,8 @@ class Form1Test : public ::testing::Test {
            !form.ButtonShablonDXF->isEnabled() && !form.ImageRazv1->isVisible() && !form.ImageRazv2->isVisible();
   }
 
-  TForm1 form;
-  std::vector<BoxRequest> boxes;
+  perekhod::TForm1 form;
+  std::vector<perekhod::BoxRequest> boxes;
   bool answerYes = false;
 };
 

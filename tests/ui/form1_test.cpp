@@ -21,13 +21,15 @@
 #include <unistd.h>
 
 #include "core/raschet.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
 #include "tests/file_size_limit.h"
 #include "tests/ui/form1_fixture.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -401,7 +403,7 @@ TEST_F(Form1Test, FailedCheckShowsItsMessageAndFocusesItsField) {
       {"no object snap", "200", "400", "300", "0.5", "",
        "Введите число, определяющее набор привязок!", "EditObjectSnap"},
       {"pasted object snap with a letter", "200", "400", "300", "0.5", "12a",
-       msg::kObjectSnapDigits, "EditObjectSnap"},
+       Tr(Text::ObjectSnapDigits), "EditObjectSnap"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

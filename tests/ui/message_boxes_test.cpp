@@ -11,6 +11,8 @@
 
 #include "ui/message_boxes.h"
 
+using namespace perekhod;
+
 namespace {
 
 struct Seen {

@@ -20,14 +20,16 @@
 #include <vector>
 
 #include "core/gores.h"
-#include "core/messages.h"
 #include "core/raschet.h"
+#include "core/texts.h"
 #include "output/dxf.h"
 #include "output/pattern_svg.h"
 #include "output/template_pdf.h"
 #include "tests/ui/form1_fixture.h"
 #include "ui/pattern_dialog.h"
 #include "ui/pattern_view.h"
+
+using namespace perekhod;
 
 namespace {
 
@@ -149,7 +151,7 @@ TEST_F(PatternDialogTest, FitSheetSetsTheLeastNumberOfGoresOrSaysWhyNoneFits) {
       {"1250", "2500", "0", {1250, 2500}, 0, nullptr},
       {"600", "400", "0", {600, 400}, 0, nullptr},
       {"400", "600", "15", {400, 600}, 15, nullptr},
-      {"300", "300", "0", {300, 300}, 0, msg::kSheetEdgeTooLong},
+      {"300", "300", "0", {300, 300}, 0, Tr(Text::SheetEdgeTooLong)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.width) + "x" + row.length);
@@ -244,12 +246,12 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
     bool fit;      // "Подобрать" may still look for a count that admits the allowance
   };
   const Row rows[] = {
-      {"allowance not a number", "1 мм", "1250", "2500", msg::kSeamNumber, false, false},
-      {"negative allowance", "-1", "1250", "2500", msg::kSeamNegative, false, false},
-      {"allowance reaching the other edge", "5000", "1250", "2500", msg::kSeamReachesEdge, false,
+      {"allowance not a number", "1 мм", "1250", "2500", Tr(Text::SeamNumber), false, false},
+      {"negative allowance", "-1", "1250", "2500", Tr(Text::SeamNegative), false, false},
+      {"allowance reaching the other edge", "5000", "1250", "2500", Tr(Text::SeamReachesEdge), false,
        true},
-      {"sheet of no width", "0", "0", "2500", msg::kSheetFormat, true, false},
-      {"sheet length not a number", "0", "1250", "", msg::kSheetFormat, true, false},
+      {"sheet of no width", "0", "0", "2500", Tr(Text::SheetFormat), true, false},
+      {"sheet length not a number", "0", "1250", "", Tr(Text::SheetFormat), true, false},
   };
   dialog->segments->setValue(4);
   for (const Row& row : rows) {

@@ -9,6 +9,8 @@
 
 #include "ui/qt_translations.h"
 
+using namespace perekhod;
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {

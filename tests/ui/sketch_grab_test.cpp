@@ -5,6 +5,8 @@
 
 #include "tests/ui/form1_fixture.h"
 
+using namespace perekhod;
+
 namespace {
 
 // A black line pixel within a pixel of (x, y); rasterisation may move a line by one.

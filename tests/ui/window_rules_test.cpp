@@ -9,6 +9,8 @@
 #include "ui/screen_place.h"
 #include "ui/value_label.h"
 
+using namespace perekhod;
+
 namespace {
 
 TEST(PositionOnScreen, KeepsAFittingPlaceAndMovesJustEnoughOtherwise) {
