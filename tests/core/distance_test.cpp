@@ -6,11 +6,9 @@
 #include <random>
 #include <string>
 
-namespace {
+using namespace perekhod;
 
-using perekhod::Distance;
-using perekhod::Encloses;
-using perekhod::Prepare;
+namespace {
 
 constexpr long double kPi = 3.1415926535897932385L;
 
