@@ -168,6 +168,28 @@ long double Turn(Point p, const Bow& bow) {
   return chord < 0 ? chord : chord - 2 * fp::kPi;
 }
 
+// A bound below the distance of two pieces, from their circles alone: the
+// distance between two circles, or between a circle and the nearest and
+// farthest points of a segment.
+long double CircleBound(const Segment&, const Segment&) { return 0; }
+long double CircleBound(const Segment& s, const Bow& b) {
+  const long double nearest = PointToSegment(b.centre, s);
+  const long double farthest = std::max(Between(b.centre, s.from), Between(b.centre, s.to));
+  return std::max(nearest - b.radius, b.radius - farthest);
+}
+long double CircleBound(const Bow& b, const Segment& s) { return CircleBound(s, b); }
+long double CircleBound(const Bow& a, const Bow& b) {
+  const long double d = Between(a.centre, b.centre);
+  return std::max(d - a.radius - b.radius, std::fabs(a.radius - b.radius) - d);
+}
+
+// Whether two pieces are nearer than `gap`.
+bool Nearer(const Piece& a, const Piece& b, long double gap) {
+  if (Distance(BoxOf(a), BoxOf(b)) >= gap) return false;
+  if (std::visit([](const auto& p, const auto& q) { return CircleBound(p, q); }, a, b) >= gap) return false;
+  return Distance(a, b) < gap;
+}
+
 bool Inside(const Box& inner, const Box& outer) {
   return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY &&
          inner.maxY <= outer.maxY;
@@ -216,25 +238,84 @@ Outline Prepare(const Contour& contour) {
   return outline;
 }
 
+Piece Moved(const Piece& piece, Point offset) {
+  return std::visit(Overloaded{
+                        [&](const Segment& s) -> Piece {
+                          return Segment{Sum(s.from, offset), Sum(s.to, offset), Moved(s.box, offset)};
+                        },
+                        [&](const Bow& b) -> Piece {
+                          Bow moved = b;
+                          moved.centre = Sum(b.centre, offset);
+                          moved.from = Sum(b.from, offset);
+                          moved.to = Sum(b.to, offset);
+                          moved.box = Moved(b.box, offset);
+                          return moved;
+                        },
+                    },
+                    piece);
+}
+
 Outline Moved(const Outline& outline, Point offset) {
-  Outline moved{outline.pieces, Moved(outline.box, offset)};
-  for (Piece& piece : moved.pieces) {
-    std::visit(Overloaded{
-                   [&](Segment& s) {
-                     s.from = Sum(s.from, offset);
-                     s.to = Sum(s.to, offset);
-                     s.box = Moved(s.box, offset);
-                   },
-                   [&](Bow& b) {
-                     b.centre = Sum(b.centre, offset);
-                     b.from = Sum(b.from, offset);
-                     b.to = Sum(b.to, offset);
-                     b.box = Moved(b.box, offset);
-                   },
-               },
-               piece);
-  }
+  Outline moved{{}, Moved(outline.box, offset)};
+  moved.pieces.reserve(outline.pieces.size());
+  for (const Piece& piece : outline.pieces) moved.pieces.push_back(Moved(piece, offset));
   return moved;
+}
+
+Point Turned(Point p, int quarterTurns) {
+  switch (quarterTurns & 3) {
+    case 0: return p;
+    case 1: return {-p.y, p.x};
+    case 2: return {-p.x, -p.y};
+    default: return {p.y, -p.x};
+  }
+}
+
+Box Turned(const Box& box, int quarterTurns) {
+  const Point a = Turned(Point{box.minX, box.minY}, quarterTurns);
+  const Point b = Turned(Point{box.maxX, box.maxY}, quarterTurns);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+Outline Turned(const Outline& outline, int quarterTurns) {
+  Outline turned{{}, Turned(outline.box, quarterTurns)};
+  for (const Piece& piece : outline.pieces) {
+    turned.pieces.push_back(std::visit(
+        Overloaded{
+            [&](const Segment& s) -> Piece {
+              return Segment{Turned(s.from, quarterTurns), Turned(s.to, quarterTurns), Turned(s.box, quarterTurns)};
+            },
+            [&](const Bow& b) -> Piece {
+              Bow t = b;
+              t.centre = Turned(b.centre, quarterTurns);
+              t.from = Turned(b.from, quarterTurns);
+              t.to = Turned(b.to, quarterTurns);
+              t.low = Turned(b.low, quarterTurns);
+              t.high = Turned(b.high, quarterTurns);
+              t.box = Turned(b.box, quarterTurns);
+              return t;
+            },
+        },
+        piece));
+  }
+  return turned;
+}
+
+long double SignedArea(const Outline& outline) {
+  // Green's theorem: half the integral of x dy − y dx along every edge. Along an
+  // arc it is r²·sweep plus the centre's share, cx·Δy − cy·Δx.
+  long double twice = 0;
+  for (const Piece& piece : outline.pieces) {
+    twice += std::visit(Overloaded{
+                            [](const Segment& s) { return Cross(s.from, s.to); },
+                            [](const Bow& b) {
+                              const long double sweep = b.counterClockwise ? b.span : -b.span;
+                              return b.radius * b.radius * sweep + Cross(b.centre, Difference(b.to, b.from));
+                            },
+                        },
+                        piece);
+  }
+  return twice / 2;
 }
 
 long double Distance(Point p, const Piece& piece) {
@@ -267,13 +348,15 @@ long double Distance(const Outline& a, const Outline& b) {
   return best;
 }
 
-bool Clear(const Outline& a, const Outline& b, long double gap) {
-  if (Distance(a.box, b.box) >= gap) return true;
-  for (const Piece& pa : a.pieces) {
-    const Box& boxA = BoxOf(pa);
-    if (Distance(boxA, b.box) >= gap) continue;
-    for (const Piece& pb : b.pieces) {
-      if (Distance(boxA, BoxOf(pb)) < gap && Distance(pa, pb) < gap) return false;
+bool Clear(const Outline& a, const Outline& b, long double gap, Point offset) {
+  const Box boxB = Moved(b.box, offset);
+  if (Distance(a.box, boxB) >= gap) return true;
+  for (const Piece& pb : b.pieces) {
+    const Piece moved = Moved(pb, offset);
+    const Box& movedBox = BoxOf(moved);
+    if (Distance(movedBox, a.box) >= gap) continue;
+    for (const Piece& pa : a.pieces) {
+      if (Nearer(pa, moved, gap)) return false;
     }
   }
   return true;

@@ -41,6 +41,15 @@ Piece Prepare(const Edge& edge);
 Outline Prepare(const Contour& contour);
 // The outline moved by `offset`: every point and box moved, every direction kept.
 Outline Moved(const Outline& outline, Point offset);
+Piece Moved(const Piece& piece, Point offset);
+// The outline turned by quarterTurns × 90° about the origin, exactly: each
+// coordinate is kept or negated and swapped.
+Outline Turned(const Outline& outline, int quarterTurns);
+Point Turned(Point p, int quarterTurns);
+Box Turned(const Box& box, int quarterTurns);
+
+// The area the outline encloses: positive when it runs counter-clockwise.
+long double SignedArea(const Outline& outline);
 
 long double Distance(Point p, const Piece& piece);
 long double Distance(const Piece& a, const Piece& b);
@@ -48,9 +57,10 @@ long double Distance(const Edge& a, const Edge& b);
 // The least distance between the two outlines' edges: 0 when they cross.
 long double Distance(const Outline& a, const Outline& b);
 
-// Whether every edge of `a` is at least `gap` from every edge of `b`; quicker
-// than the distance, since it stops at the first pair that is nearer.
-bool Clear(const Outline& a, const Outline& b, long double gap);
+// Whether every edge of `a` is at least `gap` from every edge of `b` moved by
+// `offset`; quicker than the distance, since it stops at the first pair that is
+// nearer, and it moves no copy of `b`.
+bool Clear(const Outline& a, const Outline& b, long double gap, Point offset = {});
 
 // Whether p lies inside the closed outline. The answer is sure when p is off
 // the outline's edges; the nesting asks only about points at least a gap away.
