@@ -10,6 +10,7 @@
 #include "cli/csv_table.h"
 #include "cli/terminal_text.h"
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/format.h"
 #include "output/platform.h"
 #include "output/text_file.h"
@@ -57,10 +58,13 @@ class Progress {
     const long double left = done == 0 ? 0 : elapsed * static_cast<long double>(total_ - done) / done;
     const auto minutes = static_cast<long long>(left / 60);
     const auto seconds = static_cast<long long>(left - static_cast<long double>(minutes) * 60);
-    WriteToStandardError("\rстрока " + WholeNumberText(static_cast<long long>(done)) + " из " +
-                         WholeNumberText(static_cast<long long>(total_)) + " [" + std::string(filled, '#') +
-                         std::string(kBar - filled, '-') + "] осталось " + WholeNumberText(minutes) + ":" +
-                         (seconds < 10 ? "0" : "") + WholeNumberText(seconds) + "\x1b[K");
+    const std::string bar = std::string(filled, '#') + std::string(kBar - filled, '-');
+    WriteToStandardError("\r" +
+                         Tr(Text::Progress, {WholeNumberText(static_cast<long long>(done)),
+                                             WholeNumberText(static_cast<long long>(total_)), bar,
+                                             WholeNumberText(minutes),
+                                             (seconds < 10 ? "0" : "") + WholeNumberText(seconds)}) +
+                         "\x1b[K");
     drawn_ = true;
   }
 
@@ -85,7 +89,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i < header.size(); ++i) {
       if (ColumnKey(header[i]) != name) continue;
-      if (at) throw CsvError(1, "the column " + std::string(name) + " is named twice");
+      if (at) throw CsvError(1, Tr(Text::ColumnTwice, {name}));
       at = i;
     }
     return at;
@@ -99,7 +103,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
       missing += (missing.empty() ? "" : ", ") + std::string(kRequiredColumns[i]);
     }
   }
-  if (!missing.empty()) throw CsvError(1, "the header lacks the required column(s) " + missing);
+  if (!missing.empty()) throw CsvError(1, Tr(Text::ColumnsMissing, {missing}));
   return {found[0], found[1], found[2], found[3], find("osnap"), find("segments"), find("seam")};
 }
 
@@ -156,7 +160,7 @@ std::string OneLine(std::string_view message) {
 }
 
 int RunBatch(const BatchOptions& options, ResultsOutput& out) {
-  const std::string source = options.input == "-" ? "standard input" : EscapeControls(options.input);
+  const std::string source = options.input == "-" ? Tr(Text::StandardInput) : EscapeControls(options.input);
   const auto stop = [&](const std::string& problem) {
     WriteToStandardError(kProgram + source + ": " + EscapeControls(problem) + "\n");
     return kExitPlatform;
@@ -167,9 +171,9 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     table = ReadCsv(console::ReadAll(options.input), kRequiredColumns);
     columns = FindColumns(table.header);
   } catch (const PlatformError& error) {
-    return stop(error.what());
+    return stop(error.message());
   } catch (const CsvError& error) {
-    return stop("line " + WholeNumberText(static_cast<long long>(error.line())) + ": " + error.what());
+    return stop(Tr(Text::AtLine, {WholeNumberText(static_cast<long long>(error.line())), error.what()}));
   }
 
   std::string resultsFile;
@@ -182,7 +186,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     }
     if (options.outputs.Any() && !options.dir.empty()) platform::ChangeCurrentFolder(options.dir);
   } catch (const PlatformError& error) {
-    WriteToStandardError(EscapeControls(ErrorBoxText(error.what())) + "\n");
+    WriteToStandardError(EscapeControls(ErrorBoxText(error.message())) + "\n");
     return kExitPlatform;
   }
 
@@ -196,25 +200,29 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     const RowTexts texts = TextsOfRow(columns, row.cells);
     std::optional<CalculatedJob> job;
     std::vector<std::string> files;
-    std::string status = "ok";
+    std::optional<std::string> failure;
     try {
       auto calculated = CalculateJob(texts.fields, texts.gores, options.outputs.AnyDrawing());
       if (auto* refusal = std::get_if<Refusal>(&calculated)) {
-        status = OneLine(refusal->message);
+        failure = OneLine(refusal->message);
       } else {
         job = std::move(std::get<CalculatedJob>(calculated));
         WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) { files.push_back(name); });
       }
     } catch (const PlatformError& error) {
-      status = ErrorBoxText(error.what());
+      // The message may quote a cell: its control characters (a NUL, a line
+      // end) are shown as on standard error, so the status stays one line.
+      failure = EscapeControls(ErrorBoxText(error.message()));
     }
-    if (status != "ok") {
+    if (failure) {
       anyFailed = true;
       progress.Clear();
-      WriteToStandardError(kProgram + source + ": line " + WholeNumberText(static_cast<long long>(row.line)) + ": " + EscapeControls(status) + "\n");
+      WriteToStandardError(kProgram + source + ": " +
+                           Tr(Text::AtLine, {WholeNumberText(static_cast<long long>(row.line)), EscapeControls(*failure)}) +
+                           "\n");
     }
     files.resize(fileKinds);
-    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, status));
+    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, failure ? *failure : Tr(Text::RowDone)));
     progress.Update(i + 1);
   }
   progress.Clear();
@@ -224,7 +232,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     try {
       WriteWholeFile(resultsFile, text);
     } catch (const PlatformError& error) {
-      WriteToStandardError(kProgram + EscapeControls(*options.out) + ": " + ErrorBoxText(error.what()) + "\n");
+      WriteToStandardError(kProgram + EscapeControls(*options.out) + ": " + ErrorBoxText(error.message()) + "\n");
       return kExitPlatform;
     }
   } else {

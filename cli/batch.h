@@ -43,7 +43,7 @@ std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeade
 
 // One results row: the input cells, the job's texts (empty without a job), the
 // names of the files written (one per requested kind, empty where none was
-// written) and the status, "ok" or the row's message on one line.
+// written) and the status: Text::RowDone, or the row's message on one line.
 std::vector<std::string> ResultRow(const std::vector<std::string>& cells, const CalculatedJob* job,
                                    const std::vector<std::string>& files, const std::string& status);
 

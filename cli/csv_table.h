@@ -32,7 +32,7 @@ class CsvError : public std::runtime_error {
   std::size_t line_;
 };
 
-// Reads a table: UTF-8 with or without a byte order mark, CR LF or LF line ends,
+// Reads a table: UTF-8 with or without a byte order mark, CR LF, LF or CR line ends,
 // cells quoted or not, a quoted cell may hold separators, quotes ("") and line
 // ends. Cells are kept exactly, blanks included; empty lines are passed over.
 // The separator is the comma or the semicolon, whichever splits the header into

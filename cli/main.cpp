@@ -15,6 +15,7 @@
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/platform.h"
 #include "output/program_entry.h"
 #include "output/rezult_texts.h"
@@ -76,10 +77,10 @@ int Utf8Main(int argc, char** argv) {
   int status = 0;
   switch (parsed.action) {
     case CliAction::kUsageError:
-      WriteToStandardError(kProgram + parsed.problem + "\n" + std::string(kUsage));
+      WriteToStandardError(kProgram + parsed.problem + "\n" + Tr(Text::Usage));
       return kExitUsage;
     case CliAction::kHelp:
-      out.Write(kUsage);
+      out.Write(Tr(Text::Usage));
       break;
     case CliAction::kVersion:
       out.Write("perekhod-cli " PEREKHOD_VERSION "\n");
@@ -94,7 +95,7 @@ int Utf8Main(int argc, char** argv) {
       try {
         status = Run(parsed.options, out, files);
       } catch (const PlatformError& error) {
-        const std::string message = ErrorBoxText(error.what());
+        const std::string message = ErrorBoxText(error.message());
         if (parsed.options.json) {
           out.Write(PlatformFailureJson(message, files));
         } else {
@@ -108,8 +109,7 @@ int Utf8Main(int argc, char** argv) {
   }
   out.Flush();
   if (out.error() != 0) {
-    WriteToStandardError(kProgram + std::string("cannot write the results: ") +
-                         StreamErrorText(out.error()) + "\n");
+    WriteToStandardError(kProgram + Tr(Text::CannotWriteResults, {StreamErrorText(out.error())}) + "\n");
     return kExitPlatform;
   }
   return status;

@@ -19,7 +19,12 @@ struct ValidationFailure {
 
 class PlatformError : public std::runtime_error {
  public:
-  explicit PlatformError(const std::string& message) : std::runtime_error(message) {}
+  explicit PlatformError(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message; what() ends at a NUL byte that a quoted text may hold.
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // The error box's text: the message with a full stop added, unless its last

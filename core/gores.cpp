@@ -26,6 +26,19 @@ std::optional<long double> Number(std::string_view text) {
 // The signs accepted between a sheet's two sides.
 constexpr std::string_view kSheetSigns[] = {"x", "X", "\u00D7", "\u0445", "\u0425"};
 
+// The refusal of an allowance too wide for n gores, with the advice that fits:
+// a count below n that admits it, else one above n, else only a smaller allowance.
+const char* SeamAdvice(const RaschetData& data, const GoreSplit& gore) {
+  const auto admits = [&](int n) { return gore.seam < SeamLimit(data, n); };
+  for (int n = 1; n < gore.segments; ++n) {
+    if (admits(n)) return Tr(Text::SeamReachesEdge);
+  }
+  for (int n = gore.segments + 1; n <= kMaxSegments; ++n) {
+    if (admits(n)) return Tr(Text::SeamReachesEdgeMoreGores);
+  }
+  return Tr(Text::SeamReachesEdgeOnly);
+}
+
 }  // namespace
 
 std::variant<int, GoreInputFailure> ParseSegments(std::string_view text) {
@@ -72,7 +85,7 @@ std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const Go
   }
   if (!(gore.seam >= 0)) return GoreInputFailure{Tr(Text::SeamNegative), GoreInput::Seam};
   if (!(gore.seam < SeamLimit(data, gore.segments))) {
-    return GoreInputFailure{Tr(Text::SeamReachesEdge), GoreInput::Seam};
+    return GoreInputFailure{SeamAdvice(data, gore), GoreInput::Seam};
   }
   return std::nullopt;
 }

@@ -42,6 +42,8 @@ std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text);
 long double SeamLimit(const RaschetData& data, int segments);
 
 // Checks n (1 to 100) and the allowance (>= 0, below SeamLimit) of a calculated record.
+// A too-wide allowance's refusal advises what admits it: a smaller allowance, or
+// also fewer gores, or also more gores, as some count from 1 to 100 allows.
 std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const GoreSplit& gore);
 
 // True when a box fits the sheet as placed (width along W) or turned by 90°.

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/texts.h"
+#include "output/line_styles.h"
 
 namespace perekhod {
 
@@ -26,9 +27,6 @@ CairoSurface Checked(cairo_surface_t* surface) {
   Check(cairo_surface_status(surface));
   return owned;
 }
-
-// The dash of mark lines: long strokes with short gaps, readable at 1:1.
-constexpr double kMarkDash[] = {4.0, 1.5};
 
 }  // namespace
 
@@ -74,7 +72,7 @@ void SetCutLine(cairo_t* cr, double width) { SetThinLine(cr, width, 0); }
 
 void SetMarkLine(cairo_t* cr, double width, double unitsPerMm) {
   SetThinLine(cr, width, 0);
-  const double dash[] = {kMarkDash[0] * unitsPerMm, kMarkDash[1] * unitsPerMm};
+  const double dash[] = {kMarkDash.stroke * unitsPerMm, kMarkDash.gap * unitsPerMm};
   cairo_set_dash(cr, dash, 2, 0);
 }
 

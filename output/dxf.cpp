@@ -2,22 +2,36 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <variant>
 
 #include "core/errors.h"
 #include "core/fp.h"
+#include "core/geom/arc_fit.h"
 #include "core/texts.h"
 #include "output/format.h"
+#include "output/line_styles.h"
 #include "output/text_file.h"
 
 namespace perekhod {
 
 namespace {
 
+// A handle: hexadecimal digits, upper case.
+std::string HandleText(unsigned handle) {
+  char text[16];
+  const auto end = std::to_chars(text, text + sizeof text, handle, 16).ptr;
+  for (char* c = text; c != end; ++c) {
+    if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+  }
+  return std::string(text, end);
+}
+
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
 
 // Group codes right-aligned in three columns, as the format's own writers do.
+// Every table record and entity takes the next handle, counted from 1.
 class Writer {
  public:
   explicit Writer(std::vector<std::string>& lines) : lines_(lines) {}
@@ -36,9 +50,15 @@ class Writer {
     Real(code + 10, p.y);
     Real(code + 20, 0);
   }
+  // A record or entity: its type, then its handle.
+  void Start(const char* type) {
+    Group(0, type);
+    Group(5, HandleText(++lastHandle_));
+  }
 
  private:
   std::vector<std::string>& lines_;
+  unsigned lastHandle_ = 0;
 };
 
 // An angle in degrees from 0 up to 360.
@@ -46,20 +66,6 @@ long double Degrees(long double radians) {
   long double d = std::fmod(radians * fp::kRadToDeg, 360.0L);
   if (d < 0) d += 360;
   return d;
-}
-
-void Header(Writer& w, const Box& extent) {
-  w.Group(0, "SECTION");
-  w.Group(2, "HEADER");
-  w.Group(9, "$ACADVER");
-  w.Group(1, "AC1009");
-  w.Group(9, "$INSUNITS");
-  w.Int(70, 4);
-  w.Group(9, "$EXTMIN");
-  w.At(10, {extent.minX, extent.minY});
-  w.Group(9, "$EXTMAX");
-  w.At(10, {extent.maxX, extent.maxY});
-  w.Group(0, "ENDSEC");
 }
 
 struct LineType {
@@ -74,19 +80,42 @@ struct Layer {
   const char* lineType;
 };
 
+const LineType kLineTypes[] = {{"CONTINUOUS", "Solid line", {}},
+                               {"DASHED", "Dashed __ __ __", {kMarkDash.stroke, -kMarkDash.gap}}};
+const Layer kLayers[] = {{kCutLayer, 7, "CONTINUOUS"}, {kMarkLayer, 1, "DASHED"}};
+
+// Handles are numbered on (group 5 of every table record and entity), and
+// drawings are in millimetres ($INSUNITS 4, and $MEASUREMENT 1: metric).
+void Header(Writer& w, const Box& extent, unsigned handleSeed) {
+  w.Group(0, "SECTION");
+  w.Group(2, "HEADER");
+  w.Group(9, "$ACADVER");
+  w.Group(1, "AC1009");
+  w.Group(9, "$HANDLING");
+  w.Int(70, 1);
+  w.Group(9, "$HANDSEED");
+  w.Group(5, HandleText(handleSeed));
+  w.Group(9, "$INSUNITS");
+  w.Int(70, 4);
+  w.Group(9, "$MEASUREMENT");
+  w.Int(70, 1);
+  w.Group(9, "$EXTMIN");
+  w.At(10, {extent.minX, extent.minY});
+  w.Group(9, "$EXTMAX");
+  w.At(10, {extent.maxX, extent.maxY});
+  w.Group(0, "ENDSEC");
+}
+
 void Tables(Writer& w) {
-  const LineType lineTypes[] = {{"CONTINUOUS", "Solid line", {}},
-                                {"DASHED", "Dashed __ __ __", {10, -5}}};
-  const Layer layers[] = {{kCutLayer, 7, "CONTINUOUS"}, {kMarkLayer, 1, "DASHED"}};
   w.Group(0, "SECTION");
   w.Group(2, "TABLES");
   w.Group(0, "TABLE");
   w.Group(2, "LTYPE");
   w.Int(70, 2);
-  for (const auto& t : lineTypes) {
+  for (const auto& t : kLineTypes) {
     long double length = 0;
     for (long double piece : t.pattern) length += std::fabs(piece);
-    w.Group(0, "LTYPE");
+    w.Start("LTYPE");
     w.Group(2, t.name);
     w.Int(70, 0);
     w.Group(3, t.description);
@@ -99,8 +128,8 @@ void Tables(Writer& w) {
   w.Group(0, "TABLE");
   w.Group(2, "LAYER");
   w.Int(70, 2);
-  for (const auto& l : layers) {
-    w.Group(0, "LAYER");
+  for (const auto& l : kLayers) {
+    w.Start("LAYER");
     w.Group(2, l.name);
     w.Int(70, 0);
     w.Int(62, l.colour);
@@ -110,9 +139,12 @@ void Tables(Writer& w) {
   w.Group(0, "ENDSEC");
 }
 
-void LineEntity(Writer& w, const char* layer, const Line& line) {
-  w.Group(0, "LINE");
+// A line on the layer; a line type given names it on the entity too, for the
+// readers that take no line type from the layer.
+void LineEntity(Writer& w, const char* layer, const Line& line, const char* lineType = nullptr) {
+  w.Start("LINE");
   w.Group(8, layer);
+  if (lineType) w.Group(6, lineType);
   w.At(10, line.from);
   w.At(11, line.to);
 }
@@ -121,12 +153,23 @@ void LineEntity(Writer& w, const char* layer, const Line& line) {
 void ArcEntity(Writer& w, const char* layer, const Arc& arc) {
   const long double from = arc.sweep >= 0 ? arc.start : arc.start + arc.sweep;
   const long double to = from + std::fabs(arc.sweep);
-  w.Group(0, "ARC");
+  w.Start("ARC");
   w.Group(8, layer);
   w.At(10, arc.centre);
   w.Real(40, arc.radius);
   w.Real(50, Degrees(from));
   w.Real(51, Degrees(to));
+}
+
+// The format's entities have no cubic: a cubic goes as arcs and lines within
+// kCutTolerance of it.
+void EdgeEntities(Writer& w, const char* layer, const Edge& edge) {
+  std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line); },
+                        [&](const Arc& arc) { ArcEntity(w, layer, arc); },
+                        [&](const Cubic& cubic) {
+                          for (const Edge& piece : ArcsAlong(cubic, kCutTolerance)) EdgeEntities(w, layer, piece);
+                        }},
+             edge);
 }
 
 }  // namespace
@@ -141,20 +184,16 @@ std::string DxfNumber(long double value) {
 
 std::vector<std::string> DxfLines(const FlatPattern& pattern) {
   std::vector<std::string> lines;
-  lines.reserve(160);
+  lines.reserve(224);  // a gore with its mark line
   Writer w(lines);
-  Header(w, pattern.extent);
+  const std::size_t handles = std::size(kLineTypes) + std::size(kLayers) + pattern.cut.edges.size() +
+                              (pattern.mark ? 1 : 0);
+  Header(w, pattern.extent, static_cast<unsigned>(handles) + 1);
   Tables(w);
   w.Group(0, "SECTION");
   w.Group(2, "ENTITIES");
-  for (const Edge& edge : pattern.cut.edges) {
-    if (const Line* line = std::get_if<Line>(&edge)) {
-      LineEntity(w, kCutLayer, *line);
-    } else {
-      ArcEntity(w, kCutLayer, std::get<Arc>(edge));
-    }
-  }
-  if (pattern.mark) LineEntity(w, kMarkLayer, *pattern.mark);
+  for (const Edge& edge : pattern.cut.edges) EdgeEntities(w, kCutLayer, edge);
+  if (pattern.mark) LineEntity(w, kMarkLayer, *pattern.mark, kLineTypes[1].name);
   w.Group(0, "ENDSEC");
   w.Group(0, "EOF");
   return lines;

@@ -3,7 +3,9 @@
 // and lines in millimetres, in the model's frame. One gore is drawn (the whole
 // pattern when n = 1): on layer CUT exactly 2 ARC and 2 LINE entities forming
 // one closed contour, and with a seam allowance the finished edge on the dashed
-// layer MARK. The header gives $INSUNITS 4 (mm) and the exact extent.
+// layer MARK, dashed on the entity too. The header gives millimetres ($INSUNITS
+// 4, $MEASUREMENT 1), the exact extent and $HANDLING 1: every table record and
+// entity has its own handle.
 
 #include <string>
 #include <vector>

@@ -16,7 +16,7 @@ void LineTo(cairo_t* cr, const Point& p) {
   cairo_line_to(cr, static_cast<double>(p.x), static_cast<double>(p.y));
 }
 
-void CurveTo(cairo_t* cr, const CubicBezier& b) {
+void CurveTo(cairo_t* cr, const Cubic& b) {
   cairo_curve_to(cr, static_cast<double>(b.p1.x), static_cast<double>(b.p1.y),
                  static_cast<double>(b.p2.x), static_cast<double>(b.p2.y),
                  static_cast<double>(b.p3.x), static_cast<double>(b.p3.y));
@@ -26,19 +26,14 @@ void CurveTo(cairo_t* cr, const CubicBezier& b) {
 void AppendContour(cairo_t* cr, const Contour& contour) {
   bool first = true;
   for (const Edge& edge : contour.edges) {
-    std::visit(
-        [&](const auto& e) {
-          if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Line>) {
-            if (first) MoveTo(cr, e.from);
-            LineTo(cr, e.to);
-          } else {
-            const std::vector<CubicBezier> pieces = BezierPieces(e);
-            if (first) MoveTo(cr, pieces.front().p0);
-            for (const CubicBezier& b : pieces) CurveTo(cr, b);
-          }
-        },
-        edge);
+    if (first) MoveTo(cr, EdgeStart(edge));
     first = false;
+    std::visit(Overloaded{[&](const Line& e) { LineTo(cr, e.to); },
+                          [&](const Arc& e) {
+                            for (const Cubic& b : BezierPieces(e)) CurveTo(cr, b);
+                          },
+                          [&](const Cubic& e) { CurveTo(cr, e); }},
+               edge);
   }
   cairo_close_path(cr);
 }

@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/platform_internal.h"
 
 namespace perekhod {
@@ -20,11 +21,11 @@ namespace perekhod {
 namespace {
 
 constexpr platform::detail::ErrorMessage kFileErrors[] = {
-    {ENOENT, "File not found"},       {ENOTDIR, "Invalid filename"},
-    {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
-    {ENFILE, "Too many open files"},  {EACCES, "File access denied"},
-    {EPERM, "File access denied"},    {EISDIR, "File access denied"},
-    {EROFS, "File access denied"},    {ETXTBSY, "File access denied"},
+    {ENOENT, Text::FileNotFound},         {ENOTDIR, Text::InvalidFileName},
+    {ENAMETOOLONG, Text::InvalidFileName}, {EMFILE, Text::TooManyOpenFiles},
+    {ENFILE, Text::TooManyOpenFiles},     {EACCES, Text::FileAccessDenied},
+    {EPERM, Text::FileAccessDenied},      {EISDIR, Text::FileAccessDenied},
+    {EROFS, Text::FileAccessDenied},      {ETXTBSY, Text::FileAccessDenied},
 };
 
 [[noreturn]] void Fail(int errorNumber) { throw PlatformError(FileErrorMessage(errorNumber)); }

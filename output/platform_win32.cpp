@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/platform_internal.h"
 
 namespace perekhod {
@@ -19,10 +20,10 @@ namespace perekhod {
 namespace {
 
 constexpr platform::detail::ErrorMessage kFileErrors[] = {
-    {ERROR_FILE_NOT_FOUND, "File not found"},
-    {ERROR_PATH_NOT_FOUND, "Invalid filename"},
-    {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
-    {ERROR_ACCESS_DENIED, "File access denied"},
+    {ERROR_FILE_NOT_FOUND, Text::FileNotFound},
+    {ERROR_PATH_NOT_FOUND, Text::InvalidFileName},
+    {ERROR_TOO_MANY_OPEN_FILES, Text::TooManyOpenFiles},
+    {ERROR_ACCESS_DENIED, Text::FileAccessDenied},
 };
 
 [[noreturn]] void Fail(DWORD error) { throw PlatformError(FileErrorMessage(static_cast<int>(error))); }

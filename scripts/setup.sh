@@ -5,8 +5,10 @@
 # libcsv (the command line's arguments, JSON and batch tables), a Cyrillic
 # sans-serif font, cairo (the PDF and SVG drawings) with pkg-config and
 # fontconfig's headers, the readers the tests check the outputs with
-# (poppler-utils, librsvg2-bin, python3, python3-ezdxf for the DXF), the
-# ru_RU.UTF-8 locale, fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks, for
+# (poppler-utils, librsvg2-bin, python3, and for the DXF python3-ezdxf,
+# LibreCAD, Inkscape with the modules its DXF input imports, FreeCAD's
+# freecadcmd, and numpy to measure a rendered page), the ru_RU.UTF-8 locale,
+# fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks, for
 # the report's stamp), the MinGW-w64 cross compiler and Wine (the Windows
 # build's tests), with meson, ninja and MinGW's zlib, which building cairo for
 # Windows from Debian's sources needs.
@@ -15,7 +17,8 @@ set -euo pipefail
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev qt6-translations-l10n libcli11-dev nlohmann-json3-dev libcsv-dev
           fonts-dejavu-core libcairo2-dev pkg-config libfontconfig-dev poppler-utils
-          librsvg2-bin python3 python3-ezdxf locales g++-mingw-w64-x86-64-posix wine wine64
+          librsvg2-bin python3 python3-ezdxf librecad inkscape python3-lxml python3-cssselect
+          python3-numpy freecad-python3 locales g++-mingw-w64-x86-64-posix wine wine64
           meson ninja-build libz-mingw-w64-dev)
 
 # Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,

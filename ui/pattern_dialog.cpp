@@ -181,7 +181,7 @@ void PatternDialog::Save(std::string_view extension,
                          const std::function<void(const std::string&, const FlatPattern&)>& write) {
   const std::optional<FlatPattern>& pattern = view->pattern();
   if (!pattern) return;
-  const std::string name = DrawingFileName(texts_, pattern->gore.segments, extension);
+  const std::string name = DrawingFileName(texts_, pattern->gore, Utf8(seam), extension);
   try {
     write(name, *pattern);
   } catch (const PlatformError& error) {

@@ -4,34 +4,20 @@
 #include <cmath>
 
 #include "core/fp.h"
+#include "core/geom/arc_fit.h"
 #include "core/precise_math.h"
 
 namespace perekhod {
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-Point Sum(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point Difference(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point Scaled(Point a, long double k) { return {a.x * k, a.y * k}; }
-long double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-long double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+// Lengths by the square root of the sum of squares: quick, and exact enough at
+// the sizes of sheets.
 long double Norm(Point v) { return std::sqrt(Dot(v, v)); }
-long double Between(Point a, Point b) { return Norm(Difference(a, b)); }
+long double Between(Point a, Point b) { return Norm(a - b); }
 
 Box Moved(const Box& b, Point offset) {
   return {b.minX + offset.x, b.minY + offset.y, b.maxX + offset.x, b.maxY + offset.y};
-}
-
-Box Union(const Box& a, const Box& b) {
-  return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
-          std::max(a.maxY, b.maxY)};
 }
 
 const Box& BoxOf(const Piece& piece) {
@@ -45,7 +31,7 @@ bool Covers(const Bow& bow, Point v) {
     // Between the two ends; a bow too short to tell its ends apart also wants
     // v on its side of the centre.
     return Cross(bow.low, v) >= 0 && Cross(v, bow.high) >= 0 &&
-           (bow.span >= fp::kHalfPi || Dot(v, Sum(bow.low, bow.high)) >= 0);
+           (bow.span >= fp::kHalfPi || Dot(v, (bow.low + bow.high)) >= 0);
   }
   // More than a half turn: everything but the open gap from `high` on to `low`.
   return !(Cross(bow.high, v) > 0 && Cross(v, bow.low) > 0);
@@ -66,15 +52,15 @@ long double EndDistances(const Piece& a, const Piece& b) {
 }
 
 long double PointToSegment(Point p, const Segment& s) {
-  const Point d = Difference(s.to, s.from);
-  const Point v = Difference(p, s.from);
+  const Point d = (s.to - s.from);
+  const Point v = (p - s.from);
   if (Dot(v, d) <= 0) return Norm(v);
-  if (Dot(Difference(p, s.to), d) >= 0) return Between(p, s.to);
+  if (Dot((p - s.to), d) >= 0) return Between(p, s.to);
   return std::fabs(Cross(d, v)) / Norm(d);
 }
 
 long double PointToBow(Point p, const Bow& b) {
-  const Point v = Difference(p, b.centre);
+  const Point v = (p - b.centre);
   const long double d = Norm(v);
   if (d == 0) return b.radius;
   if (Covers(b, v)) return std::fabs(d - b.radius);
@@ -84,10 +70,10 @@ long double PointToBow(Point p, const Bow& b) {
 bool Opposite(long double a, long double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
 
 long double SegmentToSegment(const Segment& a, const Segment& b) {
-  const Point da = Difference(a.to, a.from);
-  const Point db = Difference(b.to, b.from);
-  if (Opposite(Cross(da, Difference(b.from, a.from)), Cross(da, Difference(b.to, a.from))) &&
-      Opposite(Cross(db, Difference(a.from, b.from)), Cross(db, Difference(a.to, b.from)))) {
+  const Point da = (a.to - a.from);
+  const Point db = (b.to - b.from);
+  if (Opposite(Cross(da, (b.from - a.from)), Cross(da, (b.to - a.from))) &&
+      Opposite(Cross(db, (a.from - b.from)), Cross(db, (a.to - b.from)))) {
     return 0;
   }
   // Apart (or touching, or along one line): the nearest points include an end.
@@ -95,17 +81,17 @@ long double SegmentToSegment(const Segment& a, const Segment& b) {
 }
 
 long double SegmentToBow(const Segment& s, const Bow& b) {
-  const Point d = Difference(s.to, s.from);
+  const Point d = (s.to - s.from);
   const long double length2 = Dot(d, d);
   if (length2 == 0) return PointToBow(s.from, b);
   // Where the line from + t·d meets the circle: t² |d|² + 2 t (f·d) + |f|² − r² = 0.
-  const Point f = Difference(s.from, b.centre);
+  const Point f = (s.from - b.centre);
   const long double half = Dot(f, d);
   const long double disc = half * half - length2 * (Dot(f, f) - b.radius * b.radius);
   if (disc >= 0) {
     const long double root = std::sqrt(disc);
     for (long double t : {(-half - root) / length2, (-half + root) / length2}) {
-      if (t >= 0 && t <= 1 && Covers(b, Sum(f, Scaled(d, t)))) return 0;
+      if (t >= 0 && t <= 1 && Covers(b, (f + (d * t)))) return 0;
     }
   }
   long double best = EndDistances(s, b);
@@ -117,32 +103,32 @@ long double SegmentToBow(const Segment& s, const Bow& b) {
     const Point normal{-d.y / length, d.x / length};
     const long double footOffset = Cross(d, f) / length;  // the foot is centre + footOffset·normal
     for (long double side : {1.0L, -1.0L}) {
-      if (Covers(b, Scaled(normal, side))) best = std::min(best, std::fabs(footOffset - side * b.radius));
+      if (Covers(b, (normal * side))) best = std::min(best, std::fabs(footOffset - side * b.radius));
     }
   }
   return best;
 }
 
 long double BowToBow(const Bow& a, const Bow& b) {
-  const Point w = Difference(b.centre, a.centre);
+  const Point w = b.centre - a.centre;
   const long double d = Norm(w);
   const long double ends = EndDistances(a, b);
   if (d == 0) return Overlap(a, b) ? std::min(ends, std::fabs(a.radius - b.radius)) : ends;
-  const Point u = Scaled(w, 1 / d);
+  const Point u = w * (1 / d);
   if (d <= a.radius + b.radius && d >= std::fabs(a.radius - b.radius)) {
     const long double along = (a.radius * a.radius - b.radius * b.radius + d * d) / (2 * d);
     const long double across = std::sqrt(std::max(0.0L, a.radius * a.radius - along * along));
     for (long double side : {1.0L, -1.0L}) {
-      const Point v = Sum(Scaled(u, along), Scaled(Point{-u.y, u.x}, side * across));  // from a's centre
-      if (Covers(a, v) && Covers(b, Difference(v, w))) return 0;
+      const Point v = ((u * along) + (Point{-u.y, u.x} * side * across));  // from a's centre
+      if (Covers(a, v) && Covers(b, (v - w))) return 0;
     }
   }
   // Inside both: the circles' points on the line of centres.
   long double best = ends;
   for (long double sa : {1.0L, -1.0L}) {
-    if (!Covers(a, Scaled(u, sa))) continue;
+    if (!Covers(a, (u * sa))) continue;
     for (long double sb : {1.0L, -1.0L}) {
-      if (Covers(b, Scaled(u, sb))) best = std::min(best, std::fabs(d + sb * b.radius - sa * a.radius));
+      if (Covers(b, (u * sb))) best = std::min(best, std::fabs(d + sb * b.radius - sa * a.radius));
     }
   }
   return best;
@@ -150,19 +136,19 @@ long double BowToBow(const Bow& a, const Bow& b) {
 
 // The angle through which the direction from p turns along the piece.
 long double Turn(Point p, const Segment& s) {
-  const Point a = Difference(s.from, p);
-  const Point b = Difference(s.to, p);
+  const Point a = (s.from - p);
+  const Point b = (s.to - p);
   return std::atan2(Cross(a, b), Dot(a, b));
 }
 
 long double Turn(Point p, const Bow& bow) {
-  const Point a = Difference(bow.from, p);
-  const Point b = Difference(bow.to, p);
+  const Point a = (bow.from - p);
+  const Point b = (bow.to - p);
   const long double chord = std::atan2(Cross(a, b), Dot(a, b));
   // From outside the circle the bow is seen within less than a half turn, and the
   // chord's angle is the turn. From inside, the direction turns the bow's way
   // all along, by less than a whole turn.
-  const Point c = Difference(bow.centre, p);
+  const Point c = (bow.centre - p);
   if (!(Dot(c, c) < bow.radius * bow.radius)) return chord;
   if (bow.counterClockwise) return chord > 0 ? chord : chord + 2 * fp::kPi;
   return chord < 0 ? chord : chord - 2 * fp::kPi;
@@ -201,53 +187,56 @@ Point FirstPoint(const Outline& outline) {
 
 }  // namespace
 
-Piece Prepare(const Edge& edge) {
-  return std::visit(Overloaded{
-                        [](const Line& line) -> Piece {
-                          return Segment{line.from, line.to,
-                                         {std::min(line.from.x, line.to.x), std::min(line.from.y, line.to.y),
-                                          std::max(line.from.x, line.to.x), std::max(line.from.y, line.to.y)}};
-                        },
-                        [](const Arc& arc) -> Piece {
-                          const long double end = arc.start + arc.sweep;
-                          const Point start{fp::Cos(arc.start), fp::Sin(arc.start)};
-                          const Point finish{fp::Cos(end), fp::Sin(end)};
-                          Bow bow;
-                          bow.centre = arc.centre;
-                          bow.radius = arc.radius;
-                          bow.from = ArcStart(arc);
-                          bow.to = ArcEnd(arc);
-                          bow.counterClockwise = arc.sweep >= 0;
-                          bow.low = bow.counterClockwise ? start : finish;
-                          bow.high = bow.counterClockwise ? finish : start;
-                          bow.span = std::fabs(arc.sweep);
-                          bow.box = ArcExtent(arc);
-                          return bow;
-                        },
-                    },
-                    edge);
+void AddPieces(const Edge& edge, std::vector<Piece>& pieces) {
+  std::visit(Overloaded{
+                 [&](const Line& line) { pieces.push_back(Segment{line.from, line.to, Extent(line)}); },
+                 [&](const Arc& arc) {
+                   const long double end = arc.start + arc.sweep;
+                   const Point start{fp::Cos(arc.start), fp::Sin(arc.start)};
+                   const Point finish{fp::Cos(end), fp::Sin(end)};
+                   Bow bow;
+                   bow.centre = arc.centre;
+                   bow.radius = arc.radius;
+                   bow.from = EdgeStart(arc);
+                   bow.to = EdgeEnd(arc);
+                   bow.counterClockwise = arc.sweep >= 0;
+                   bow.low = bow.counterClockwise ? start : finish;
+                   bow.high = bow.counterClockwise ? finish : start;
+                   bow.span = std::fabs(arc.sweep);
+                   bow.box = Extent(arc);
+                   pieces.push_back(bow);
+                 },
+                 [&](const Cubic& cubic) {
+                   for (const Edge& piece : ArcsAlong(cubic, kCutTolerance)) AddPieces(piece, pieces);
+                 },
+             },
+             edge);
+}
+
+std::vector<Piece> Prepare(const Edge& edge) {
+  std::vector<Piece> pieces;
+  AddPieces(edge, pieces);
+  return pieces;
 }
 
 Outline Prepare(const Contour& contour) {
   Outline outline;
-  for (const Edge& edge : contour.edges) {
-    outline.pieces.push_back(Prepare(edge));
-    const Box& box = BoxOf(outline.pieces.back());
-    outline.box = outline.pieces.size() == 1 ? box : Union(outline.box, box);
-  }
+  for (const Edge& edge : contour.edges) AddPieces(edge, outline.pieces);
+  outline.box = BoxOf(outline.pieces.front());
+  for (const Piece& piece : outline.pieces) Include(outline.box, BoxOf(piece));
   return outline;
 }
 
 Piece Moved(const Piece& piece, Point offset) {
   return std::visit(Overloaded{
                         [&](const Segment& s) -> Piece {
-                          return Segment{Sum(s.from, offset), Sum(s.to, offset), Moved(s.box, offset)};
+                          return Segment{(s.from + offset), (s.to + offset), Moved(s.box, offset)};
                         },
                         [&](const Bow& b) -> Piece {
                           Bow moved = b;
-                          moved.centre = Sum(b.centre, offset);
-                          moved.from = Sum(b.from, offset);
-                          moved.to = Sum(b.to, offset);
+                          moved.centre = (b.centre + offset);
+                          moved.from = (b.from + offset);
+                          moved.to = (b.to + offset);
                           moved.box = Moved(b.box, offset);
                           return moved;
                         },
@@ -310,7 +299,7 @@ long double SignedArea(const Outline& outline) {
                             [](const Segment& s) { return Cross(s.from, s.to); },
                             [](const Bow& b) {
                               const long double sweep = b.counterClockwise ? b.span : -b.span;
-                              return b.radius * b.radius * sweep + Cross(b.centre, Difference(b.to, b.from));
+                              return b.radius * b.radius * sweep + Cross(b.centre, (b.to - b.from));
                             },
                         },
                         piece);
@@ -336,7 +325,13 @@ long double Distance(const Piece& a, const Piece& b) {
                     a, b);
 }
 
-long double Distance(const Edge& a, const Edge& b) { return Distance(Prepare(a), Prepare(b)); }
+long double Distance(const Edge& a, const Edge& b) {
+  long double best = INFINITY;
+  for (const Piece& pa : Prepare(a)) {
+    for (const Piece& pb : Prepare(b)) best = std::min(best, Distance(pa, pb));
+  }
+  return best;
+}
 
 long double Distance(const Outline& a, const Outline& b) {
   long double best = Distance(a.pieces.front(), b.pieces.front());

@@ -1,12 +1,14 @@
 #pragma once
 // The true distance between edges: lines as segments, arcs as circular arcs, in
-// extended precision. Edges that meet are 0 apart. The nesting places parts by
-// these distances, and its tests prove the placements with them.
+// extended precision; a cubic is taken as the arcs and lines that a cut is made
+// of (within kCutTolerance of it, core/geom/arc_fit.h). Edges that meet are 0
+// apart. The nesting places parts by these distances, and its tests prove the
+// placements with them.
 
 #include <variant>
 #include <vector>
 
-#include "core/flat_pattern.h"
+#include "core/geom/edges.h"
 
 namespace perekhod {
 
@@ -37,7 +39,7 @@ struct Outline {
   Box box;
 };
 
-Piece Prepare(const Edge& edge);
+std::vector<Piece> Prepare(const Edge& edge);
 Outline Prepare(const Contour& contour);
 // The outline moved by `offset`: every point and box moved, every direction kept.
 Outline Moved(const Outline& outline, Point offset);

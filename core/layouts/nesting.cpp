@@ -25,6 +25,12 @@ constexpr long double kFlush = 1e-9L;
 // Shifts tried between one row and the next, evenly spaced over the pitch.
 constexpr int kShiftSamples = 8;
 
+// Where a part lies: turned by quarterTurns × 90° about its origin, then moved.
+struct Spot {
+  int quarterTurns = 0;
+  Point offset;
+};
+
 // A part placed in a motif or on a sheet, with its outline so placed.
 struct Member {
   int quarterTurns = 0;
@@ -169,7 +175,7 @@ bool LatticeClear(const Motif& m, const Lattice& l, long double gap) {
 // A way to fill one sheet: how many parts it places, and the placements.
 struct Candidate {
   int count = 0;
-  std::function<std::vector<NestPlacement>()> placements;
+  std::function<std::vector<Spot>()> placements;
   std::function<bool()> verified;
 };
 
@@ -231,10 +237,10 @@ Box PlacingRect(long double width, long double length, long double margin) {
 
 // The placements found on the sheet turned by 90° (its L along x), back on the
 // sheet: turned by a quarter about the origin, then moved by W along x.
-NestPlacement OnSheet(const NestPlacement& p, bool turnedSheet, long double width) {
+Spot OnSheet(const Spot& p, bool turnedSheet, long double width) {
   if (!turnedSheet) return p;
   const Point o = Turned(p.offset, 1);
-  return {p.part, p.quarterTurns + 1, {o.x + width, o.y}};
+  return {p.quarterTurns + 1, {o.x + width, o.y}};
 }
 
 // A bound above the lattice's count in the rect: the rows that could hold a
@@ -274,16 +280,15 @@ void AddLatticeCandidates(std::vector<Candidate>& out, const Motif& motif, long 
     const long double width = settings.sheet.width;
     out.push_back({bestCount,
                    [motif, bestLattice, rect, origin, turnedSheet, width] {
-                     std::vector<std::pair<std::pair<long double, long double>, NestPlacement>> placed;
+                     std::vector<std::pair<std::pair<long double, long double>, Spot>> placed;
                      FillRect(motif, bestLattice, rect, origin.x, origin.y,
                               [&](long double row, long double x, long double y, const Member& member) {
-                                const NestPlacement p{0, member.quarterTurns,
-                                                      {member.offset.x + x, member.offset.y + y}};
+                                const Spot p{member.quarterTurns, {member.offset.x + x, member.offset.y + y}};
                                 placed.push_back({{row, member.outline.box.minX + x}, OnSheet(p, turnedSheet, width)});
                               });
                      std::stable_sort(placed.begin(), placed.end(),
                                       [](const auto& a, const auto& b) { return a.first < b.first; });
-                     std::vector<NestPlacement> result;
+                     std::vector<Spot> result;
                      for (const auto& p : placed) result.push_back(p.second);
                      return result;
                    },
@@ -301,10 +306,10 @@ void AddGridCandidates(std::vector<Candidate>& out, const Outline& part, long do
     if (!(columns >= 1 && rows >= 1)) continue;
     out.push_back({static_cast<int>(columns * rows),
                    [=] {
-                     std::vector<NestPlacement> result;
+                     std::vector<Spot> result;
                      for (long double r = 0; r < rows; ++r) {
                        for (long double c = 0; c < columns; ++c) {
-                         result.push_back({0, q,
+                         result.push_back({q,
                                            {rect.minX - b.minX + c * (b.width() + gap),
                                             rect.minY - b.minY + r * (b.height() + gap)}});
                        }
@@ -319,11 +324,12 @@ void AddGridCandidates(std::vector<Candidate>& out, const Outline& part, long do
 // the edge's middle, moved out along the edge's outward normal until it clears
 // the part by the gap.
 std::optional<Motif> Pair(const Outline& part, const Segment& line, long double gap) {
-  const Point d{line.to.x - line.from.x, line.to.y - line.from.y};
-  const long double length = std::sqrt(d.x * d.x + d.y * d.y);
+  const Point d = line.to - line.from;
+  const long double length = std::sqrt(Dot(d, d));
   if (!(length > 0)) return std::nullopt;
-  // The contour runs counter-clockwise, so the outside is on the edge's right.
-  const Point normal{d.y / length, -d.x / length};
+  // The outside lies on the edge's right when the contour runs counter-clockwise.
+  const long double side = SignedArea(part) > 0 ? 1 : -1;
+  const Point normal{side * d.y / length, -side * d.x / length};
   const Point twiceMiddle{line.from.x + line.to.x, line.from.y + line.to.y};
   const Member first = Place(part, 0, {});
   const auto copy = [&](long double t) {
@@ -372,27 +378,6 @@ std::optional<Candidate> BestSheet(const Outline& part, const NestSettings& sett
   return std::nullopt;
 }
 
-Outline CounterClockwise(const Contour& cut) {
-  Outline part = Prepare(cut);
-  if (SignedArea(part) < 0) {
-    Contour reversed;
-    for (auto it = cut.edges.rbegin(); it != cut.edges.rend(); ++it) {
-      reversed.edges.push_back(std::visit(
-          [](const auto& e) -> Edge {
-            using E = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<E, Line>) {
-              return Line{e.to, e.from};
-            } else {
-              return Arc{e.centre, e.radius, e.start + e.sweep, -e.sweep};
-            }
-          },
-          *it));
-    }
-    part = Prepare(reversed);
-  }
-  return part;
-}
-
 }  // namespace
 
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
@@ -408,19 +393,19 @@ std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
 
 int PartsPerSheet(const Contour& cut, const NestSettings& settings) {
   if (CheckNestSettings(settings)) return 0;
-  const std::optional<Candidate> best = BestSheet(CounterClockwise(cut), settings);
+  const std::optional<Candidate> best = BestSheet(Prepare(cut), settings);
   return best ? best->count : 0;
 }
 
-std::variant<Nest, NestFailure> NestEqualParts(const Contour& cut, int count, const NestSettings& settings) {
+std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
-  const Outline part = CounterClockwise(cut);
-  const std::optional<Candidate> best = BestSheet(part, settings);
+  const Outline outline = Prepare(part.cut());
+  const std::optional<Candidate> best = BestSheet(outline, settings);
   const long double w = settings.sheet.width, l = settings.sheet.length, m = settings.margin;
   if (!best) {
     // The widest margin that would take the part, placed or turned, else the
     // least sheet, its sides in the sheet's order.
-    const Box b = part.box;
+    const Box b = outline.box;
     const long double fit =
         std::max(std::min(w - b.width(), l - b.height()), std::min(w - b.height(), l - b.width())) / 2 - kSpare;
     if (fit >= 0.1L) {
@@ -434,16 +419,23 @@ std::variant<Nest, NestFailure> NestEqualParts(const Contour& cut, int count, co
                        {b.width(), b.height(), w, l, m, std::ceil(wideFirst ? large : small),
                         std::ceil(wideFirst ? small : large)}};
   }
-  const std::vector<NestPlacement> full = best->placements();
-  const int perSheet = static_cast<int>(full.size());
+  const std::vector<Spot> spots = best->placements();
+  const int perSheet = static_cast<int>(spots.size());
+  const auto sheet = [&](int parts, int sheets) {
+    SheetLayout s{{{part}, {}, {0, 0, w, l}}, sheets};
+    for (int i = 0; i < parts; ++i) {
+      const Spot& spot = spots[static_cast<std::size_t>(i)];
+      s.layout.placements.push_back(
+          {0, Transform::QuarterTurns(spot.quarterTurns).Then(Transform::Shift(spot.offset)), i + 1});
+    }
+    return s;
+  };
   Nest nest;
   nest.parts = count;
-  if (count / perSheet > 0) nest.layouts.push_back({full, count / perSheet});
-  if (count % perSheet > 0) {
-    nest.layouts.push_back({{full.begin(), full.begin() + count % perSheet}, 1});
-  }
+  if (count / perSheet > 0) nest.layouts.push_back(sheet(perSheet, count / perSheet));
+  if (count % perSheet > 0) nest.layouts.push_back(sheet(count % perSheet, 1));
   for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;
-  nest.utilisation = count * std::fabs(SignedArea(part)) / (nest.sheets * w * l);
+  nest.utilisation = count * std::fabs(SignedArea(outline)) / (nest.sheets * w * l);
   return nest;
 }
 

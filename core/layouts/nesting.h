@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/flat_pattern.h"
+#include "core/geom/layout.h"
 #include "core/gores.h"
 #include "core/texts.h"
 
@@ -20,17 +20,11 @@ struct NestSettings {
   long double margin = 10;   // from the sheet's edge, >= 0
 };
 
-// One part on a sheet: its cut turned by quarterTurns × 90° about its own origin,
-// then moved by `offset`.
-struct NestPlacement {
-  std::size_t part = 0;
-  int quarterTurns = 0;
-  Point offset;
-};
-
-// A distinct sheet and how many of it the job cuts.
+// A distinct sheet: its frame from (0, 0) to (W, L), the part, and each copy of
+// it placed by a whole number of quarter turns and a shift, numbered from 1 in
+// rows from the bottom, left to right; and how many such sheets the job cuts.
 struct SheetLayout {
-  std::vector<NestPlacement> placements;
+  Layout layout;
   int sheets = 0;
 };
 
@@ -55,14 +49,14 @@ struct NestFailure {
 // Checks the gap (> 0), the margin (>= 0) and the room they leave on the sheet.
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
 
-// `count` equal parts of the closed, counter-clockwise contour `cut`. Each full
+// `count` copies of the part, spaced by its closed cut. Each full
 // sheet takes the most parts found among the bounding-box grid, rows of one
 // orientation at the least pitch stacked with the best shift, and rows of pairs
 // in which every other part is turned by 180° about the middle of a straight
 // edge, each with the part placed and turned by 90°, on the sheet either way;
 // the last sheet takes the remainder. A part too large for the sheet, also
 // turned, is refused with the margin or the sheet that would take it.
-std::variant<Nest, NestFailure> NestEqualParts(const Contour& cut, int count, const NestSettings& settings);
+std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings);
 
 // The most equal parts one sheet takes, by the same search: 0 when none fits.
 int PartsPerSheet(const Contour& cut, const NestSettings& settings);

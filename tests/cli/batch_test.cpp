@@ -34,6 +34,10 @@ TEST(ReadCsv, ReadsWhatSpreadsheetsWrite) {
       {"semicolons with commas in the cells", "dv;dn;h;s;note\n0,5;1;2;3;\"x;y\"\n", ';', false,
        {"dv", "dn", "h", "s", "note"}, {{2, {"0,5", "1", "2", "3", "x;y"}}}},
       {"a header alone", "dv,dn,h,s\n", ',', false, {"dv", "dn", "h", "s"}, {}},
+      {"CR alone, a quoted CR kept", "dv,dn,h,s\r200,400,300,0.5\r\r\"1\r2\",2,3,4\r5,6,7,8", ',', false,
+       {"dv", "dn", "h", "s"}, {{2, {"200", "400", "300", "0.5"}}, {4, {"1\r2", "2", "3", "4"}}, {6, {"5", "6", "7", "8"}}}},
+      {"CR, LF and CR LF mixed", "dv,dn,h,s\r\n1,2,3,4\r5,6,7,8\n9,1,2,3\r\n", ',', false,
+       {"dv", "dn", "h", "s"}, {{2, {"1", "2", "3", "4"}}, {3, {"5", "6", "7", "8"}}, {4, {"9", "1", "2", "3"}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,6 +64,8 @@ TEST(ReadCsv, RefusesATextThatIsNoTable) {
       {"dv,dn,h,s\n1,2,3,4\n\"1,2,3,4\n5,6,7,8\n", 3},  // a quote never closed
       {"dv,dn,h,s\n1,2,3,4\n\n1,2,3\n", 4},             // a cell short
       {"dv,dn,h,s\n\"1\nx\",2,3,4,5\n", 2},
+      {"dv,dn,h,s\r1,2,3,4\r1,2,3\r", 3},  // CR line ends count as lines
+      {"dv,dn,h,s\r1,2,3,4\r1,2\"x\",3,4\r", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text));

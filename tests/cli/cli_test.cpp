@@ -238,7 +238,8 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
 
 // The split into gores: the line after the summary names the count and one
 // gore's extent. The extents were worked out by hand from Rk, Rkm and A:
-// a gore of n spans 2·Rk·sin(A/n) by Rk − Rkm·cos(A/n).
+// a gore of n spans 2·Rk·sin(A/n) by Rk − Rkm·cos(A/n); an allowance a widens
+// one gore to Rk·sin A + Rk·sin(A + asin(a/Rk)).
 TEST_F(Cli, TheSplitIntoGoresIsShownAfterTheSummary) {
   const std::string plain = Run({"--scr"}).out;
   const std::string summaryEnd = "медная - 1.309.\n";
@@ -253,10 +254,14 @@ TEST_F(Cli, TheSplitIntoGoresIsShownAfterTheSummary) {
       {{"--sheet", "500x600"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
       {{"--sheet", "600 х 500"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
       {{"--sheet", "1250x2500"}, "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"},
-      {{"--seam", "5"}, ""},
+      {{"--segments", "4", "--seam", "5"}, "Сегментов: 4 (каждый 315.39 x 327.17 мм)\n"},
+      // A single gore with an allowance says the allowance.
+      {{"--seam", "5"}, "Сегментов: 1 (каждый 1061.28 x 463.71 мм), припуск на шов 5 мм\n"},
+      {{"--segments", "1", "--seam", "2.50"}, "Сегментов: 1 (каждый 1059.93 x 461.60 мм), припуск на шов 2.5 мм\n"},
+      {{"--seam", "0.0"}, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    SCOPED_TRACE(testing::PrintToString(c.args));
     std::vector<std::string> args = c.args;
     args.push_back("--scr");
     const Outcome o = Run(args);
@@ -317,7 +322,7 @@ TEST_F(Cli, DrawingsFollowTheScriptAndTheReport) {
     std::string pages;     // pdfinfo's lines
     std::string svgSize;   // the SVG's width and height less its 5 mm clearance each side
   } cases[] = {
-      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg",
+      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg_seam5",
        "CUT ['ARC', 'ARC', 'LINE', 'LINE'] MARK ['LINE'] R 631.66 315.44 sweep 28.9140",
        "Pages:           3\nPage size:       841.89 x 1190.55 pts (A3)\n", "315.39 x 327.17"},
       {{"--paper", "plotter"}, "400x200x300x0.5",
@@ -696,6 +701,7 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
       {{}, {}, std::nullopt},
       {{"100", "2000", "3.5", "1.5", "0"}, {}, std::nullopt},
       {{}, {"--segments", "3", "--seam", "5"}, GoreSplit{3, 5}},
+      {{}, {"--seam", "5"}, GoreSplit{1, 5}},
   };
   for (const auto& c : cases) {
     const FieldTexts& texts = c.texts;
@@ -834,6 +840,76 @@ TEST_F(Cli, BatchRowsAreRunAsSingleRuns) {
   EXPECT_EQ(Slurp(dir_ / "out/1000x100x50x1.0.scr"), ScriptBytes({"100", "1000", "50", "1.0", "0"}));
   // Two rows with the same four texts write the same names; the later one wins.
   EXPECT_EQ(Slurp(dir_ / "out/400x200x300x0.5.scr"), ScriptBytes({"200", "400", "300", "0.5", "0"}));
+}
+
+// A failed row's message names its line whatever the line ends, and shows every
+// byte of the text it quotes, a NUL too, on standard error and, on one line, in
+// its status.
+TEST_F(Cli, ARowsMessageNamesItsLineAndKeepsEveryByte) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string table;
+    std::string message;  // the row's message as standard error and the status show it
+  } cases[] = {
+      {"CR line ends", "dv,dn,h,s\r200,400,300,0.5\r200,100,300,0.5\r",
+       "line 3: Необходимо увеличить больший из диаметров!"},
+      {"a NUL in a cell", "dv,dn,h,s\n200\0,400,300,0.5\n"s,
+       "line 2: '200\\x00' is not a valid floating point value."},
+      {"a NUL and a control character", "dv,dn,h,s\n200,400,300,\0\x1b\n"s,
+       "line 2: '\\x00\\x1b' is not a valid floating point value."},
+      {"a line end in a quoted cell", "dv,dn,h,s\n200,400,\"3\n00\",0.5\n",
+       "line 2: '3\\x0a00' is not a valid floating point value."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << c.table;
+    const Outcome o = Run({"--batch", "in.csv", "--out", "results.csv"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "perekhod-cli: in.csv: " + c.message + "\n");
+    const std::string status = Output(
+        Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+        Quote("import csv, sys\n"
+              "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8'), strict=True))\n"
+              "print(rows[-1][rows[0].index('status')], end='')") +
+        " " + Quote((dir_ / "results.csv").string()));
+    EXPECT_EQ(status, c.message.substr(c.message.find(": ") + 2));
+  }
+}
+
+// Rows that differ only in the allowance draw other drawings, so they write other
+// files; each file holds its own row's drawing (a mark line only with an allowance).
+TEST_F(Cli, BatchRowsOfOtherAllowancesWriteOtherFiles) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s,segments,seam\n"
+                                                      "200,400,300,0.5,4,0\n"
+                                                      "200,400,300,0.5,4,10\n"
+                                                      "200,400,300,0.5,1,10\n"
+                                                      "200,400,300,0.5,1,0\n";
+  const Outcome o = Run({"--batch", "in.csv", "--dxf", "--out", "results.csv"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const struct {
+    const char* name;
+    const char* mark;  // the MARK layer's entities, as ezdxf reads them
+  } rows[] = {
+      {"400x200x300x0.5_4seg.dxf", "[]"},
+      {"400x200x300x0.5_4seg_seam10.dxf", "['LINE']"},
+      {"400x200x300x0.5_seam10.dxf", "['LINE']"},
+      {"400x200x300x0.5.dxf", "[]"},
+  };
+  std::string names;
+  for (const auto& row : rows) names += std::string(row.name) + "|ok\n";
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"dxf", "status"}), names);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Output(Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+                     Quote("import sys, ezdxf\n"
+                           "m = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                           "print([e.dxftype() for e in m if e.dxf.layer == 'MARK'], end='')") +
+                     " " + Quote((dir_ / row.name).string())),
+              row.mark);
+  }
 }
 
 TEST_F(Cli, BatchResultsKeepTheTablesSeparatorAndByteOrderMark) {

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "core/geom/arc_fit.h"
+
 using namespace perekhod;
 
 namespace {
@@ -74,27 +76,33 @@ TEST(EdgeDistance, AgreesWithDenseSamplingOfRandomEdges) {
   std::uniform_real_distribution<double> coordinate(-50, 50);
   std::uniform_real_distribution<double> radius(1, 40);
   std::uniform_real_distribution<double> angle(-360, 360);
+  const auto point = [&] { return Point{coordinate(random), coordinate(random)}; };
   const auto randomEdge = [&](int kind) -> Edge {
-    if (kind == 0) return Line{{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}};
-    return ArcOf({coordinate(random), coordinate(random)}, radius(random), angle(random), angle(random) * 0.99);
+    if (kind == 0) return Line{point(), point()};
+    if (kind == 1) return ArcOf(point(), radius(random), angle(random), angle(random) * 0.99);
+    // Handles within 20 mm of their ends, as a pattern's curves have them.
+    std::uniform_real_distribution<double> handle(-20, 20);
+    const Point p0 = point(), p3 = point();
+    return Cubic{p0, p0 + Point{handle(random), handle(random)}, p3 + Point{handle(random), handle(random)}, p3};
   };
   const auto samples = [](const Edge& e) {
     constexpr int kSamples = 600;
     std::vector<Point> points;
     for (int i = 0; i <= kSamples; ++i) {
       const long double t = static_cast<long double>(i) / kSamples;
-      if (const Line* line = std::get_if<Line>(&e)) {
-        points.push_back({line->from.x + t * (line->to.x - line->from.x), line->from.y + t * (line->to.y - line->from.y)});
-      } else {
-        const Arc& arc = std::get<Arc>(e);
-        points.push_back(ArcPoint(arc, arc.start + t * arc.sweep));
-      }
+      points.push_back(std::visit(Overloaded{
+                                      [&](const Line& l) { return l.from + (l.to - l.from) * t; },
+                                      [&](const Arc& a) { return ArcPoint(a, a.start + t * a.sweep); },
+                                      [&](const Cubic& c) { return CubicPoint(c, t); },
+                                  },
+                                  e));
     }
     return points;
   };
-  for (int i = 0; i < 400; ++i) {
-    const Edge a = randomEdge(i % 2);
-    const Edge b = randomEdge(i / 2 % 2);
+  // Lines and arcs in every pairing, then a cubic against each kind.
+  for (int i = 0; i < 424; ++i) {
+    const Edge a = randomEdge(i < 400 ? i % 2 : 2);
+    const Edge b = randomEdge(i < 400 ? i / 2 % 2 : i % 3);
     SCOPED_TRACE("pair " + std::to_string(i));
     double sampled = INFINITY;
     const auto pa = samples(a);
@@ -107,10 +115,12 @@ TEST(EdgeDistance, AgreesWithDenseSamplingOfRandomEdges) {
     }
     sampled = std::sqrt(sampled);
     const long double exact = Distance(a, b);
-    EXPECT_LE(exact, sampled + 1e-9L);
-    // Neighbouring samples are at most 0.42 mm apart on these edges, so the
-    // samples' least distance is at most half of two spacings too far.
-    EXPECT_GE(exact, sampled - 0.42L);
+    // A cubic is measured by the arcs that cut it, within kCutTolerance.
+    EXPECT_LE(exact, sampled + kCutTolerance);
+    // Neighbouring samples are at most 0.42 mm apart on these lines and arcs and
+    // 0.6 mm on these cubics, so the samples' least distance is at most half of
+    // two spacings too far.
+    EXPECT_GE(exact, sampled - 0.6L);
   }
 }
 
@@ -119,12 +129,12 @@ TEST(Encloses, InsideAGoreAndOutsideItsHollows) {
   const long double a0 = kPi / 3, a1 = 2 * kPi / 3;
   const Arc outer{{0, 0}, 100, a0, a1 - a0};
   const Arc inner{{0, 0}, 50, a1, -(a1 - a0)};
-  const Contour gore{{outer, Line{ArcEnd(outer), ArcStart(inner)}, inner, Line{ArcEnd(inner), ArcStart(outer)}}};
+  const Contour gore{{outer, Line{EdgeEnd(outer), EdgeStart(inner)}, inner, Line{EdgeEnd(inner), EdgeStart(outer)}}};
   // The whole ring but a 20° gap, wider than a half turn.
   const Arc wideOuter{{0, 0}, 100, kPi / 18, 2 * kPi - kPi / 9};
   const Arc wideInner{{0, 0}, 50, kPi / 18 + 2 * kPi - kPi / 9, -(2 * kPi - kPi / 9)};
-  const Contour ring{{wideOuter, Line{ArcEnd(wideOuter), ArcStart(wideInner)}, wideInner,
-                      Line{ArcEnd(wideInner), ArcStart(wideOuter)}}};
+  const Contour ring{{wideOuter, Line{EdgeEnd(wideOuter), EdgeStart(wideInner)}, wideInner,
+                      Line{EdgeEnd(wideInner), EdgeStart(wideOuter)}}};
   const struct {
     const char* name;
     const Contour& contour;

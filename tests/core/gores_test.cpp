@@ -91,21 +91,31 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   EXPECT_NEAR(SeamLimit(wide, 1), wide.Rkm * std::sin(2 * (std::numbers::pi - wide.A)), 1e-9);
 
   const long double limit = SeamLimit(d, 8);
+  // A refused allowance advises what would admit it: fewer gores (a wider gore),
+  // more gores (a gore of nearly a full circle has almost no room), or neither.
   const struct {
+    const RaschetData& data;
     GoreSplit gore;
     const char* message;  // nullptr: admitted
   } cases[] = {
-      {{1, 0}, nullptr},
-      {{8, std::nextafter(limit, 0.0L)}, nullptr},
-      {{8, limit}, Tr(Text::SeamReachesEdge)},
-      {{1, rkm}, Tr(Text::SeamReachesEdge)},
-      {{1, -0.5L}, Tr(Text::SeamNegative)},
-      {{0, 0}, Tr(Text::SegmentsWhole)},
-      {{101, 0}, Tr(Text::SegmentsWhole)},
+      {d, {1, 0}, nullptr},
+      {d, {8, std::nextafter(limit, 0.0L)}, nullptr},
+      {d, {8, limit}, Tr(Text::SeamReachesEdge)},
+      {d, {100, 50}, Tr(Text::SeamReachesEdge)},
+      {d, {1, rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {d, {100, rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {wide, {1, 1}, Tr(Text::SeamReachesEdgeMoreGores)},
+      {wide, {2, 1}, nullptr},
+      {wide, {100, 10}, Tr(Text::SeamReachesEdge)},
+      {wide, {1, wide.Rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {d, {1, -0.5L}, Tr(Text::SeamNegative)},
+      {d, {0, 0}, Tr(Text::SegmentsWhole)},
+      {d, {101, 0}, Tr(Text::SegmentsWhole)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.gore.segments) + " / " + std::to_string(static_cast<double>(c.gore.seam)));
-    const auto failure = CheckGoreSplit(d, c.gore);
+    SCOPED_TRACE(std::to_string(c.data.Dn) + ": " + std::to_string(c.gore.segments) + " / " +
+                 std::to_string(static_cast<double>(c.gore.seam)));
+    const auto failure = CheckGoreSplit(c.data, c.gore);
     if (c.message) {
       ASSERT_TRUE(failure.has_value());
       EXPECT_EQ(failure->message, c.message);

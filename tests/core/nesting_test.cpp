@@ -14,26 +14,18 @@ using namespace perekhod;
 
 namespace {
 
-constexpr long double kHalfPi = 1.5707963267948966193L;
-
 RaschetData Calculated(const char* dn, const char* dv, const char* h, const char* s = "0.5") {
   RaschetData data;
   EXPECT_FALSE(Raschet(data, FieldTexts{dv, dn, h, s, "0"}).has_value());
   return data;
 }
 
-Point Turn(Point p, int quarterTurns) {
-  for (int i = 0; i < (quarterTurns & 3); ++i) p = {-p.y, p.x};
-  return p;
-}
-
-// The edge where the placement puts it: turned about the origin, then moved.
-// Arcs turn by their start angle, so their points come from the arc itself.
-Edge Placed(const Edge& edge, const NestPlacement& p) {
-  const auto move = [&](Point q) { return Point{Turn(q, p.quarterTurns).x + p.offset.x, Turn(q, p.quarterTurns).y + p.offset.y}; };
-  if (const Line* line = std::get_if<Line>(&edge)) return Line{move(line->from), move(line->to)};
-  const Arc& arc = std::get<Arc>(edge);
-  return Arc{move(arc.centre), arc.radius, arc.start + p.quarterTurns * kHalfPi, arc.sweep};
+// The gore as a part, its finished edge marked.
+Part GorePart(const FlatPattern& p) {
+  PartDraft draft;
+  draft.cut = p.cut;
+  if (p.mark) draft.marks.push_back(Path{{*p.mark}});
+  return MakePart(std::move(draft), 1e-6L);
 }
 
 struct PlacedPart {
@@ -41,33 +33,31 @@ struct PlacedPart {
   Box extent;
 };
 
-PlacedPart Place(const Contour& cut, const NestPlacement& p) {
-  PlacedPart part;
-  bool first = true;
-  for (const Edge& e : cut.edges) {
-    part.cut.edges.push_back(Placed(e, p));
-    const Edge& placed = part.cut.edges.back();
-    Box box;
-    if (const Line* line = std::get_if<Line>(&placed)) {
-      box = {std::min(line->from.x, line->to.x), std::min(line->from.y, line->to.y), std::max(line->from.x, line->to.x),
-             std::max(line->from.y, line->to.y)};
-    } else {
-      box = ArcExtent(std::get<Arc>(placed));
-    }
-    part.extent = first ? box
-                        : Box{std::min(part.extent.minX, box.minX), std::min(part.extent.minY, box.minY),
-                              std::max(part.extent.maxX, box.maxX), std::max(part.extent.maxY, box.maxY)};
-    first = false;
-  }
-  return part;
+// The placed copy's cut, moved by the placement's own motion, and its exact
+// extent from the moved edges.
+PlacedPart Place(const Part& part, const Placement& p) {
+  PlacedPart placed;
+  for (const Edge& e : part.cut().edges) placed.cut.edges.push_back(Moved(e, p.transform));
+  placed.extent = Extent(placed.cut.edges);
+  return placed;
 }
 
 // Every part inside the margin, and every two parts at least the gap apart by
 // the true distance between each pair of their lines and arcs, neither inside
 // the other.
-void ExpectSound(const Contour& cut, const SheetLayout& layout, const NestSettings& s) {
+void ExpectSound(const SheetLayout& sheet, const NestSettings& s) {
+  const Layout& layout = sheet.layout;
+  EXPECT_EQ(layout.frame.minX, 0);
+  EXPECT_EQ(layout.frame.minY, 0);
+  EXPECT_EQ(layout.frame.maxX, s.sheet.width);
+  EXPECT_EQ(layout.frame.maxY, s.sheet.length);
   std::vector<PlacedPart> parts;
-  for (const NestPlacement& p : layout.placements) parts.push_back(Place(cut, p));
+  for (std::size_t i = 0; i < layout.placements.size(); ++i) {
+    const Placement& p = layout.placements[i];
+    EXPECT_EQ(p.number, static_cast<int>(i) + 1);
+    EXPECT_GE(p.transform.quarterTurns(), 0);  // whole quarter turns only
+    parts.push_back(Place(layout.parts.at(p.part), p));
+  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const Box& b = parts[i].extent;
     ASSERT_TRUE(b.minX >= s.margin && b.minY >= s.margin && b.maxX <= s.sheet.width - s.margin &&
@@ -132,13 +122,13 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
     const RaschetData data = Calculated(c.dn, c.dv, c.h, c.s);
     const FlatPattern pattern = BuildFlatPattern(data, c.gore);
     const int parts = c.quantity * c.gore.segments;
-    const auto result = NestEqualParts(pattern.cut, parts, c.settings);
+    const auto result = NestEqualParts(GorePart(pattern), parts, c.settings);
     ASSERT_TRUE(std::holds_alternative<Nest>(result));
     const Nest& nest = std::get<Nest>(result);
     int placed = 0, sheets = 0;
     for (const SheetLayout& layout : nest.layouts) {
-      ExpectSound(pattern.cut, layout, c.settings);
-      placed += static_cast<int>(layout.placements.size()) * layout.sheets;
+      ExpectSound(layout, c.settings);
+      placed += static_cast<int>(layout.layout.placements.size()) * layout.sheets;
       sheets += layout.sheets;
     }
     EXPECT_EQ(placed, parts);
@@ -152,7 +142,7 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
     if (parts % perSheet > 0) expected.push_back({parts % perSheet, 1});
     ASSERT_EQ(nest.layouts.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(nest.layouts[i].placements.size(), expected[i].first);
+      EXPECT_EQ(nest.layouts[i].layout.placements.size(), expected[i].first);
       EXPECT_EQ(nest.layouts[i].sheets, expected[i].second);
     }
     EXPECT_LE(nest.sheets, GridSheets(pattern.extent, parts, c.settings));
@@ -189,9 +179,9 @@ TEST(NestChoice, FewestSheetsOverTheSplitsTiesToFewerGores) {
       EXPECT_EQ(n, c.segments);
     }
     const FlatPattern pattern = BuildFlatPattern(data, {n, 0});
-    const Nest nest = std::get<Nest>(NestEqualParts(pattern.cut, 10 * n, settings));
+    const Nest nest = std::get<Nest>(NestEqualParts(GorePart(pattern), 10 * n, settings));
     EXPECT_LE(nest.sheets, c.sheets);
-    for (const SheetLayout& layout : nest.layouts) ExpectSound(pattern.cut, layout, settings);
+    for (const SheetLayout& layout : nest.layouts) ExpectSound(layout, settings);
   }
   // The fewest gores that fit, 2, put one on a sheet: 20 sheets.
   const FlatPattern two = BuildFlatPattern(Calculated("1600", "800", "600"), {2, 0});
@@ -232,7 +222,7 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto result = NestEqualParts(whole.cut, 3, c.settings);
+    const auto result = NestEqualParts(GorePart(whole), 3, c.settings);
     ASSERT_TRUE(std::holds_alternative<NestFailure>(result));
     ExpectFailure(std::get<NestFailure>(result), c.expected);
   }

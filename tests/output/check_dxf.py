@@ -3,10 +3,12 @@
 
 Usage: check_dxf.py DXF_CASES_TOOL
 The tool writes the cases and cases.json into a fresh folder; every file must
-pass ezdxf's audit cleanly and show the record's geometry: R12, millimetres,
-one closed contour of 2 ARC + 2 LINE on CUT with the radii and arc lengths of
+pass ezdxf's audit cleanly and show the record's geometry: R12, millimetres
+($INSUNITS and $MEASUREMENT), a handle of its own on every table record and
+entity below $HANDSEED, one closed contour of 2 ARC + 2 LINE on CUT with the radii and arc lengths of
 the gore, the script's frame and the blank's extent for a whole pattern, and
-the allowance line at the allowance's distance from the MARK line.
+the allowance line at the allowance's distance from the MARK line, which is
+dashed on the entity as on its layer.
 """
 
 import json
@@ -17,6 +19,7 @@ import sys
 import tempfile
 
 import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader
 
 CLOSURE_MM = 1e-6
 RADIUS_REL = 1e-9
@@ -94,6 +97,19 @@ def line_points_list(lines):
     return [line_points(l) for l in lines]
 
 
+def check_handles(path, seed):
+    """Every table record and entity carries group 5 first, each handle its own and below the seed."""
+    with open(path, encoding="ascii") as f:
+        tags = list(ascii_tags_loader(f))
+    handles = []
+    for tag, following in zip(tags, tags[1:]):
+        if tag.code == 0 and tag.value in ("LTYPE", "LAYER", "LINE", "ARC"):
+            expect(following.code == 5, "%s without a handle" % tag.value)
+            handles.append(int(following.value, 16))
+    expect(len(set(handles)) == len(handles), "a handle given twice: %r" % handles)
+    expect(0 < min(handles) and max(handles) < int(seed, 16), "handles %r against $HANDSEED %s" % (handles, seed))
+
+
 def check_file(folder, case):
     path = os.path.join(folder, case["file"])
     with open(path, "rb") as f:
@@ -107,6 +123,9 @@ def check_file(folder, case):
            "audit: %s" % [e.message for e in auditor.errors + auditor.fixes])
     expect(doc.dxfversion == "AC1009", "version " + doc.dxfversion)
     expect(doc.header.get("$INSUNITS") == 4, "$INSUNITS %r" % doc.header.get("$INSUNITS"))
+    expect(doc.header.get("$MEASUREMENT") == 1, "$MEASUREMENT %r" % doc.header.get("$MEASUREMENT"))
+    expect(doc.header.get("$HANDLING") == 1, "$HANDLING %r" % doc.header.get("$HANDLING"))
+    check_handles(path, doc.header.get("$HANDSEED"))
     expect(doc.layers.get("CUT").dxf.linetype == "CONTINUOUS", "CUT is not continuous")
     expect(doc.layers.get("MARK").dxf.linetype == "DASHED", "MARK is not dashed")
     expect("DASHED" in doc.linetypes and "CONTINUOUS" in doc.linetypes, "a line type missing")
@@ -149,6 +168,7 @@ def check_file(folder, case):
             expect(near(max(ys) - min(ys), case["B2"], CLOSURE_MM), "height %r, not B2" % (max(ys) - min(ys)))
         return
     expect(len(mark) == 1 and mark[0].dxftype() == "LINE", "MARK is not one LINE")
+    expect(mark[0].dxf.get("linetype") == "DASHED", "the MARK line's own line type %r" % mark[0].dxf.get("linetype"))
     mark_line = line_points(mark[0])
     expect(near(distance(*mark_line), rk - rkm, RADIUS_REL * rk), "the mark line is not Rk - Rkm long")
     # The allowance line: both ends at the distance a from the mark line, outside the gore.

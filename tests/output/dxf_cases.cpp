@@ -1,6 +1,7 @@
 // Writes the DXF read-back cases into a folder: one file per case and cases.json
-// with what each file must show (the record's values and the split), for the
-// outside reader in check_dxf.py.
+// with what each file must show (the record's values, the split and the
+// pattern's extent), for the outside readers in check_dxf.py and
+// check_dxf_readers.py.
 
 #include <charconv>
 #include <cstdio>
@@ -68,13 +69,17 @@ int main(int argc, char** argv) {
       RaschetData d;
       if (Raschet(d, c.texts)) return 1;
       const std::string file = "case" + std::to_string(++index) + ".dxf";
-      WriteDxfFile(folder + "/" + file, BuildFlatPattern(d, {c.segments, c.seam}), d);
+      const FlatPattern pattern = BuildFlatPattern(d, {c.segments, c.seam});
+      WriteDxfFile(folder + "/" + file, pattern, d);
+      const Box& e = pattern.extent;
       json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
               "\", \"type1\": " + (IsType1(d) ? "true" : "false") + ", \"segments\": " +
               std::to_string(c.segments) + ", \"seam\": " + Json(static_cast<double>(c.seam)) +
               ", \"Rk\": " + Json(d.Rk) + ", \"Rkm\": " + Json(d.Rkm) + ", \"A\": " + Json(d.A) +
               ", \"DnNeutral\": " + Json(d.DnNeutral) + ", \"DvNeutral\": " + Json(d.DvNeutral) +
-              ", \"B1\": " + Json(d.B1) + ", \"B2\": " + Json(d.B2) + "}";
+              ", \"B1\": " + Json(d.B1) + ", \"B2\": " + Json(d.B2) + ", \"extent\": [" +
+              Json(static_cast<double>(e.minX)) + ", " + Json(static_cast<double>(e.minY)) + ", " +
+              Json(static_cast<double>(e.maxX)) + ", " + Json(static_cast<double>(e.maxY)) + "]}";
     }
   } catch (const PlatformError& e) {
     std::fprintf(stderr, "dxf_cases: %s\n", e.what());

@@ -23,6 +23,9 @@
 #include "core/flat_pattern.h"
 #include "core/fp.h"
 #include "core/raschet.h"
+#include "output/cairo_canvas.h"
+#include "output/dxf.h"
+#include "output/line_styles.h"
 #include "output/pattern_svg.h"
 #include "output/template_layout.h"
 #include "output/template_pdf.h"
@@ -504,6 +507,49 @@ TEST_F(TemplateFiles, NothingIsWrittenWhenTheSelfCheckOrTheFolderFails) {
   EXPECT_THROW(WriteTemplatePdf("missing/t.pdf", BuildFlatPattern(data), {data, "t"}, Paper::A4),
                PlatformError);
   EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// The numbers of a text, separated by spaces, commas or line ends.
+std::vector<double> Numbers(const std::string& text) {
+  std::vector<double> numbers;
+  for (std::size_t at = text.find_first_not_of(" ,\n"); at != std::string::npos;
+       at = text.find_first_not_of(" ,\n", at)) {
+    const std::size_t end = std::min(text.find_first_of(" ,\n", at), text.size());
+    numbers.push_back(Number(std::string_view(text).substr(at, end - at)));
+    at = end;
+  }
+  return numbers;
+}
+
+// The mark line has one dash, in millimetres, whatever the medium: the DXF's
+// DASHED line type read by ezdxf, the SVG's dash array read by Python, and the
+// plotter PDF's read by poppler (pdftocairo, its SVG in points).
+TEST_F(TemplateFiles, TheMarkLineHasOneDashInEveryMedium) {
+  const RaschetData data = Calculated(kInitial);
+  const FlatPattern pattern = BuildFlatPattern(data, {4, 5});
+  WriteDxfFile("p.dxf", pattern, data);
+  WriteSvg("p.svg", pattern, data);
+  WriteTemplatePdf("p.pdf", pattern, {data, "p"}, Paper::Plotter);
+  Shell("pdftocairo -svg p.pdf pdf.svg");
+  const std::string dashArrays = "python3 -c \"import re,sys; print(*re.findall('stroke-dasharray:([^;]+)', "
+                                 "open(sys.argv[1]).read()))\" ";
+  const struct {
+    const char* medium;
+    std::string read;
+    double unitsPerMm;
+  } media[] = {
+      {"DXF", Shell("/usr/bin/python3 -c \"import ezdxf; print(*ezdxf.readfile('p.dxf')"
+                    ".linetypes.get('DASHED').simplified_line_pattern())\""), 1},
+      {"SVG", Shell(dashArrays + "p.svg"), 1},
+      {"PDF", Shell(dashArrays + "pdf.svg"), kPointsPerMm},
+  };
+  for (const auto& m : media) {
+    SCOPED_TRACE(m.medium);
+    const std::vector<double> dash = Numbers(m.read);
+    ASSERT_EQ(dash.size(), 2u) << m.read;
+    EXPECT_NEAR(dash[0] / m.unitsPerMm, kMarkDash.stroke, 1e-4);
+    EXPECT_NEAR(dash[1] / m.unitsPerMm, kMarkDash.gap, 1e-4);
+  }
 }
 
 // ---- The SVG, read by Python's XML reader and by librsvg -------------------

@@ -201,12 +201,15 @@ TEST_F(PatternDialogTest, SaveButtonsWriteTheirFilesUnderTheCommandLinesNames) {
   };
   const Row rows[] = {
       {"DXF", 1, "0", &PatternDialog::saveDxf, "400x200x300x0.5.dxf", dxf},
-      {"DXF of gores", 6, "8", &PatternDialog::saveDxf, "400x200x300x0.5_6seg.dxf", dxf},
+      {"DXF of gores", 6, "8", &PatternDialog::saveDxf, "400x200x300x0.5_6seg_seam8.dxf", dxf},
+      {"DXF with an allowance", 1, "2.5", &PatternDialog::saveDxf, "400x200x300x0.5_seam2.5.dxf", dxf},
       {"PDF", 1, "0", &PatternDialog::savePdf, "400x200x300x0.5.pdf", pdf("400x200x300x0.5")},
-      {"PDF of gores", 4, "10", &PatternDialog::savePdf, "400x200x300x0.5_4seg.pdf",
-       pdf("400x200x300x0.5_4seg")},
+      {"PDF of gores", 4, "10", &PatternDialog::savePdf, "400x200x300x0.5_4seg_seam10.pdf",
+       pdf("400x200x300x0.5_4seg_seam10")},
       {"SVG", 1, "0", &PatternDialog::saveSvg, "400x200x300x0.5.svg", PatternSvgBytes},
-      {"SVG of gores", 3, "5", &PatternDialog::saveSvg, "400x200x300x0.5_3seg.svg",
+      {"SVG of gores", 3, "5", &PatternDialog::saveSvg, "400x200x300x0.5_3seg_seam5.svg",
+       PatternSvgBytes},
+      {"SVG of gores, no allowance", 3, "0", &PatternDialog::saveSvg, "400x200x300x0.5_3seg.svg",
        PatternSvgBytes},
   };
   for (const Row& row : rows) {
@@ -248,8 +251,9 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
   const Row rows[] = {
       {"allowance not a number", "1 мм", "1250", "2500", Tr(Text::SeamNumber), false, false},
       {"negative allowance", "-1", "1250", "2500", Tr(Text::SeamNegative), false, false},
-      {"allowance reaching the other edge", "5000", "1250", "2500", Tr(Text::SeamReachesEdge), false,
+      {"allowance reaching the other edge", "5000", "1250", "2500", Tr(Text::SeamReachesEdgeOnly), false,
        true},
+      {"allowance too wide for four gores", "300", "1250", "2500", Tr(Text::SeamReachesEdge), false, true},
       {"sheet of no width", "0", "0", "2500", Tr(Text::SheetFormat), true, false},
       {"sheet length not a number", "0", "1250", "", Tr(Text::SheetFormat), true, false},
   };

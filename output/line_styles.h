@@ -1,0 +1,14 @@
+#pragma once
+// Line styles shared by every medium, so that a drawing reads the same in a CAD
+// program, on paper and on screen.
+
+namespace perekhod {
+
+// The mark line's dash at 1:1, in millimetres: a stroke, then a gap.
+struct Dash {
+  double stroke;
+  double gap;
+};
+inline constexpr Dash kMarkDash{4.0, 1.5};
+
+}  // namespace perekhod
