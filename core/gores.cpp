@@ -69,6 +69,15 @@ std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text) {
   return failure;
 }
 
+std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
+                                                      std::string_view length) {
+  const std::optional<long double> w = Number(width);
+  if (!w || !(*w > 0)) return GoreInputFailure{Tr(Text::SheetWidthNumber), GoreInput::Sheet};
+  const std::optional<long double> l = Number(length);
+  if (!l || !(*l > 0)) return GoreInputFailure{Tr(Text::SheetLengthNumber), GoreInput::Sheet};
+  return Sheet{*w, *l};
+}
+
 long double SeamLimit(const RaschetData& data, int segments) {
   // At the inner radius the allowance line leaves the mark line at the angle
   // asin(a / Rkm); it meets the far edge when that angle reaches the gore's

@@ -35,6 +35,10 @@ struct Sheet {
 // "W×L" with W and L positive numbers; the sign between them is x, X, ×, or the
 // Cyrillic х or Х: "1250x2500", "1250 х 2500".
 std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text);
+// A sheet from its two sides typed apart, each a positive number by the number
+// rule of the fields; a refusal names the side, the width first.
+std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
+                                                      std::string_view length);
 
 // The least allowance that reaches the other radial edge of a gore of n: the
 // allowance line then meets the neighbouring gore's far edge (or, when the gore

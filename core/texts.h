@@ -37,6 +37,8 @@ enum class Text {
   SeamReachesEdgeMoreGores,
   SeamReachesEdgeOnly,
   SheetFormat,
+  SheetWidthNumber,
+  SheetLengthNumber,
   SheetEdgeTooLong,
   SheetSeamTooWide,
   SheetTooSmall,

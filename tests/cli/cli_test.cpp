@@ -660,38 +660,6 @@ std::string JsonLeaves(const fs::path& folder, const std::string& json) {
   return leaves;
 }
 
-struct RecordField {
-  const char* name;
-  double RaschetData::*member;
-};
-// Every field of the record, in its order.
-const RecordField kRecord[] = {
-    {"S", &RaschetData::S},
-    {"H", &RaschetData::H},
-    {"Dv", &RaschetData::Dv},
-    {"Dn", &RaschetData::Dn},
-    {"Rk", &RaschetData::Rk},
-    {"Rkm", &RaschetData::Rkm},
-    {"Alpha", &RaschetData::Alpha},
-    {"DvNeutral", &RaschetData::DvNeutral},
-    {"DnNeutral", &RaschetData::DnNeutral},
-    {"A", &RaschetData::A},
-    {"BlankArea", &RaschetData::BlankArea},
-    {"BlankMassSteel", &RaschetData::BlankMassSteel},
-    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
-    {"BlankMassCopper", &RaschetData::BlankMassCopper},
-    {"AngleDeg", &RaschetData::AngleDeg},
-    {"AngleMin", &RaschetData::AngleMin},
-    {"B1", &RaschetData::B1},
-    {"B2", &RaschetData::B2},
-    {"RazvArea", &RaschetData::RazvArea},
-    {"RazvMassSteel", &RaschetData::RazvMassSteel},
-    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
-    {"RazvMassCopper", &RaschetData::RazvMassCopper},
-    {"A_dop", &RaschetData::A_dop},
-};
-static_assert(sizeof(RaschetData) == std::size(kRecord) * sizeof(double), "a field is missing here");
-
 TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
   const struct {
     FieldTexts texts;
@@ -721,7 +689,7 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
     OpredTipaRazv(d);
     const RezultTexts t = BuildRezultTexts(d);
     std::string expected = std::string("type=") + (t.type1 ? PythonHex(1) : PythonHex(2)) + "\n";
-    for (const auto& field : kRecord) {
+    for (const auto& field : kRecordFields) {
       expected += std::string("record.") + field.name + "=" + PythonHex(d.*field.member) + "\n";
     }
     std::string segmentsText;
