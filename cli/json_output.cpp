@@ -148,9 +148,11 @@ std::string CheckFailureJson(std::string_view input, std::string_view message) {
   return Text(failure);
 }
 
-std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files) {
+std::string PlatformFailureJson(std::string_view message, const std::optional<std::string>& path,
+                                const std::vector<std::string>& files) {
   Json error = Json::object();
   error["kind"] = "platform";
+  if (path) error["path"] = *path;
   error["message"] = std::string(message);
   Json failure = Json::object();
   failure["error"] = std::move(error);

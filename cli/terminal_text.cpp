@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
+#include "core/texts.h"
 #include "core/utf8.h"
+#include "output/platform.h"
 
 namespace perekhod {
 
@@ -43,6 +45,21 @@ std::string MessageLines(std::string_view message) {
     out += '\n';
     start = end + 1;
   }
+}
+
+std::optional<std::string> FailedPath(const PlatformError& error, const std::string& folder) {
+  if (!error.path()) return std::nullopt;
+  return platform::NameInFolder(folder, *error.path());
+}
+
+std::string FailureMessage(const PlatformError& error, const std::string& folder) {
+  const std::string message = EscapeControls(ErrorBoxText(error.message()));
+  const std::optional<std::string> path = FailedPath(error, folder);
+  return path ? Tr(Text::AtPath, {EscapeControls(*path), message}) : message;
+}
+
+std::string PlatformFailureText(const PlatformError& error, const std::string& folder) {
+  return (error.path() ? "perekhod-cli: " : "") + FailureMessage(error, folder);
 }
 
 }  // namespace perekhod

@@ -187,7 +187,7 @@ constexpr TextRow kTexts[] = {
      "  --json         print the results and the file names as one JSON object\n"
      "  --dir DIR      folder for the files (default: the current directory)\n"
      "  --batch FILE   one calculation per row of a CSV table (- for standard input)\n"
-     "  --out FILE     the batch's results table (default: standard output)\n"
+     "  --out FILE     the batch's results table (default, or -: standard output)\n"
      "  -h, --help     print this text\n"
      "  --version      print the version\n"},
     {Text::NeedsValue, "{1} needs a value"},
@@ -201,6 +201,8 @@ constexpr TextRow kTexts[] = {
     {Text::CannotWriteResults, "cannot write the results: {1}"},
     {Text::StandardInput, "standard input"},
     {Text::AtLine, "line {1}: {2}"},
+    {Text::AtPath, "{1}: {2}"},
+    {Text::ResultsOverInput, "is the input table {1}; the results would replace it"},
     {Text::ColumnTwice, "the column {1} is named twice"},
     {Text::ColumnsMissing, "the header lacks the required column(s) {1}"},
     {Text::CsvOutOfMemory, "out of memory"},

@@ -156,6 +156,8 @@ enum class Text {
   CannotWriteResults,  // {1}: why
   StandardInput,
   AtLine,              // {1}: the line, {2}: what is wrong there
+  AtPath,              // {1}: the file or folder, {2}: what went wrong with it
+  ResultsOverInput,    // {1}: the batch's table that the results file names
   ColumnTwice,         // {1}: the column
   ColumnsMissing,      // {1}: the columns
   CsvOutOfMemory,
