@@ -43,6 +43,12 @@ enum class Text {
   SheetSeamTooWide,
   SheetTooSmall,
 
+  // The eccentric transition: the offset of the axes.
+  OffsetNumber,
+  OffsetNegative,
+  OffsetTooLarge,
+  OffsetTooFlat,
+
   // The flat pattern's self-check: {1} is the invariant that broke.
   SelfCheckFailed,
   SelfCheckEdges,
@@ -56,6 +62,8 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckCurves,
+  SelfCheckGenerators,
 
   // Platform failures (the error box adds the full stop).
   NotANumber,  // {1}: the text
