@@ -43,11 +43,12 @@ enum class Text {
   SheetSeamTooWide,
   SheetTooSmall,
 
-  // The eccentric transition: the offset of the axes.
+  // The eccentric transition's offset of the axes, and the bend lines.
   OffsetNumber,
   OffsetNegative,
   OffsetTooLarge,
   OffsetTooFlat,
+  BendLinesWhole,
 
   // The flat pattern's self-check: {1} is the invariant that broke.
   SelfCheckFailed,

@@ -6,7 +6,6 @@
 #include "core/errors.h"
 #include "core/fp.h"
 #include "core/gores.h"
-#include "core/parse_number.h"
 #include "core/precise_math.h"
 #include "core/texts.h"
 
@@ -157,21 +156,11 @@ std::optional<GoreInputFailure> CheckEccentricSplit(const RaschetData& data, con
   return CheckSplit(EccentricDevelopment(*ConeOf(data, shape.offset), shape.seam), split);
 }
 
-std::variant<long double, OffsetFailure> ParseOffset(std::string_view text) {
-  long double e = 0;
-  try {
-    e = fp::Store(ParseNumber(text));
-  } catch (const PlatformError&) {
-    return OffsetFailure{Tr(Text::OffsetNumber)};
-  }
-  if (e < 0) return OffsetFailure{Tr(Text::OffsetNegative)};
-  return e + 0;  // "-0" is no offset
-}
-
-std::optional<OffsetFailure> CheckOffset(const RaschetData& data, long double offset) {
-  if (!(offset >= 0)) return OffsetFailure{Tr(Text::OffsetNegative)};
-  if (offset > OffsetLimit(data.DnNeutral, data.DvNeutral)) return OffsetFailure{Tr(Text::OffsetTooLarge)};
-  if (offset > 0 && !ConeOf(data, offset)) return OffsetFailure{Tr(Text::OffsetTooFlat)};
+std::optional<ShapeInputFailure> CheckOffset(const RaschetData& data, long double offset) {
+  const auto refused = [](Text why) { return ShapeInputFailure{Tr(why), ShapeInput::Offset}; };
+  if (!(offset >= 0)) return refused(Text::OffsetNegative);
+  if (offset > OffsetLimit(data.DnNeutral, data.DvNeutral)) return refused(Text::OffsetTooLarge);
+  if (offset > 0 && !ConeOf(data, offset)) return refused(Text::OffsetTooFlat);
   return std::nullopt;
 }
 

@@ -6,9 +6,6 @@
 // the concentric builder draws.
 
 #include <optional>
-#include <string>
-#include <string_view>
-#include <variant>
 #include <vector>
 
 #include "core/flat_pattern.h"
@@ -16,6 +13,7 @@
 #include "core/gores.h"
 #include "core/raschet_data.h"
 #include "core/shapes/eccentric_development.h"
+#include "core/shapes/shape_inputs.h"
 
 namespace perekhod {
 
@@ -25,20 +23,11 @@ struct EccentricShape {
   SeamAt seam = SeamAt::Shortest;
 };
 
-// A refused offset: the message (UTF-8, "\r" a line break).
-struct OffsetFailure {
-  std::string message;
-  bool operator==(const OffsetFailure&) const = default;
-};
-
-// A number of mm >= 0, by the number rule of the fields, rounded to a double.
-std::variant<long double, OffsetFailure> ParseOffset(std::string_view text);
-
 // Whether the calculated record takes the offset: at most OffsetLimit of its
 // neutral diameters, and not so close to it on so low a transition that the
 // cone's apex nearly touches the large circle (where its development is not
 // computed).
-std::optional<OffsetFailure> CheckOffset(const RaschetData& data, long double offset);
+std::optional<ShapeInputFailure> CheckOffset(const RaschetData& data, long double offset);
 
 // Checks n (1 to 100) and the allowance (>= 0, below AllowanceLimit) for the
 // record's transition with an admitted offset (> 0). A too-wide allowance's

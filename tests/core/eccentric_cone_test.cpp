@@ -24,27 +24,6 @@ RaschetData Calculated(const FieldTexts& texts) {
 // The worked case: neutral diameters 400 and 200, H 300.
 const FieldTexts kWorked{"200.5", "400.5", "300", "0.5", "0"};
 
-TEST(EccentricCone, OffsetIsANonNegativeNumber) {
-  const struct {
-    const char* text;
-    long double expected;
-    Text refusal;  // Text::kCount: admitted
-  } cases[] = {{"100", 100, Text::kCount},         {" 2.5", 2.5L, Text::kCount},
-               {"0.1", 0.1, Text::kCount},         {"-0", 0, Text::kCount},
-               {"-1", 0, Text::OffsetNegative},    {"", 0, Text::OffsetNumber},
-               {"5 mm", 0, Text::OffsetNumber},    {"1E400", 0, Text::OffsetNumber}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto result = ParseOffset(c.text);
-    if (c.refusal != Text::kCount) {
-      EXPECT_EQ(std::get<OffsetFailure>(result), OffsetFailure{Tr(c.refusal)});
-    } else {
-      EXPECT_EQ(std::get<long double>(result), static_cast<double>(c.expected));
-      EXPECT_FALSE(std::signbit(std::get<long double>(result)));
-    }
-  }
-}
-
 TEST(EccentricCone, OffsetUpToHalfTheDifferenceOfTheNeutralDiameters) {
   const RaschetData worked = Calculated(kWorked);
   // Ø10000 to Ø20000 only 0.2 mm high: with one side straight the apex lies
@@ -64,11 +43,11 @@ TEST(EccentricCone, OffsetUpToHalfTheDifferenceOfTheNeutralDiameters) {
                {"flat, a little less", flat, straight - 100, Text::kCount}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<OffsetFailure> failure = CheckOffset(c.data, c.offset);
+    const std::optional<ShapeInputFailure> failure = CheckOffset(c.data, c.offset);
     if (c.refusal == Text::kCount) {
       EXPECT_FALSE(failure.has_value());
     } else {
-      EXPECT_EQ(failure, OffsetFailure{Tr(c.refusal)});
+      EXPECT_EQ(failure, (ShapeInputFailure{Tr(c.refusal), ShapeInput::Offset}));
     }
   }
 }
