@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/errors.h"
+#include "core/layouts/part_row.h"
 #include "core/raschet.h"
 #include "core/texts.h"
 
@@ -93,6 +94,27 @@ TEST(EccentricCone, WorkedCaseFiguresAndGores) {
       EXPECT_FALSE(std::holds_alternative<Cubic>(arcs[i]));
     }
     EXPECT_LT(Distance(EdgeStart(arcs.front()), EdgeStart(gore.cut().edges.front())), 1e-9L);
+  }
+}
+
+TEST(EccentricCone, GoresSideBySide) {
+  const RaschetData d = Calculated(kWorked);
+  EccentricPattern p = BuildEccentricPattern(d, {100, SeamAt::Longest}, {3, 5});
+  std::vector<Box> own;
+  for (const Part& gore : p.gores) own.push_back(gore.extent());
+  const Layout row = PartRow(std::move(p.gores));
+  ASSERT_EQ(row.placements.size(), 3u);
+  EXPECT_TRUE(row.placements[0].transform.IsIdentity());
+  for (std::size_t j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(row.placements[j].part, j);
+    EXPECT_EQ(row.placements[j].number, static_cast<int>(j) + 1);
+    const Box placed = PlacedExtent(row, row.placements[j]);
+    EXPECT_EQ(placed.minY, own[j].minY);
+    EXPECT_NEAR(placed.width(), own[j].width(), 1e-12L);
+    if (j > 0) {
+      EXPECT_NEAR(placed.minX - PlacedExtent(row, row.placements[j - 1]).maxX, 20, 1e-12L);
+    }
   }
 }
 
