@@ -5,7 +5,6 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
-#include "core/geometry.h"
 #include "core/gores.h"
 #include "core/precise_math.h"
 #include "core/texts.h"
@@ -115,7 +114,6 @@ long double SampleParameter(const FlatPattern& p, long double t) {
 FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore) {
   if (const auto failure = CheckGoreSplit(data, gore)) throw PlatformError(failure->message);
   FlatPattern p;
-  p.type1 = IsType1(data);
   p.gore = gore;
   p.outerRadius = data.Rk;
   p.innerRadius = data.Rkm;

@@ -37,7 +37,6 @@ struct GoreSplit {
 //   edges[3]  Line  the right edge, inner end to outer end.
 // All gores are identical: the outputs draw this one and say how many to cut.
 struct FlatPattern {
-  bool type1 = true;            // the record's type (labels and report only)
   GoreSplit gore;
   long double outerRadius = 0;  // Rk
   long double innerRadius = 0;  // Rkm

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/geometry.h"
 #include "core/gores.h"
 #include "core/raschet.h"
 #include "core/texts.h"
@@ -45,7 +44,6 @@ TEST(FlatPattern, WholePatternIsTheRecordsSectorInTheScriptFrame) {
     SCOPED_TRACE(r.name);
     const RaschetData d = Calculated(r.texts);
     const FlatPattern p = BuildFlatPattern(d);
-    EXPECT_EQ(p.type1, IsType1(d));
     EXPECT_EQ(p.halfAngle, static_cast<long double>(d.A));
     EXPECT_FALSE(p.mark.has_value());
     // The centre: −min(Rkm cos A, Rk cos A) on the y axis.
