@@ -49,6 +49,12 @@ constexpr TextRow kTexts[] = {
     {Text::DivisionByZero, "Floating point division by zero"},
     {Text::Overflow, "Floating point overflow"},
     {Text::DrawingFailed, "Drawing failed: {1}"},
+    {Text::PlotterPageTooLarge,
+     "Страница плоттера {1} × {2} мм больше, чем допускает PDF: не более {3} мм (200 дюймов) по каждой "
+     "стороне. Выберите листы A4 или A3, шаблон разложится на них"},
+    {Text::TemplateTooManyPages,
+     "Шаблону на листах {1} нужно больше {2} листов, а столько в один файл не пишется. Разбейте развертку "
+     "на сегменты или выберите листы крупнее"},
     {Text::WindowCaption, "Переход прямой с круглого сечения на круглое"},
     {Text::EnterSizes, "Введите размеры перехода (в мм) :"},
     {Text::SpravkaHelp,

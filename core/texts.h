@@ -55,6 +55,10 @@ enum class Text {
   Overflow,
   DrawingFailed,  // {1}: the drawing library's own reason
 
+  // The printable template's bounds (the error box adds the full stop).
+  PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
+  TemplateTooManyPages,  // {1}: the paper, {2}: the most tile pages of one template
+
   // The main window.
   WindowCaption,
   EnterSizes,

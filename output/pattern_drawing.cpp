@@ -1,6 +1,7 @@
 #include "output/pattern_drawing.h"
 
 #include <variant>
+#include <vector>
 
 #include "output/cairo_canvas.h"
 
@@ -22,17 +23,33 @@ void CurveTo(cairo_t* cr, const CubicBezier& b) {
                  static_cast<double>(b.p3.x), static_cast<double>(b.p3.y));
 }
 
+}  // namespace
+
+void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
+                double y) {
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, -scale);
+  cairo_translate(cr, static_cast<double>(-left), static_cast<double>(-top));
+}
+
+PatternPath::PatternPath(const FlatPattern& pattern) : pattern_(pattern) {
+  for (const Edge& edge : pattern.cut.edges) {
+    if (const Arc* arc = std::get_if<Arc>(&edge)) arcPieces_.push_back(BezierPieces(*arc));
+  }
+}
+
 // The closed contour as one path: each edge starts where the previous one ended.
-void AppendContour(cairo_t* cr, const Contour& contour) {
+void PatternPath::AppendContour(cairo_t* cr) const {
   bool first = true;
-  for (const Edge& edge : contour.edges) {
+  std::size_t arcs = 0;
+  for (const Edge& edge : pattern_.cut.edges) {
     std::visit(
         [&](const auto& e) {
           if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Line>) {
             if (first) MoveTo(cr, e.from);
             LineTo(cr, e.to);
           } else {
-            const std::vector<CubicBezier> pieces = BezierPieces(e);
+            const std::vector<CubicBezier>& pieces = arcPieces_[arcs++];
             if (first) MoveTo(cr, pieces.front().p0);
             for (const CubicBezier& b : pieces) CurveTo(cr, b);
           }
@@ -43,26 +60,21 @@ void AppendContour(cairo_t* cr, const Contour& contour) {
   cairo_close_path(cr);
 }
 
-}  // namespace
-
-void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
-                double y) {
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, scale, -scale);
-  cairo_translate(cr, static_cast<double>(-left), static_cast<double>(-top));
+void PatternPath::Stroke(cairo_t* cr, double pageScale, double widthMm) const {
+  const double width = widthMm / pageScale;
+  SetCutLine(cr, width);
+  AppendContour(cr);
+  cairo_stroke(cr);
+  if (pattern_.mark) {
+    SetMarkLine(cr, width, 1 / pageScale);
+    MoveTo(cr, pattern_.mark->from);
+    LineTo(cr, pattern_.mark->to);
+    cairo_stroke(cr);
+  }
 }
 
 void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm) {
-  const double width = widthMm / pageScale;
-  SetCutLine(cr, width);
-  AppendContour(cr, pattern.cut);
-  cairo_stroke(cr);
-  if (pattern.mark) {
-    SetMarkLine(cr, width, 1 / pageScale);
-    MoveTo(cr, pattern.mark->from);
-    LineTo(cr, pattern.mark->to);
-    cairo_stroke(cr);
-  }
+  PatternPath(pattern).Stroke(cr, pageScale, widthMm);
 }
 
 }  // namespace perekhod
