@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/terminal_text.h"
+#include "core/texts.h"
 
 namespace perekhod {
 
@@ -36,11 +37,11 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 std::string MismatchProblem(std::string_view message, const std::vector<ValueOption>& values,
                             const std::vector<FlagOption>& flags) {
   for (const auto& option : values) {
-    if (StartsWith(message, std::string(option.name) + ":")) return std::string(option.name) + " needs a value";
+    if (StartsWith(message, std::string(option.name) + ":")) return Tr(Text::NeedsValue, {option.name});
   }
   for (const auto& option : flags) {
     const std::string_view name = option.longName();
-    if (StartsWith(message, std::string(name.substr(2)) + " ")) return std::string(name) + " takes no value";
+    if (StartsWith(message, std::string(name.substr(2)) + " ")) return Tr(Text::TakesNoValue, {name});
   }
   return EscapeControls(message);
 }
@@ -52,8 +53,8 @@ std::string ExtraProblem(const std::vector<std::string>& extras) {
   const bool afterMark = !extras.empty() && extras[0] == "--";
   if (extras.size() == (afterMark ? 1u : 0u)) return "";
   const std::string& arg = extras[afterMark ? 1 : 0];
-  if (!afterMark && arg.size() > 1 && arg[0] == '-') return "unknown option " + EscapeControls(arg);
-  return "unexpected argument " + EscapeControls(arg);
+  if (!afterMark && arg.size() > 1 && arg[0] == '-') return Tr(Text::UnknownOption, {EscapeControls(arg)});
+  return Tr(Text::UnexpectedArgument, {EscapeControls(arg)});
 }
 
 // The arguments as CLI11 reads them, with "--name=" for a value option split
@@ -86,10 +87,10 @@ std::vector<std::string> WithEmptyValues(int argc, const char* const* argv, cons
 // when nothing is.
 std::string BatchClash(const CLI::App& app) {
   const bool batch = app.count("--batch") != 0;
-  if (!batch) return app.count("--out") != 0 ? "--out needs --batch" : "";
+  if (!batch) return app.count("--out") != 0 ? Tr(Text::OutNeedsBatch) : "";
   // A batch takes these texts from the rows of its table.
   for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--segments", "--sheet", "--seam", "--json"}) {
-    if (app.count(name) != 0) return std::string(name) + " cannot be given with --batch";
+    if (app.count(name) != 0) return Tr(Text::NotWithBatch, {name});
   }
   return "";
 }
@@ -147,14 +148,14 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
     parsed.problem = std::move(problem);
   } else if (!chosenPaper) {
     parsed.action = CliAction::kUsageError;
-    parsed.problem = "--paper must be A4, A3 or plotter, not " + EscapeControls(paper);
+    parsed.problem = Tr(Text::PaperChoice, {EscapeControls(paper)});
   } else if (const std::string clash = BatchClash(app); !clash.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = clash;
   } else if (o.gores.segments && o.gores.sheet) {
     // The sheet chooses the count, so the two cannot both be given.
     parsed.action = CliAction::kUsageError;
-    parsed.problem = "--sheet cannot be given with --segments";
+    parsed.problem = Tr(Text::SheetWithSegments);
   } else if (help) {
     parsed.action = CliAction::kHelp;
   } else if (version) {

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/console.h"
 #include "cli/csv_table.h"
 #include "cli/terminal_text.h"
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/format.h"
 #include "output/platform.h"
 #include "output/text_file.h"
@@ -57,10 +56,13 @@ class Progress {
     const long double left = done == 0 ? 0 : elapsed * static_cast<long double>(total_ - done) / done;
     const auto minutes = static_cast<long long>(left / 60);
     const auto seconds = static_cast<long long>(left - static_cast<long double>(minutes) * 60);
-    WriteToStandardError("\rстрока " + WholeNumberText(static_cast<long long>(done)) + " из " +
-                         WholeNumberText(static_cast<long long>(total_)) + " [" + std::string(filled, '#') +
-                         std::string(kBar - filled, '-') + "] осталось " + WholeNumberText(minutes) + ":" +
-                         (seconds < 10 ? "0" : "") + WholeNumberText(seconds) + "\x1b[K");
+    const std::string bar = std::string(filled, '#') + std::string(kBar - filled, '-');
+    WriteToStandardError("\r" +
+                         Tr(Text::Progress, {WholeNumberText(static_cast<long long>(done)),
+                                             WholeNumberText(static_cast<long long>(total_)), bar,
+                                             WholeNumberText(minutes),
+                                             (seconds < 10 ? "0" : "") + WholeNumberText(seconds)}) +
+                         "\x1b[K");
     drawn_ = true;
   }
 
@@ -85,7 +87,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i < header.size(); ++i) {
       if (ColumnKey(header[i]) != name) continue;
-      if (at) throw CsvError(1, "the column " + std::string(name) + " is named twice");
+      if (at) throw CsvError(1, Tr(Text::ColumnTwice, {name}));
       at = i;
     }
     return at;
@@ -99,7 +101,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
       missing += (missing.empty() ? "" : ", ") + std::string(kRequiredColumns[i]);
     }
   }
-  if (!missing.empty()) throw CsvError(1, "the header lacks the required column(s) " + missing);
+  if (!missing.empty()) throw CsvError(1, Tr(Text::ColumnsMissing, {missing}));
   return {found[0], found[1], found[2], found[3], find("osnap"), find("segments"), find("seam")};
 }
 
@@ -156,7 +158,7 @@ std::string OneLine(std::string_view message) {
 }
 
 int RunBatch(const BatchOptions& options, ResultsOutput& out) {
-  const std::string source = options.input == "-" ? "standard input" : EscapeControls(options.input);
+  const std::string source = options.input == "-" ? Tr(Text::StandardInput) : EscapeControls(options.input);
   const auto stop = [&](const std::string& problem) {
     WriteToStandardError(kProgram + source + ": " + EscapeControls(problem) + "\n");
     return kExitPlatform;
@@ -164,27 +166,44 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   CsvTable table;
   BatchColumns columns;
   try {
-    table = ReadCsv(console::ReadAll(options.input), kRequiredColumns);
+    const bool fromInput = options.input == "-";
+    table = ReadCsv(fromInput ? console::ReadStandardInput() : platform::ReadWholeFile(options.input),
+                    kRequiredColumns);
     columns = FindColumns(table.header);
   } catch (const PlatformError& error) {
-    return stop(error.what());
+    return stop(error.message());
   } catch (const CsvError& error) {
-    return stop("line " + WholeNumberText(static_cast<long long>(error.line())) + ": " + error.what());
+    return stop(Tr(Text::AtLine, {WholeNumberText(static_cast<long long>(error.line())), error.what()}));
   }
 
+  // The results file is checked as the table was, before any row runs: it
+  // must be one that can be replaced, and not the table itself.
+  const std::optional<std::string> resultsName =
+      options.out && *options.out != "-" ? options.out : std::nullopt;
+  const auto stopAtResults = [&](const std::string& problem) {
+    WriteToStandardError(kProgram + Tr(Text::AtPath, {EscapeControls(*resultsName), problem}) + "\n");
+    return kExitPlatform;
+  };
   std::string resultsFile;
-  try {
-    if (options.out) {
+  if (resultsName) {
+    try {
       // Named from the folder the user is in, before the files' folder is entered.
-      std::error_code error;
-      resultsFile = std::filesystem::absolute(*options.out, error).string();
-      if (error) throw PlatformError(FileErrorMessage(error.value()));
+      resultsFile = platform::AbsoluteName(*resultsName);
+      platform::CheckReplaceable(resultsFile);
+    } catch (const PlatformError& error) {
+      return stopAtResults(EscapeControls(ErrorBoxText(error.message())));
     }
+    if (options.input != "-" && platform::SameFile(options.input, resultsFile)) {
+      return stopAtResults(Tr(Text::ResultsOverInput, {source}));
+    }
+  }
+  try {
     if (options.outputs.Any() && !options.dir.empty()) platform::ChangeCurrentFolder(options.dir);
   } catch (const PlatformError& error) {
-    WriteToStandardError(EscapeControls(ErrorBoxText(error.what())) + "\n");
+    WriteToStandardError(PlatformFailureText(error, "") + "\n");
     return kExitPlatform;
   }
+  const std::string entered = options.outputs.Any() ? options.dir : std::string();
 
   std::size_t fileKinds = 0;
   for (const auto& column : kFileColumns) fileKinds += options.outputs.*column.wanted ? 1 : 0;
@@ -196,36 +215,39 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     const RowTexts texts = TextsOfRow(columns, row.cells);
     std::optional<CalculatedJob> job;
     std::vector<std::string> files;
-    std::string status = "ok";
+    std::optional<std::string> failure;
     try {
       auto calculated = CalculateJob(texts.fields, texts.gores, options.outputs.AnyDrawing());
       if (auto* refusal = std::get_if<Refusal>(&calculated)) {
-        status = OneLine(refusal->message);
+        failure = OneLine(refusal->message);
       } else {
         job = std::move(std::get<CalculatedJob>(calculated));
         WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) { files.push_back(name); });
       }
     } catch (const PlatformError& error) {
-      status = ErrorBoxText(error.what());
+      // The message may quote a cell: its control characters (a NUL, a line
+      // end) are shown as on standard error, so the status stays one line.
+      failure = FailureMessage(error, entered);
     }
-    if (status != "ok") {
+    if (failure) {
       anyFailed = true;
       progress.Clear();
-      WriteToStandardError(kProgram + source + ": line " + WholeNumberText(static_cast<long long>(row.line)) + ": " + EscapeControls(status) + "\n");
+      WriteToStandardError(kProgram + source + ": " +
+                           Tr(Text::AtLine, {WholeNumberText(static_cast<long long>(row.line)), EscapeControls(*failure)}) +
+                           "\n");
     }
     files.resize(fileKinds);
-    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, status));
+    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, failure ? *failure : Tr(Text::RowDone)));
     progress.Update(i + 1);
   }
   progress.Clear();
 
   const std::string text = CsvText(results, table.separator, table.bom);
-  if (options.out) {
+  if (resultsName) {
     try {
       WriteWholeFile(resultsFile, text);
     } catch (const PlatformError& error) {
-      WriteToStandardError(kProgram + EscapeControls(*options.out) + ": " + ErrorBoxText(error.what()) + "\n");
-      return kExitPlatform;
+      return stopAtResults(EscapeControls(ErrorBoxText(error.message())));
     }
   } else {
     out.Write(text);

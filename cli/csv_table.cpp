@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/texts.h"
+#include "core/utf8.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -39,21 +41,29 @@ bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of("\r\n") == std::string_view::npos;
 }
 
+// Where the line that starts at `start` ends, its line end included: after a
+// CR LF, a lone CR or a lone LF, or at the end of the text.
+std::size_t LineEnd(std::string_view text, std::size_t start) {
+  const std::size_t at = text.find_first_of("\r\n", start);
+  if (at == std::string_view::npos) return text.size();
+  return at + (text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
+}
+
 // Parses the text with the separator; `lines` limits it to the first lines.
 std::vector<CsvRow> Parse(std::string_view text, char separator, std::size_t lines) {
   csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CsvError(1, "out of memory");
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CsvError(1, Tr(Text::CsvOutOfMemory));
   csv_set_delim(&parser, static_cast<unsigned char>(separator));
   csv_set_space_func(&parser, NoBlanks);
   Collector c;
   const auto fail = [&](std::size_t line) {
     csv_free(&parser);
-    throw CsvError(line, "malformed CSV: a quote out of place, or a quoted cell never closed");
+    throw CsvError(line, Tr(Text::CsvQuote));
   };
   // Line by line, so that every row knows the line it starts on.
   std::size_t start = 0;
   while (start < text.size() && c.line < lines) {
-    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    const std::size_t end = LineEnd(text, start);
     const std::string_view line = text.substr(start, end - start);
     ++c.line;
     if (!c.inRow && !IsBlankLine(line)) {
@@ -84,7 +94,8 @@ char ChooseSeparator(std::string_view text, const std::vector<std::string_view>&
   for (const char separator : {',', ';'}) {
     std::vector<CsvRow> first;
     try {
-      first = Parse(text, separator, 1);
+      // The header is the first line that is not blank.
+      first = Parse(text.substr(std::min(text.find_first_not_of("\r\n"), text.size())), separator, 1);
     } catch (const CsvError&) {
       continue;  // the full parse reports it
     }
@@ -110,11 +121,7 @@ std::string ColumnKey(std::string_view name) {
   const std::size_t first = name.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "";
   const std::size_t last = name.find_last_not_of(" \t");
-  std::string key(name.substr(first, last - first + 1));
-  for (char& ch : key) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return key;
+  return AsciiLower(name.substr(first, last - first + 1));
 }
 
 CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& required) {
@@ -125,12 +132,12 @@ CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& req
   }
   table.separator = ChooseSeparator(text, required);
   std::vector<CsvRow> rows = Parse(text, table.separator, static_cast<std::size_t>(-1));
-  if (rows.empty()) throw CsvError(1, "no header line");
+  if (rows.empty()) throw CsvError(1, Tr(Text::CsvNoHeader));
   table.header = std::move(rows.front().cells);
   for (std::size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].cells.size() != table.header.size()) {
-      throw CsvError(rows[i].line, "malformed CSV: " + WholeNumberText(static_cast<long long>(rows[i].cells.size())) + " cells where the header has " +
-                                       WholeNumberText(static_cast<long long>(table.header.size())));
+      throw CsvError(rows[i].line, Tr(Text::CsvCellCount, {WholeNumberText(static_cast<long long>(rows[i].cells.size())),
+                                                           WholeNumberText(static_cast<long long>(table.header.size()))}));
     }
     table.rows.push_back(std::move(rows[i]));
   }
@@ -140,6 +147,8 @@ CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& req
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, char separator, bool bom) {
   std::string text = bom ? std::string(kBom) : std::string();
   for (const auto& row : rows) {
+    // A row of one empty cell, left bare, would be an empty line, which readers pass over.
+    if (row.size() == 1 && row.front().empty()) text += "\"\"";
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += separator;
       const std::string& cell = row[i];

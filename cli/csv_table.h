@@ -32,7 +32,7 @@ class CsvError : public std::runtime_error {
   std::size_t line_;
 };
 
-// Reads a table: UTF-8 with or without a byte order mark, CR LF or LF line ends,
+// Reads a table: UTF-8 with or without a byte order mark, CR LF, LF or CR line ends,
 // cells quoted or not, a quoted cell may hold separators, quotes ("") and line
 // ends. Cells are kept exactly, blanks included; empty lines are passed over.
 // The separator is the comma or the semicolon, whichever splits the header into
@@ -42,7 +42,8 @@ class CsvError : public std::runtime_error {
 CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& required);
 
 // The rows as CSV text with CR LF line ends; a cell is quoted only when it holds
-// the separator, a quote, a line end or blanks at an end.
+// the separator, a quote, a line end or blanks or tabs at an end, or when it is
+// the one empty cell of its row.
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, char separator, bool bom);
 
 // The header name as compared: blanks at the ends dropped, ASCII letters in lower case.

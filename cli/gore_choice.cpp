@@ -1,5 +1,6 @@
 #include "cli/gore_choice.h"
 
+#include "core/texts.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -15,6 +16,8 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
   const auto seam = ParseSeam(texts.seam);
   if (const auto* failure = std::get_if<GoreInputFailure>(&seam)) return *failure;
   choice.split.seam = std::get<long double>(seam);
+  choice.seamText = texts.seam;
+  choice.shown = choice.shown || choice.split.seam > 0;
   if (texts.sheet) {
     const auto sheet = ParseSheet(*texts.sheet);
     if (const auto* failure = std::get_if<GoreInputFailure>(&sheet)) return *failure;
@@ -29,8 +32,13 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
 
 std::string SegmentsLine(const FlatPattern& pattern) {
   using notation::F2;
-  return "Сегментов: " + notation::F0(pattern.gore.segments) + " (каждый " + F2(pattern.extent.width()) +
-         " x " + F2(pattern.extent.height()) + " мм)";
+  const std::string segments = notation::F0(pattern.gore.segments);
+  const std::string width = F2(pattern.extent.width());
+  const std::string height = F2(pattern.extent.height());
+  if (pattern.gore.segments == 1 && pattern.gore.seam > 0) {
+    return Tr(Text::SegmentsLineWithSeam, {segments, width, height, FormatGeneral(pattern.gore.seam)});
+  }
+  return Tr(Text::SegmentsLine, {segments, width, height});
 }
 
 }  // namespace perekhod

@@ -22,7 +22,9 @@ struct GoreTexts {
 
 struct GoreChoice {
   GoreSplit split;
-  bool shown = false;  // a count or a sheet was given: the output names the gores
+  std::string seamText;  // the allowance as typed, for the drawings' names
+  // A count, a sheet or an allowance above 0 was given: the output names the split.
+  bool shown = false;
 };
 
 // Reads the texts (the count, the allowance, the sheet, in that order) and checks
@@ -31,7 +33,8 @@ struct GoreChoice {
 std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts);
 
 // "Сегментов: 4 (каждый 310.55 x 325.91 мм)": the count and one gore's extent,
-// its allowance included, with two decimals.
+// its allowance included, with two decimals. A single gore with an allowance
+// also says the allowance: "Сегментов: 1 (каждый 1068.57 x 459.50 мм), припуск на шов 10 мм".
 std::string SegmentsLine(const FlatPattern& pattern);
 
 }  // namespace perekhod

@@ -27,7 +27,8 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
 
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written) {
-  const int segments = job.gores.split.segments;
+  const GoreSplit& split = job.gores.split;
+  const std::string& seam = job.gores.seamText;
   if (request.script) {
     const std::string name = ScriptFileName(texts);
     WriteScriptFile(name, job.data, texts.objectSnap);
@@ -41,17 +42,17 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
   // The drawings show one gore (the whole pattern without a split); each writer
   // runs the pattern's self-check first.
   if (request.dxf) {
-    const std::string name = DrawingFileName(texts, segments, ".dxf");
+    const std::string name = DrawingFileName(texts, split, seam, ".dxf");
     WriteDxfFile(name, *job.pattern, job.data);
     written(name);
   }
   if (request.pdf) {
-    const std::string name = DrawingFileName(texts, segments, ".pdf");
+    const std::string name = DrawingFileName(texts, split, seam, ".pdf");
     WriteTemplatePdf(name, *job.pattern, TemplateInfo{job.data, FileStem(name)}, request.paper);
     written(name);
   }
   if (request.svg) {
-    const std::string name = DrawingFileName(texts, segments, ".svg");
+    const std::string name = DrawingFileName(texts, split, seam, ".svg");
     WriteSvg(name, *job.pattern, job.data);
     written(name);
   }

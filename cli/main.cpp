@@ -15,6 +15,7 @@
 #include "cli/standard_streams.h"
 #include "cli/terminal_text.h"
 #include "core/errors.h"
+#include "core/texts.h"
 #include "output/platform.h"
 #include "output/program_entry.h"
 #include "output/rezult_texts.h"
@@ -40,9 +41,10 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
 }
 
 // Checks, calculates, prints the results and writes the requested files, adding
-// each name to `files` once its file is written. Returns the exit status; a
+// each name to `files` once its file is written and setting `entered` to the
+// folder the files go into once it is entered. Returns the exit status; a
 // platform failure throws PlatformError.
-int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files) {
+int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files, std::string& entered) {
   const auto calculated = CalculateJob(o.texts, o.gores, o.outputs.AnyDrawing());
   if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
     if (o.json) {
@@ -59,7 +61,10 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     if (job.gores.shown) out.Write(SegmentsLine(*job.pattern) + "\n");
     out.Flush();
   }
-  if (o.outputs.Any() && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
+  if (o.outputs.Any() && !o.dir.empty()) {
+    platform::ChangeCurrentFolder(o.dir);
+    entered = o.dir;
+  }
   WriteOutputs(job, o.texts, o.outputs, [&](const std::string& name) {
     files.push_back(name);
     if (!o.json) out.Write(name + "\n");
@@ -76,10 +81,10 @@ int Utf8Main(int argc, char** argv) {
   int status = 0;
   switch (parsed.action) {
     case CliAction::kUsageError:
-      WriteToStandardError(kProgram + parsed.problem + "\n" + std::string(kUsage));
+      WriteToStandardError(kProgram + parsed.problem + "\n" + Tr(Text::Usage));
       return kExitUsage;
     case CliAction::kHelp:
-      out.Write(kUsage);
+      out.Write(Tr(Text::Usage));
       break;
     case CliAction::kVersion:
       out.Write("perekhod-cli " PEREKHOD_VERSION "\n");
@@ -91,15 +96,15 @@ int Utf8Main(int argc, char** argv) {
         break;
       }
       std::vector<std::string> files;
+      std::string entered;
       try {
-        status = Run(parsed.options, out, files);
+        status = Run(parsed.options, out, files, entered);
       } catch (const PlatformError& error) {
-        const std::string message = ErrorBoxText(error.what());
         if (parsed.options.json) {
-          out.Write(PlatformFailureJson(message, files));
+          out.Write(PlatformFailureJson(ErrorBoxText(error.message()), FailedPath(error, entered), files));
         } else {
           out.Flush();
-          WriteToStandardError(EscapeControls(message) + "\n");
+          WriteToStandardError(PlatformFailureText(error, entered) + "\n");
         }
         status = kExitPlatform;
       }
@@ -108,8 +113,7 @@ int Utf8Main(int argc, char** argv) {
   }
   out.Flush();
   if (out.error() != 0) {
-    WriteToStandardError(kProgram + std::string("cannot write the results: ") +
-                         StreamErrorText(out.error()) + "\n");
+    WriteToStandardError(kProgram + Tr(Text::CannotWriteResults, {StreamErrorText(out.error())}) + "\n");
     return kExitPlatform;
   }
   return status;

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "cli/console.h"
+#include "core/texts.h"
 #include "output/platform.h"
 
 namespace perekhod {
@@ -11,17 +12,17 @@ namespace {
 
 struct StreamError {
   int errorNumber;
-  const char* text;
+  Text text;
 };
 
 constexpr StreamError kStreamErrors[] = {
-    {EPIPE, "Broken pipe"},
-    {ENOSPC, "No space left on device"},
-    {EBADF, "Bad file descriptor"},
-    {EIO, "Input/output error"},
-    {EFBIG, "File too large"},
+    {EPIPE, Text::BrokenPipe},
+    {ENOSPC, Text::NoSpaceLeft},
+    {EBADF, Text::BadFileDescriptor},
+    {EIO, Text::InputOutputError},
+    {EFBIG, Text::FileTooLarge},
 #ifdef EDQUOT
-    {EDQUOT, "Disk quota exceeded"},
+    {EDQUOT, Text::DiskQuotaExceeded},
 #endif
 };
 
@@ -39,7 +40,7 @@ void WriteToStandardError(std::string_view text) { console::WriteAll(console::kS
 
 std::string StreamErrorText(int errorNumber) {
   for (const auto& entry : kStreamErrors) {
-    if (entry.errorNumber == errorNumber) return entry.text;
+    if (entry.errorNumber == errorNumber) return Tr(entry.text);
   }
   return FileErrorMessage(errorNumber);
 }

@@ -5,7 +5,6 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
-#include "core/geometry.h"
 #include "core/gores.h"
 #include "core/precise_math.h"
 #include "core/texts.h"
@@ -13,22 +12,6 @@
 namespace perekhod {
 
 namespace {
-
-constexpr long double kMaxBezierPiece = fp::kPi / 12;  // 15°
-
-Point Sum(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point Difference(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point Scaled(Point a, long double k) { return {a.x * k, a.y * k}; }
-long double Distance(Point a, Point b) { return fp::Hypot(a.x - b.x, a.y - b.y); }
-
-void Include(Box& box, Point p) {
-  box.minX = std::min(box.minX, p.x);
-  box.minY = std::min(box.minY, p.y);
-  box.maxX = std::max(box.maxX, p.x);
-  box.maxY = std::max(box.maxY, p.y);
-}
-
-Box PointBox(Point p) { return {p.x, p.y, p.x, p.y}; }
 
 // Adds the points where the arc meets the horizontal and vertical lines through
 // its centre strictly between its ends: there the arc is extreme in x or y. The
@@ -42,10 +25,10 @@ void IncludeAxisExtremes(Box& box, const Arc& arc) {
     const long double r = arc.radius;
     const Point c = arc.centre;
     switch (static_cast<int>(k - 4 * std::floor(k / 4))) {
-      case 0: Include(box, {c.x + r, c.y}); break;
-      case 1: Include(box, {c.x, c.y + r}); break;
-      case 2: Include(box, {c.x - r, c.y}); break;
-      default: Include(box, {c.x, c.y - r}); break;
+      case 0: Include(box, Point{c.x + r, c.y}); break;
+      case 1: Include(box, Point{c.x, c.y + r}); break;
+      case 2: Include(box, Point{c.x - r, c.y}); break;
+      default: Include(box, Point{c.x, c.y - r}); break;
     }
   }
 }
@@ -89,55 +72,12 @@ bool Near(long double value, long double expected, long double tolerance, long d
 
 // Signed distance of p from the line through a and b: positive to its left.
 long double SignedDistance(const Line& line, Point p) {
-  const Point d = Difference(line.to, line.from);
-  const Point v = Difference(p, line.from);
+  const Point d = line.to - line.from;
+  const Point v = p - line.from;
   return (d.x * v.y - d.y * v.x) / fp::Hypot(d.x, d.y);
 }
 
 }  // namespace
-
-Point ArcPoint(const Arc& arc, long double angle) {
-  return {arc.centre.x + arc.radius * fp::Cos(angle), arc.centre.y + arc.radius * fp::Sin(angle)};
-}
-Point ArcStart(const Arc& arc) { return ArcPoint(arc, arc.start); }
-Point ArcEnd(const Arc& arc) { return ArcPoint(arc, arc.start + arc.sweep); }
-long double Length(const Arc& arc) { return arc.radius * std::fabs(arc.sweep); }
-long double Length(const Line& line) { return Distance(line.from, line.to); }
-
-Point EdgeStart(const Edge& edge) {
-  if (const Line* line = std::get_if<Line>(&edge)) return line->from;
-  return ArcStart(std::get<Arc>(edge));
-}
-Point EdgeEnd(const Edge& edge) {
-  if (const Line* line = std::get_if<Line>(&edge)) return line->to;
-  return ArcEnd(std::get<Arc>(edge));
-}
-
-Box ArcExtent(const Arc& arc) {
-  Box box = PointBox(ArcStart(arc));
-  Include(box, ArcEnd(arc));
-  IncludeAxisExtremes(box, arc);
-  return box;
-}
-
-std::vector<CubicBezier> BezierPieces(const Arc& arc) {
-  const long double pieces = std::max(1.0L, std::ceil(std::fabs(arc.sweep) / kMaxBezierPiece));
-  const int count = static_cast<int>(pieces);
-  const long double step = arc.sweep / pieces;
-  const long double handle = 4.0L / 3 * fp::Tan(step / 4) * arc.radius;
-  std::vector<CubicBezier> result;
-  result.reserve(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    const long double a0 = arc.start + j * step;
-    const long double a1 = j + 1 == count ? arc.start + arc.sweep : arc.start + (j + 1) * step;
-    const Point p0 = ArcPoint(arc, a0);
-    const Point p3 = ArcPoint(arc, a1);
-    const Point t0{-fp::Sin(a0), fp::Cos(a0)};  // unit tangents, counter-clockwise
-    const Point t1{-fp::Sin(a1), fp::Cos(a1)};
-    result.push_back({p0, Sum(p0, Scaled(t0, handle)), Difference(p3, Scaled(t1, handle)), p3});
-  }
-  return result;
-}
 
 RadialPoints BoundaryPoints(const FlatPattern& p, long double t) {
   const long double a = p.halfAngle;
@@ -174,7 +114,6 @@ long double SampleParameter(const FlatPattern& p, long double t) {
 FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore) {
   if (const auto failure = CheckGoreSplit(data, gore)) throw PlatformError(failure->message);
   FlatPattern p;
-  p.type1 = IsType1(data);
   p.gore = gore;
   p.outerRadius = data.Rk;
   p.innerRadius = data.Rkm;

@@ -12,59 +12,12 @@
 // the inner one by asin(a / Rkm). The finished left edge is then a mark line.
 
 #include <optional>
-#include <variant>
 #include <vector>
 
+#include "core/geom/edges.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
-
-struct Point {
-  long double x = 0, y = 0;
-};
-
-struct Box {
-  long double minX = 0, minY = 0, maxX = 0, maxY = 0;
-  long double width() const { return maxX - minX; }
-  long double height() const { return maxY - minY; }
-};
-
-struct Line {
-  Point from, to;
-};
-
-// An arc of the circle about `centre`: from the angle `start` through `sweep`
-// (radians from the x axis; counter-clockwise when sweep > 0, clockwise when < 0).
-struct Arc {
-  Point centre;
-  long double radius = 0, start = 0, sweep = 0;
-};
-
-using Edge = std::variant<Line, Arc>;
-
-// A closed outline: each edge ends where the next one starts, the last where the
-// first starts.
-struct Contour {
-  std::vector<Edge> edges;
-};
-
-struct CubicBezier {
-  Point p0, p1, p2, p3;
-};
-
-Point ArcPoint(const Arc& arc, long double angle);  // centre + radius·(cos, sin)
-Point ArcStart(const Arc& arc);
-Point ArcEnd(const Arc& arc);
-long double Length(const Arc& arc);   // radius · |sweep|
-long double Length(const Line& line);
-Point EdgeStart(const Edge& edge);
-Point EdgeEnd(const Edge& edge);
-// The exact bounding box: the end points and every axis extreme the arc passes.
-Box ArcExtent(const Arc& arc);
-
-// The arc as cubic Bézier pieces, in its own direction, each of at most 15° with
-// handles of 4/3·tan(θ/4)·radius: the radial error stays below 1e-8 of the radius.
-std::vector<CubicBezier> BezierPieces(const Arc& arc);
 
 // How the development is split: n equal gores (1 to 100), each with the seam
 // allowance `seam` in mm (>= 0). The default is the whole pattern.
@@ -84,7 +37,6 @@ struct GoreSplit {
 //   edges[3]  Line  the right edge, inner end to outer end.
 // All gores are identical: the outputs draw this one and say how many to cut.
 struct FlatPattern {
-  bool type1 = true;            // the record's type (labels and report only)
   GoreSplit gore;
   long double outerRadius = 0;  // Rk
   long double innerRadius = 0;  // Rkm

@@ -26,6 +26,19 @@ std::optional<long double> Number(std::string_view text) {
 // The signs accepted between a sheet's two sides.
 constexpr std::string_view kSheetSigns[] = {"x", "X", "\u00D7", "\u0445", "\u0425"};
 
+// The refusal of an allowance too wide for n gores, with the advice that fits:
+// a count below n that admits it, else one above n, else only a smaller allowance.
+const char* SeamAdvice(const RaschetData& data, const GoreSplit& gore) {
+  const auto admits = [&](int n) { return gore.seam < SeamLimit(data, n); };
+  for (int n = 1; n < gore.segments; ++n) {
+    if (admits(n)) return Tr(Text::SeamReachesEdge);
+  }
+  for (int n = gore.segments + 1; n <= kMaxSegments; ++n) {
+    if (admits(n)) return Tr(Text::SeamReachesEdgeMoreGores);
+  }
+  return Tr(Text::SeamReachesEdgeOnly);
+}
+
 }  // namespace
 
 std::variant<int, GoreInputFailure> ParseSegments(std::string_view text) {
@@ -56,6 +69,15 @@ std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text) {
   return failure;
 }
 
+std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
+                                                      std::string_view length) {
+  const std::optional<long double> w = Number(width);
+  if (!w || !(*w > 0)) return GoreInputFailure{Tr(Text::SheetWidthNumber), GoreInput::Sheet};
+  const std::optional<long double> l = Number(length);
+  if (!l || !(*l > 0)) return GoreInputFailure{Tr(Text::SheetLengthNumber), GoreInput::Sheet};
+  return Sheet{*w, *l};
+}
+
 long double SeamLimit(const RaschetData& data, int segments) {
   // At the inner radius the allowance line leaves the mark line at the angle
   // asin(a / Rkm); it meets the far edge when that angle reaches the gore's
@@ -72,7 +94,7 @@ std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const Go
   }
   if (!(gore.seam >= 0)) return GoreInputFailure{Tr(Text::SeamNegative), GoreInput::Seam};
   if (!(gore.seam < SeamLimit(data, gore.segments))) {
-    return GoreInputFailure{Tr(Text::SeamReachesEdge), GoreInput::Seam};
+    return GoreInputFailure{SeamAdvice(data, gore), GoreInput::Seam};
   }
   return std::nullopt;
 }

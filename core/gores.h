@@ -35,6 +35,10 @@ struct Sheet {
 // "W×L" with W and L positive numbers; the sign between them is x, X, ×, or the
 // Cyrillic х or Х: "1250x2500", "1250 х 2500".
 std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text);
+// A sheet from its two sides typed apart, each a positive number by the number
+// rule of the fields; a refusal names the side, the width first.
+std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
+                                                      std::string_view length);
 
 // The least allowance that reaches the other radial edge of a gore of n: the
 // allowance line then meets the neighbouring gore's far edge (or, when the gore
@@ -42,6 +46,8 @@ std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text);
 long double SeamLimit(const RaschetData& data, int segments);
 
 // Checks n (1 to 100) and the allowance (>= 0, below SeamLimit) of a calculated record.
+// A too-wide allowance's refusal advises what admits it: a smaller allowance, or
+// also fewer gores, or also more gores, as some count from 1 to 100 allows.
 std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const GoreSplit& gore);
 
 // True when a box fits the sheet as placed (width along W) or turned by 90°.

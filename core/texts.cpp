@@ -30,7 +30,12 @@ constexpr TextRow kTexts[] = {
     {Text::SeamNumber, "Припуск на шов должен быть числом (мм)!"},
     {Text::SeamNegative, "Припуск на шов не может быть отрицательным!"},
     {Text::SeamReachesEdge, "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск или число сегментов."},
+    {Text::SeamReachesEdgeMoreGores,
+     "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск или увеличьте число сегментов."},
+    {Text::SeamReachesEdgeOnly, "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск."},
     {Text::SheetFormat, "Размер листа задается как ШxД в мм,\rоба числа больше нуля (например, 1250x2500)!"},
+    {Text::SheetWidthNumber, "Ширина листа должна быть числом больше нуля (мм)!"},
+    {Text::SheetLengthNumber, "Длина листа должна быть числом больше нуля (мм)!"},
     {Text::SheetEdgeTooLong, "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\rдлиннее большей стороны листа!"},
     {Text::SheetSeamTooWide,
      "Сегмент не помещается на лист: при числе сегментов,\rпри котором он поместился бы, припуск на шов\r"
@@ -44,11 +49,37 @@ constexpr TextRow kTexts[] = {
     {Text::SelfCheckSeam, "линия припуска не на расстоянии припуска от линии шва"},
     {Text::SelfCheckFrame, "сегмент не симметричен или не стоит на оси x"},
     {Text::SelfCheckExtent, "габарит развертки не равен B1 × B2"},
+    {Text::SelfCheckLength, "кромка нулевой или бесконечной длины"},
+    {Text::SelfCheckPartExtent, "габарит детали не совпадает с её линиями"},
+    {Text::SelfCheckQuantity, "число деталей меньше одной"},
     {Text::NotANumber, "'{1}' is not a valid floating point value"},
     {Text::InvalidOperation, "Invalid floating point operation"},
     {Text::DivisionByZero, "Floating point division by zero"},
     {Text::Overflow, "Floating point overflow"},
     {Text::DrawingFailed, "Drawing failed: {1}"},
+    {Text::FileNotFound, "File not found"},
+    {Text::InvalidFileName, "Invalid filename"},
+    {Text::TooManyOpenFiles, "Too many open files"},
+    {Text::FileAccessDenied, "File access denied"},
+    {Text::IoError, "I/O error {1}"},
+    {Text::BrokenPipe, "Broken pipe"},
+    {Text::NoSpaceLeft, "No space left on device"},
+    {Text::BadFileDescriptor, "Bad file descriptor"},
+    {Text::InputOutputError, "Input/output error"},
+    {Text::FileTooLarge, "File too large"},
+    {Text::DiskQuotaExceeded, "Disk quota exceeded"},
+    {Text::Summary,
+     "Заготовка: площадь {1} кв. м;\r"
+     "вес (кг): стальная - {2}; алюминиевая - {3};\r"
+     "медная - {4}.\r"
+     "Развертка: площадь {5} кв. м;\r"
+     "вес (кг): стальная - {6}; алюминиевая - {7};\r"
+     "медная - {8}."},
+    {Text::SelfCheckPassed, "Контроль: дуга {1} мм = π × {2} ✓"},
+    {Text::SelfCheckPassedGores, "Контроль: дуга {1} мм = π × {2} / {3} ✓"},
+    {Text::SelfCheckLineFailed, "Контроль: {1} ✗"},
+    {Text::SegmentsLine, "Сегментов: {1} (каждый {2} x {3} мм)"},
+    {Text::SegmentsLineWithSeam, "Сегментов: {1} (каждый {2} x {3} мм), припуск на шов {4} мм"},
     {Text::PlotterPageTooLarge,
      "Страница плоттера {1} × {2} мм больше, чем допускает PDF: не более {3} мм (200 дюймов) по каждой "
      "стороне. Выберите листы A4 или A3, шаблон разложится на них"},
@@ -106,6 +137,86 @@ constexpr TextRow kTexts[] = {
     {Text::SavePdfButton, "Сохранить PDF (1:1)"},
     {Text::SaveSvgButton, "Сохранить SVG"},
     {Text::CloseButton, "Закрыть"},
+    {Text::PatternRk, "Rk = {1} мм"},
+    {Text::PatternRkm, "Rkm = {1} мм"},
+    {Text::PatternBlank, "B1 × B2 = {1} × {2} мм"},
+    {Text::PatternGore, "Сегмент 1 из {1}, припуск {2} мм"},
+    {Text::WrittenFile, "Записан файл «{1}»."},
+    {Text::TemplateTitle, "Шаблон развертки в масштабе 1:1"},
+    {Text::TemplateMetadataTitle, "Шаблон развертки в масштабе 1:1 · {1}"},
+    {Text::TemplateSubject, "Переход прямой с круглого сечения на круглое"},
+    {Text::TemplateInputs, "Dn = {1} мм   Dv = {2} мм   H = {3} мм   S = {4} мм"},
+    {Text::TemplateResults, "Rk = {1} мм   Rkm = {2} мм   B1 × B2 = {3} × {4} мм"},
+    {Text::TemplateWhole, "Сегментов: {1}   припуск на шов {2} мм"},
+    {Text::TemplateGores, "Сегментов: {1}   припуск на шов {2} мм   сегмент {3} × {4} мм, вырезать {1} шт."},
+    {Text::TemplateSheets, "Файл: {1}   листов: {2} (рядов {3}, колонок {4})"},
+    {Text::TemplatePrintAt100, "Печатайте в масштабе 100 % (без подгонки по размеру страницы)"},
+    {Text::TemplateSquare, "100 × 100 мм"},
+    {Text::TemplateSquareHint, "проверьте линейкой"},
+    {Text::TemplateAssembly,
+     "Сборка\r"
+     "1. Проверьте квадрат: обе стороны\r"
+     "   по 100 мм.\r"
+     "2. Разложите листы по карте: ряд\r"
+     "   и колонка напечатаны над рамкой.\r"
+     "3. Обрежьте у листа поле слева\r"
+     "   и сверху по рамке, если там есть\r"
+     "   соседний лист.\r"
+     "4. Наложите лист на серую полосу\r"
+     "   соседа (10 мм), совместите\r"
+     "   крестики и линии, приклейте."},
+    {Text::TemplateCutLegend, "линия реза"},
+    {Text::TemplateMarkLegend, "линия разметки: край шва, припуск за ней"},
+    {Text::TemplateOverlapLegend, "перекрытие соседних листов"},
+    {Text::TemplateScaleUnit, "100 мм"},
+    {Text::TemplateCutCount, "вырезать {1} шт."},
+    {Text::TemplateTileLabel, "Лист {1} из {2} · ряд {3}, колонка {4}"},
+    {Text::TemplatePlotterCaption, "{1} · 1:1"},
+    {Text::TemplatePlotterCaptionGores, "{1} · 1:1 · вырезать {2} шт."},
+    {Text::Usage,
+     "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
+     "                    [--scr] [--report] [--dxf] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
+     "                    [--segments N | --sheet WxL] [--seam MM] [--json] [--dir DIR]\n"
+     "       perekhod-cli --batch FILE.csv|- [--out FILE] [--scr] [--report] [--dxf] [--pdf]\n"
+     "                    [--svg] [--paper A4|A3|plotter] [--dir DIR]\n"
+     "       perekhod-cli -h | --help | --version\n"
+     "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
+     "  --scr          write the drawing script\n"
+     "  --report       write the calculation report\n"
+     "  --dxf          write the DXF of one gore (the whole pattern without a split)\n"
+     "  --pdf          write the printable template at 1:1, tiled on the paper\n"
+     "  --svg          write the pattern at 1:1 as SVG\n"
+     "  --paper P      the template's paper: A4 (default), A3, or plotter (one page)\n"
+     "  --segments N   split the pattern into N equal gores, 1 to 100 (default 1)\n"
+     "  --sheet WxL    split it into the fewest gores that fit a sheet of W x L mm\n"
+     "  --seam MM      seam allowance along one radial edge of each gore (default 0)\n"
+     "  --json         print the results and the file names as one JSON object\n"
+     "  --dir DIR      folder for the files (default: the current directory)\n"
+     "  --batch FILE   one calculation per row of a CSV table (- for standard input)\n"
+     "  --out FILE     the batch's results table (default, or -: standard output)\n"
+     "  -h, --help     print this text\n"
+     "  --version      print the version\n"},
+    {Text::NeedsValue, "{1} needs a value"},
+    {Text::TakesNoValue, "{1} takes no value"},
+    {Text::UnknownOption, "unknown option {1}"},
+    {Text::UnexpectedArgument, "unexpected argument {1}"},
+    {Text::OutNeedsBatch, "--out needs --batch"},
+    {Text::NotWithBatch, "{1} cannot be given with --batch"},
+    {Text::PaperChoice, "--paper must be A4, A3 or plotter, not {1}"},
+    {Text::SheetWithSegments, "--sheet cannot be given with --segments"},
+    {Text::CannotWriteResults, "cannot write the results: {1}"},
+    {Text::StandardInput, "standard input"},
+    {Text::AtLine, "line {1}: {2}"},
+    {Text::AtPath, "{1}: {2}"},
+    {Text::ResultsOverInput, "is the input table {1}; the results would replace it"},
+    {Text::ColumnTwice, "the column {1} is named twice"},
+    {Text::ColumnsMissing, "the header lacks the required column(s) {1}"},
+    {Text::CsvOutOfMemory, "out of memory"},
+    {Text::CsvQuote, "malformed CSV: a quote out of place, or a quoted cell never closed"},
+    {Text::CsvNoHeader, "no header line"},
+    {Text::CsvCellCount, "malformed CSV: {1} cells where the header has {2}"},
+    {Text::RowDone, "ok"},
+    {Text::Progress, "строка {1} из {2} [{3}] осталось {4}:{5}"},
 };
 
 constexpr bool InKeyOrder() {

@@ -1,11 +1,10 @@
 #pragma once
-// The text catalogue: every fixed text that a person reads on the screen, in a
-// message, in the window, the dialog, the template or on the command line, in
-// one table keyed by Text, one column per language (Russian only, for now).
-// UTF-8; "\r" marks a line break in a box's text. A text with parts to fill in
-// holds them as {1} to {9}, so that a language may put them in its own order.
-// The files whose bytes are fixed in every language (the drawing script, the
-// report, the guide) hold their own texts.
+// The text catalogue: every fixed text that a person reads, in a message, the
+// window, the dialog, the template or on the command line, in one table keyed by
+// Text, one column per language (Russian only, for now). UTF-8; "\r" marks a line
+// break. A text with parts to fill in holds them as {1} to {9}, so that a
+// language may put them in its own order. The files whose bytes are the same in
+// every language (the drawing script, the report, the guide) hold their own texts.
 
 #include <initializer_list>
 #include <string>
@@ -32,8 +31,14 @@ enum class Text {
   SegmentsWhole,
   SeamNumber,
   SeamNegative,
+  // An allowance that reaches the other edge, with the advice that fits the
+  // case: fewer gores also help, more gores also help, or only a smaller allowance.
   SeamReachesEdge,
+  SeamReachesEdgeMoreGores,
+  SeamReachesEdgeOnly,
   SheetFormat,
+  SheetWidthNumber,
+  SheetLengthNumber,
   SheetEdgeTooLong,
   SheetSeamTooWide,
   SheetTooSmall,
@@ -47,6 +52,10 @@ enum class Text {
   SelfCheckSeam,
   SelfCheckFrame,
   SelfCheckExtent,
+  // A part's own check, for every shape.
+  SelfCheckLength,
+  SelfCheckPartExtent,
+  SelfCheckQuantity,
 
   // Platform failures (the error box adds the full stop).
   NotANumber,  // {1}: the text
@@ -54,6 +63,25 @@ enum class Text {
   DivisionByZero,
   Overflow,
   DrawingFailed,  // {1}: the drawing library's own reason
+  FileNotFound,
+  InvalidFileName,
+  TooManyOpenFiles,
+  FileAccessDenied,
+  IoError,  // {1}: the system's error number
+  BrokenPipe,
+  NoSpaceLeft,
+  BadFileDescriptor,
+  InputOutputError,
+  FileTooLarge,
+  DiskQuotaExceeded,
+
+  // The results of a calculation.
+  Summary,  // {1}-{4}: the blank's area and masses, {5}-{8}: the development's
+  SelfCheckPassed,       // {1}: one gore's outer arc, {2}: the diameter it must match
+  SelfCheckPassedGores,  // the same, {3}: the number of gores
+  SelfCheckLineFailed,   // {1}: why the self-check failed
+  SegmentsLine,          // {1}: the number of gores, {2} × {3}: one gore's extent
+  SegmentsLineWithSeam,  // the same for one gore with an allowance, {4}: the allowance
 
   // The printable template's bounds (the error box adds the full stop).
   PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
@@ -91,6 +119,57 @@ enum class Text {
   SavePdfButton,
   SaveSvgButton,
   CloseButton,
+  PatternRk,     // {1}: the radius
+  PatternRkm,    // {1}: the radius
+  PatternBlank,  // {1} × {2}: the blank
+  PatternGore,   // {1}: the number of gores, {2}: the allowance
+  WrittenFile,   // {1}: the file's name
+
+  // The printable template.
+  TemplateTitle,
+  TemplateMetadataTitle,  // {1}: the file's stem
+  TemplateSubject,
+  TemplateInputs,         // {1}-{4}: Dn, Dv, H, S
+  TemplateResults,        // {1}-{4}: Rk, Rkm, B1, B2
+  TemplateWhole,          // {1}: the number of gores (1), {2}: the allowance
+  TemplateGores,          // the same, {3} × {4}: one gore's extent
+  TemplateSheets,         // {1}: the stem, {2}: pages, {3}: rows, {4}: columns
+  TemplatePrintAt100,
+  TemplateSquare,
+  TemplateSquareHint,
+  TemplateAssembly,       // its lines, the first a heading
+  TemplateCutLegend,
+  TemplateMarkLegend,
+  TemplateOverlapLegend,
+  TemplateScaleUnit,
+  TemplateCutCount,       // {1}: the number of gores
+  TemplateTileLabel,      // page {1} of {2}, row {3}, column {4}
+  TemplatePlotterCaption,       // {1}: the stem
+  TemplatePlotterCaptionGores,  // {1}: the stem, {2}: the number of gores
+
+  // The command line.
+  Usage,
+  NeedsValue,          // {1}: the option
+  TakesNoValue,        // {1}: the option
+  UnknownOption,       // {1}: the argument
+  UnexpectedArgument,  // {1}: the argument
+  OutNeedsBatch,
+  NotWithBatch,        // {1}: the option
+  PaperChoice,         // {1}: the paper given
+  SheetWithSegments,
+  CannotWriteResults,  // {1}: why
+  StandardInput,
+  AtLine,              // {1}: the line, {2}: what is wrong there
+  AtPath,              // {1}: the file or folder, {2}: what went wrong with it
+  ResultsOverInput,    // {1}: the batch's table that the results file names
+  ColumnTwice,         // {1}: the column
+  ColumnsMissing,      // {1}: the columns
+  CsvOutOfMemory,
+  CsvQuote,
+  CsvNoHeader,
+  CsvCellCount,        // {1}: the row's cells, {2}: the header's
+  RowDone,             // the status of a row that succeeded
+  Progress,            // row {1} of {2}, {3}: the bar, {4}:{5}: minutes and seconds left
 
   kCount
 };

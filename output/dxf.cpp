@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
+#include "core/geom/arc_fit.h"
 #include "core/texts.h"
 #include "output/format.h"
 #include "output/line_styles.h"
@@ -28,6 +29,7 @@ std::string HandleText(unsigned handle) {
 
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
+constexpr long double kCubicTolerance = 0.001L;  // mm
 
 // Group codes right-aligned in three columns, as the format's own writers do.
 // Every table record and entity takes the next handle, counted from 1.
@@ -160,6 +162,17 @@ void ArcEntity(Writer& w, const char* layer, const Arc& arc) {
   w.Real(51, Degrees(to));
 }
 
+// The format's entities have no cubic: a cubic goes as arcs and lines within
+// kCubicTolerance of it.
+void EdgeEntities(Writer& w, const char* layer, const Edge& edge) {
+  std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line); },
+                        [&](const Arc& arc) { ArcEntity(w, layer, arc); },
+                        [&](const Cubic& cubic) {
+                          for (const Edge& piece : ArcsAlong(cubic, kCubicTolerance)) EdgeEntities(w, layer, piece);
+                        }},
+             edge);
+}
+
 }  // namespace
 
 std::string DxfNumber(long double value) {
@@ -180,13 +193,7 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern) {
   Tables(w);
   w.Group(0, "SECTION");
   w.Group(2, "ENTITIES");
-  for (const Edge& edge : pattern.cut.edges) {
-    if (const Line* line = std::get_if<Line>(&edge)) {
-      LineEntity(w, kCutLayer, *line);
-    } else {
-      ArcEntity(w, kCutLayer, std::get<Arc>(edge));
-    }
-  }
+  for (const Edge& edge : pattern.cut.edges) EdgeEntities(w, kCutLayer, edge);
   if (pattern.mark) LineEntity(w, kMarkLayer, *pattern.mark, kLineTypes[1].name);
   w.Group(0, "ENDSEC");
   w.Group(0, "EOF");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/utf8.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -10,10 +11,10 @@ namespace {
 
 std::string JoinDimensions(const FieldTexts& t) { return t.dn + "x" + t.dv + "x" + t.h + "x" + t.s; }
 
-std::size_t CountCharacters(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
+std::string_view WithoutBlanksAround(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 const OutputNaming& NamingOf(OutputKind kind) {
@@ -27,21 +28,15 @@ const OutputNaming& NamingOf(OutputKind kind) {
 
 std::string FileStem(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
 
-std::string CutToCharacters(std::string_view text, std::size_t limit) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // Every byte but a UTF-8 continuation byte starts a character.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) {
-      return std::string(text.substr(0, i));
-    }
-  }
-  return std::string(text);
-}
-
-std::string OutputFileName(OutputKind kind, const FieldTexts& texts, int segments) {
+std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split,
+                           std::string_view seamText) {
   const OutputNaming& naming = NamingOf(kind);
-  std::string tail = segments > 1 ? "_" + WholeNumberText(segments) + "seg" : std::string();
-  tail += naming.extension;
+  std::string tags = split.segments > 1 ? "_" + WholeNumberText(split.segments) + "seg" : std::string();
+  if (split.seam > 0) tags += "_seam" + std::string(WithoutBlanksAround(seamText));
+  // Tags that alone would pass the limit lose their end, never the extension.
+  const std::size_t extensionLength = CountCharacters(naming.extension);
+  tags = CutToCharacters(tags, naming.limit > extensionLength ? naming.limit - extensionLength : 0);
+  const std::string tail = tags + std::string(naming.extension);
   const std::size_t tailLength = CountCharacters(tail);
   const std::size_t room = naming.limit > tailLength ? naming.limit - tailLength : 0;
   return CutToCharacters(std::string(naming.prefix) + JoinDimensions(texts), room) + tail;
@@ -51,11 +46,12 @@ std::string ScriptFileName(const FieldTexts& texts) { return OutputFileName(Outp
 
 std::string ReportFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Report, texts); }
 
-std::string DrawingFileName(const FieldTexts& texts, int segments, std::string_view extension) {
+std::string DrawingFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
+                            std::string_view extension) {
   for (const auto& naming : kOutputNamings) {
     if (naming.extension == extension && naming.kind != OutputKind::Script &&
         naming.kind != OutputKind::Report) {
-      return OutputFileName(naming.kind, texts, segments);
+      return OutputFileName(naming.kind, texts, split, seamText);
     }
   }
   throw std::invalid_argument("no drawing output has this extension");

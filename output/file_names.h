@@ -1,13 +1,15 @@
 #pragma once
 // Output file names, built from the raw field texts: a prefix, Dn x Dv x H x S,
-// an optional segment tag and the extension. A name longer than its output's
-// limit (in characters, not bytes) is cut in the part before the tag and the
-// extension, so every name keeps its extension.
+// the tags of the split and the extension. A name longer than its output's
+// limit (in characters, not bytes) is cut in the part before the tags and the
+// extension, so every name keeps its extension (and its tags, unless they alone
+// pass the limit).
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/flat_pattern.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
@@ -29,9 +31,12 @@ inline constexpr OutputNaming kOutputNamings[] = {
     {OutputKind::Svg, "", ".svg", 50},
 };
 
-// The name of an output of `kind`; segments > 1 adds "_<segments>seg" before the
-// extension: "400x200x300x0.5_4seg.dxf".
-std::string OutputFileName(OutputKind kind, const FieldTexts& texts, int segments = 1);
+// The name of an output of `kind`. Every input that changes the drawing shows:
+// n > 1 adds "_<n>seg", then an allowance a > 0 adds "_seam<a>" with a as typed
+// (`seamText` without the blanks around it), before the extension:
+// "400x200x300x0.5_4seg.dxf", "400x200x300x0.5_4seg_seam10.dxf", "400x200x300x0.5_seam2.5.pdf".
+std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split = {},
+                           std::string_view seamText = {});
 
 // "400x200x300x0.5.scr".
 std::string ScriptFileName(const FieldTexts& texts);
@@ -40,15 +45,13 @@ std::string ReportFileName(const FieldTexts& texts);
 // The drawing of the output whose extension is `extension` (".dxf", ".pdf",
 // ".svg"), as OutputFileName; throws std::invalid_argument for an extension
 // no drawing output has.
-std::string DrawingFileName(const FieldTexts& texts, int segments, std::string_view extension);
+std::string DrawingFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
+                            std::string_view extension);
 
 inline constexpr const char* kOpisanieFileName =
     "Описание Qir_KVELMANTOR Переход прямой с круглого сечения на круглое.txt";
 
 // The name without its extension: "400x200x300x0.5_4seg.pdf" -> "400x200x300x0.5_4seg".
 std::string FileStem(std::string_view name);
-
-// The first `limit` UTF-8 characters of `text`.
-std::string CutToCharacters(std::string_view text, std::size_t limit);
 
 }  // namespace perekhod

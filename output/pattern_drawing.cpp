@@ -17,7 +17,7 @@ void LineTo(cairo_t* cr, const Point& p) {
   cairo_line_to(cr, static_cast<double>(p.x), static_cast<double>(p.y));
 }
 
-void CurveTo(cairo_t* cr, const CubicBezier& b) {
+void CurveTo(cairo_t* cr, const Cubic& b) {
   cairo_curve_to(cr, static_cast<double>(b.p1.x), static_cast<double>(b.p1.y),
                  static_cast<double>(b.p2.x), static_cast<double>(b.p2.y),
                  static_cast<double>(b.p3.x), static_cast<double>(b.p3.y));
@@ -34,7 +34,9 @@ void MapDrawing(cairo_t* cr, double scale, long double left, long double top, do
 
 PatternPath::PatternPath(const FlatPattern& pattern) : pattern_(pattern) {
   for (const Edge& edge : pattern.cut.edges) {
-    if (const Arc* arc = std::get_if<Arc>(&edge)) arcPieces_.push_back(BezierPieces(*arc));
+    std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { arcPieces_.push_back(BezierPieces(e)); },
+                          [](const Cubic&) {}},
+               edge);
   }
 }
 
@@ -43,19 +45,15 @@ void PatternPath::AppendContour(cairo_t* cr) const {
   bool first = true;
   std::size_t arcs = 0;
   for (const Edge& edge : pattern_.cut.edges) {
-    std::visit(
-        [&](const auto& e) {
-          if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Line>) {
-            if (first) MoveTo(cr, e.from);
-            LineTo(cr, e.to);
-          } else {
-            const std::vector<CubicBezier>& pieces = arcPieces_[arcs++];
-            if (first) MoveTo(cr, pieces.front().p0);
-            for (const CubicBezier& b : pieces) CurveTo(cr, b);
-          }
-        },
-        edge);
+    if (first) MoveTo(cr, EdgeStart(edge));
     first = false;
+    std::visit(Overloaded{[&](const Line& e) { LineTo(cr, e.to); },
+                          [&](const Arc&) {
+                            for (const Cubic& b : arcPieces_[arcs]) CurveTo(cr, b);
+                            ++arcs;
+                          },
+                          [&](const Cubic& e) { CurveTo(cr, e); }},
+               edge);
   }
   cairo_close_path(cr);
 }

@@ -31,7 +31,7 @@ class PatternPath {
   void AppendContour(cairo_t* cr) const;
 
   const FlatPattern& pattern_;
-  std::vector<std::vector<CubicBezier>> arcPieces_;  // each arc's, in the contour's order
+  std::vector<std::vector<Cubic>> arcPieces_;  // each arc's, in the contour's order
 };
 
 // PatternPath(pattern).Stroke(cr, pageScale, widthMm), for one stroke.

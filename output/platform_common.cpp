@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/texts.h"
 #include "output/cp1251.h"
 #include "output/format.h"
 #include "output/platform_internal.h"
@@ -21,9 +22,9 @@ std::string Padded(int value, std::size_t width) {
 
 std::string FileErrorMessage(int errorNumber) {
   for (const auto& entry : platform::detail::KnownFileErrors()) {
-    if (entry.errorNumber == errorNumber) return entry.message;
+    if (entry.errorNumber == errorNumber) return Tr(entry.message);
   }
-  return "I/O error " + WholeNumberText(errorNumber);
+  return Tr(Text::IoError, {WholeNumberText(errorNumber)});
 }
 
 namespace platform::detail {

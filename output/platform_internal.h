@@ -4,13 +4,14 @@
 
 #include <span>
 
+#include "core/texts.h"
 #include "output/platform.h"
 
 namespace perekhod::platform::detail {
 
 struct ErrorMessage {
   int errorNumber;
-  const char* message;
+  Text message;
 };
 
 // This platform's error numbers that have a message of their own; every other

@@ -2,6 +2,7 @@
 
 #include "core/fp.h"
 #include "core/geometry.h"
+#include "core/texts.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -30,12 +31,8 @@ RezultTexts BuildRezultTexts(const RaschetData& data) {
   t.razvSteel = F(data.RazvMassSteel);
   t.razvAluminium = F(data.RazvMassAluminium);
   t.razvCopper = F(data.RazvMassCopper);
-  t.summary = "Заготовка: площадь " + t.blankArea + " кв. м;\r" +
-              "вес (кг): стальная - " + t.blankSteel + ";" + " алюминиевая - " + t.blankAluminium + ";\r" +
-              "медная - " + t.blankCopper + ".\r" +
-              "Развертка: площадь " + t.razvArea + " кв. м;\r" +
-              "вес (кг): стальная - " + t.razvSteel + ";" + " алюминиевая - " + t.razvAluminium + ";\r" +
-              "медная - " + t.razvCopper + ".";
+  t.summary = Tr(Text::Summary, {t.blankArea, t.blankSteel, t.blankAluminium, t.blankCopper, t.razvArea,
+                                  t.razvSteel, t.razvAluminium, t.razvCopper});
   return t;
 }
 

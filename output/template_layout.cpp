@@ -1,11 +1,12 @@
 #include "output/template_layout.h"
 
-#include <algorithm>
 #include <cmath>
 #include <variant>
 
 #include "core/errors.h"
+#include "core/geom/hit_test.h"
 #include "core/texts.h"
+#include "core/utf8.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -18,15 +19,6 @@ struct PaperName {
 };
 constexpr PaperName kPaperNames[] = {{"a4", Paper::A4}, {"a3", Paper::A3}, {"plotter", Paper::Plotter}};
 
-bool SameLetters(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
-
 // The fewest tiles of `size` with `step` between their starts that cover `length`.
 long double TilesAcross(long double length, double size, double step) {
   if (length <= size) return 1;
@@ -38,116 +30,40 @@ PlatformError TooManyPages(Paper paper) {
                           {paper == Paper::A3 ? "A3" : "A4", WholeNumberText(kMaxTemplatePages)}));
 }
 
-bool Inside(const Box& b, const Point& p) {
-  return p.x >= b.minX && p.x <= b.maxX && p.y >= b.minY && p.y <= b.maxY;
-}
-
-long double Cross(long double ax, long double ay, long double bx, long double by) {
-  return ax * by - ay * bx;
-}
-
-// Liang–Barsky: the segment meets the closed box.
-bool SegmentMeets(const Line& line, const Box& b) {
-  const long double dx = line.to.x - line.from.x;
-  const long double dy = line.to.y - line.from.y;
-  long double t0 = 0, t1 = 1;
-  const long double p[4] = {-dx, dx, -dy, dy};
-  const long double q[4] = {line.from.x - b.minX, b.maxX - line.from.x, line.from.y - b.minY,
-                            b.maxY - line.from.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const long double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-// A point of the arc's circle lies on the arc when it falls in the wedge of one
-// of the arc's pieces (each well under a half turn, their ends on the arc).
-bool OnArc(const Arc& arc, const std::vector<CubicBezier>& pieces, const Point& p) {
-  const long double px = p.x - arc.centre.x, py = p.y - arc.centre.y;
-  for (const CubicBezier& piece : pieces) {
-    long double from = Cross(piece.p0.x - arc.centre.x, piece.p0.y - arc.centre.y, px, py);
-    long double to = Cross(px, py, piece.p3.x - arc.centre.x, piece.p3.y - arc.centre.y);
-    if (arc.sweep < 0) {
-      from = -from;
-      to = -to;
-    }
-    if (from >= 0 && to >= 0) return true;
-  }
-  return false;
-}
-
-// Where the circle crosses the line `coordinate` = c (x when vertical), between
-// lo and hi along the other axis, and whether a crossing lies on the arc.
-bool ArcCrossesSide(const Arc& arc, const std::vector<CubicBezier>& pieces, bool vertical,
-                    long double c, long double lo, long double hi) {
-  const long double across = c - (vertical ? arc.centre.x : arc.centre.y);
-  const long double rest = arc.radius * arc.radius - across * across;
-  if (rest < 0) return false;
-  const long double half = std::sqrt(rest);
-  const long double mid = vertical ? arc.centre.y : arc.centre.x;
-  for (const long double along : {mid - half, mid + half}) {
-    if (along < lo || along > hi) continue;
-    const Point p = vertical ? Point{c, along} : Point{along, c};
-    if (OnArc(arc, pieces, p)) return true;
-  }
-  return false;
-}
-
 // The pattern's lines, each arc with its Bézier pieces worked out once for all
 // the tiles it is tested against.
 class PatternLines {
  public:
   explicit PatternLines(const FlatPattern& pattern) : pattern_(pattern) {
     for (const Edge& edge : pattern.cut.edges) {
-      if (const Arc* arc = std::get_if<Arc>(&edge)) pieces_.push_back(BezierPieces(*arc));
+      std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { pieces_.push_back(BezierPieces(e)); },
+                            [](const Cubic&) {}},
+                 edge);
     }
   }
 
   bool Meet(const Box& area) const {
     std::size_t arcs = 0;
     for (const Edge& edge : pattern_.cut.edges) {
-      const bool meets = std::visit(
-          [&](const auto& e) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Line>) {
-              return SegmentMeets(e, area);
-            } else {
-              return ArcMeets(e, pieces_[arcs++], area);
-            }
-          },
-          edge);
+      const bool meets = std::visit(Overloaded{[&](const Line& e) { return Meets(e, area); },
+                                               [&](const Arc& e) { return Meets(e, pieces_[arcs++], area); },
+                                               [&](const Cubic& e) { return Meets(e, area); }},
+                                    edge);
       if (meets) return true;
     }
-    return pattern_.mark && SegmentMeets(*pattern_.mark, area);
+    return pattern_.mark && Meets(*pattern_.mark, area);
   }
 
  private:
-  static bool ArcMeets(const Arc& arc, const std::vector<CubicBezier>& pieces, const Box& b) {
-    if (Inside(b, pieces.front().p0)) return true;
-    return ArcCrossesSide(arc, pieces, true, b.minX, b.minY, b.maxY) ||
-           ArcCrossesSide(arc, pieces, true, b.maxX, b.minY, b.maxY) ||
-           ArcCrossesSide(arc, pieces, false, b.minY, b.minX, b.maxX) ||
-           ArcCrossesSide(arc, pieces, false, b.maxY, b.minX, b.maxX);
-  }
-
   const FlatPattern& pattern_;
-  std::vector<std::vector<CubicBezier>> pieces_;
+  std::vector<std::vector<Cubic>> pieces_;
 };
 
 }  // namespace
 
 std::optional<Paper> PaperByName(std::string_view name) {
   for (const PaperName& p : kPaperNames) {
-    if (SameLetters(name, p.name)) return p.paper;
+    if (AsciiLower(name) == p.name) return p.paper;
   }
   return std::nullopt;
 }

@@ -35,40 +35,11 @@ constexpr double kSquareLine = 0.3;
 
 constexpr double kScaleBarLength = 100;
 
-namespace text {
-constexpr const char* kTitle = "Шаблон развертки в масштабе 1:1";
-constexpr const char* kSubject = "Переход прямой с круглого сечения на круглое";
-constexpr const char* kPrintAt100 =
-    "Печатайте в масштабе 100 % (без подгонки по размеру страницы)";
-constexpr const char* kSquare = "100 × 100 мм";
-constexpr const char* kSquareHint = "проверьте линейкой";
-constexpr const char* kAssembly[] = {
-    "Сборка",
-    "1. Проверьте квадрат: обе стороны",
-    "   по 100 мм.",
-    "2. Разложите листы по карте: ряд",
-    "   и колонка напечатаны над рамкой.",
-    "3. Обрежьте у листа поле слева",
-    "   и сверху по рамке, если там есть",
-    "   соседний лист.",
-    "4. Наложите лист на серую полосу",
-    "   соседа (10 мм), совместите",
-    "   крестики и линии, приклейте.",
-};
-constexpr const char* kCutLegend = "линия реза";
-constexpr const char* kMarkLegend = "линия разметки: край шва, припуск за ней";
-constexpr const char* kOverlapLegend = "перекрытие соседних листов";
-constexpr const char* kScaleUnit = "100 мм";
-constexpr const char* kCreator = "Qir_KVELMANTOR Переход";
-}  // namespace text
-
 std::string Mm(long double v) { return notation::F2(v); }
 
 bool Gores(const FlatPattern& p) { return p.gore.segments > 1; }
 
-std::string CutCount(const FlatPattern& p) {
-  return "вырезать " + WholeNumberText(p.gore.segments) + " шт.";
-}
+std::string CutCount(const FlatPattern& p) { return Tr(Text::TemplateCutCount, {WholeNumberText(p.gore.segments)}); }
 
 void AddSegment(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0);
@@ -186,7 +157,7 @@ void ScaleBar(cairo_t* cr, double x, double y, double height) {
   cairo_rectangle(cr, x, y, kScaleBarLength, height);
   SetCutLine(cr, kEdgeWidth);
   cairo_stroke(cr);
-  ShowText(cr, x + kScaleBarLength + 2, y + height, text::kScaleUnit, {.size = 2.5});
+  ShowText(cr, x + kScaleBarLength + 2, y + height, Tr(Text::TemplateScaleUnit), {.size = 2.5});
 }
 
 void TilePage(cairo_t* cr, const PatternPath& path, const SheetEdges& edges, const TileGrid& grid,
@@ -223,9 +194,10 @@ void TilePage(cairo_t* cr, const PatternPath& path, const SheetEdges& edges, con
 
   const double left = kPageMargin + 15;
   const double right = page.width - kPageMargin - 15;
-  const std::string label = "Лист " + WholeNumberText(static_cast<long long>(index) + 1) + " из " +
-                            WholeNumberText(static_cast<long long>(grid.pages.size())) + " · ряд " +
-                            WholeNumberText(tile.row) + ", колонка " + WholeNumberText(tile.column);
+  const std::string label =
+      Tr(Text::TemplateTileLabel, {WholeNumberText(static_cast<long long>(index) + 1),
+                                   WholeNumberText(static_cast<long long>(grid.pages.size())),
+                                   WholeNumberText(tile.row), WholeNumberText(tile.column)});
   ShowText(cr, left, 6.5, label, {.size = 3.5, .bold = true});
   ShowText(cr, right, 6.5, info.stem,
            {.size = 3, .align = Align::Right, .maxWidth = (right - left) / 2 - 5});
@@ -312,7 +284,7 @@ void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, 
   cairo_restore(cr);
 }
 
-void LegendLine(cairo_t* cr, double x, double y, bool dashed, const char* label) {
+void LegendLine(cairo_t* cr, double x, double y, bool dashed, Text label) {
   AddSegment(cr, x, y - 1, x + 12, y - 1);
   if (dashed) {
     SetMarkLine(cr, kCutWidth, 1);
@@ -320,7 +292,7 @@ void LegendLine(cairo_t* cr, double x, double y, bool dashed, const char* label)
     SetCutLine(cr, kCutWidth);
   }
   cairo_stroke(cr);
-  ShowText(cr, x + 15, y, label, {.size = 3});
+  ShowText(cr, x + 15, y, Tr(label), {.size = 3});
 }
 
 void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
@@ -329,29 +301,27 @@ void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
   const double left = kPageMargin;
   const double textWidth = page.width - 2 * kPageMargin;
   const RaschetData& d = info.data;
-  ShowText(cr, left, 18, text::kTitle, {.size = 6, .bold = true, .maxWidth = textWidth});
-  ShowText(cr, left, 25, text::kSubject, {.size = 4, .maxWidth = textWidth});
-  const std::string inputs = "Dn = " + FormatGeneral(d.Dn) + " мм   Dv = " + FormatGeneral(d.Dv) +
-                             " мм   H = " + FormatGeneral(d.H) + " мм   S = " +
-                             FormatGeneral(d.S) + " мм";
-  const std::string results = "Rk = " + Mm(d.Rk) + " мм   Rkm = " + Mm(d.Rkm) +
-                              " мм   B1 × B2 = " + Mm(d.B1) + " × " + Mm(d.B2) + " мм";
-  std::string gores = "Сегментов: " + WholeNumberText(pattern.gore.segments) + "   припуск на шов " +
-                      FormatGeneral(pattern.gore.seam) + " мм";
-  if (Gores(pattern)) {
-    gores += "   сегмент " + Mm(pattern.extent.width()) + " × " + Mm(pattern.extent.height()) +
-             " мм, " + CutCount(pattern);
-  }
-  const std::string sheets = "Файл: " + info.stem + "   листов: " +
-                             WholeNumberText(static_cast<long long>(grid.pages.size())) + " (рядов " +
-                             WholeNumberText(grid.rows) + ", колонок " + WholeNumberText(grid.columns) + ")";
+  ShowText(cr, left, 18, Tr(Text::TemplateTitle), {.size = 6, .bold = true, .maxWidth = textWidth});
+  ShowText(cr, left, 25, Tr(Text::TemplateSubject), {.size = 4, .maxWidth = textWidth});
+  const std::string inputs = Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv),
+                                                       FormatGeneral(d.H), FormatGeneral(d.S)});
+  const std::string results = Tr(Text::TemplateResults, {Mm(d.Rk), Mm(d.Rkm), Mm(d.B1), Mm(d.B2)});
+  const std::string segments = WholeNumberText(pattern.gore.segments);
+  const std::string seam = FormatGeneral(pattern.gore.seam);
+  const std::string gores =
+      Gores(pattern) ? Tr(Text::TemplateGores,
+                          {segments, seam, Mm(pattern.extent.width()), Mm(pattern.extent.height())})
+                     : Tr(Text::TemplateWhole, {segments, seam});
+  const std::string sheets =
+      Tr(Text::TemplateSheets, {info.stem, WholeNumberText(static_cast<long long>(grid.pages.size())),
+                                WholeNumberText(grid.rows), WholeNumberText(grid.columns)});
   const std::string lines[] = {inputs, results, gores, sheets};
   double y = 33;
   for (const std::string& line : lines) {
     ShowText(cr, left, y, line, {.size = 3.5, .maxWidth = textWidth});
     y += 5.5;
   }
-  ShowText(cr, left, y + 1.5, text::kPrintAt100, {.size = 4, .bold = true, .maxWidth = textWidth});
+  ShowText(cr, left, y + 1.5, Tr(Text::TemplatePrintAt100), {.size = 4, .bold = true, .maxWidth = textWidth});
 
   const double mapTop = y + 6;
   AssemblyMap(cr, pattern, grid, left, mapTop, textWidth, kSquareTop - 6 - mapTop);
@@ -362,29 +332,32 @@ void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
   SetCutLine(cr, kSquareLine);
   cairo_stroke(cr);
   const double squareMiddle = kSquareLeft + kSquareSide / 2;
-  ShowText(cr, squareMiddle, kSquareTop + 49, text::kSquare,
+  ShowText(cr, squareMiddle, kSquareTop + 49, Tr(Text::TemplateSquare),
            {.size = 5, .align = Align::Centre, .bold = true});
-  ShowText(cr, squareMiddle, kSquareTop + 56, text::kSquareHint, {.size = 3.5, .align = Align::Centre});
+  ShowText(cr, squareMiddle, kSquareTop + 56, Tr(Text::TemplateSquareHint), {.size = 3.5, .align = Align::Centre});
 
   const double notesLeft = kSquareLeft + kSquareSide + 8;
   const double notesWidth = page.width - kPageMargin - notesLeft;
   double noteY = kSquareTop + 5;
-  for (const char* note : text::kAssembly) {
-    ShowText(cr, notesLeft, noteY, note,
-             {.size = 3.2, .bold = note == text::kAssembly[0], .maxWidth = notesWidth});
-    noteY += 5;
+  // The assembly steps, one printed line per line of the text; the first is the heading.
+  const std::string_view notes = Tr(Text::TemplateAssembly);
+  for (std::size_t start = 0; start <= notes.size(); noteY += 5) {
+    const std::size_t end = std::min(notes.find('\r', start), notes.size());
+    ShowText(cr, notesLeft, noteY, std::string(notes.substr(start, end - start)),
+             {.size = 3.2, .bold = start == 0, .maxWidth = notesWidth});
+    start = end + 1;
   }
   double legendY = kSquareTop + kSquareSide + 8;
-  LegendLine(cr, left, legendY, false, text::kCutLegend);
+  LegendLine(cr, left, legendY, false, Text::TemplateCutLegend);
   if (pattern.mark) {
     legendY += 5;
-    LegendLine(cr, left, legendY, true, text::kMarkLegend);
+    LegendLine(cr, left, legendY, true, Text::TemplateMarkLegend);
   }
   legendY += 5;
   cairo_rectangle(cr, left, legendY - 2.5, 12, 3);
   cairo_set_source_rgb(cr, kOverlapGrey, kOverlapGrey, kOverlapGrey);
   cairo_fill(cr);
-  ShowText(cr, left + 15, legendY, text::kOverlapLegend, {.size = 3});
+  ShowText(cr, left + 15, legendY, Tr(Text::TemplateOverlapLegend), {.size = 3});
   cairo_show_page(cr);
 }
 
@@ -395,8 +368,9 @@ void PlotterSheet(cairo_t* cr, const FlatPattern& pattern, const TemplateInfo& i
   StrokePattern(cr, pattern, 1, kCutWidth);
   cairo_identity_matrix(cr);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-  std::string caption = info.stem + " · 1:1";
-  if (Gores(pattern)) caption += " · " + CutCount(pattern);
+  const std::string caption =
+      Gores(pattern) ? Tr(Text::TemplatePlotterCaptionGores, {info.stem, WholeNumberText(pattern.gore.segments)})
+                     : Tr(Text::TemplatePlotterCaption, {info.stem});
   // In the bottom margin; on a page too narrow for it even at the smallest
   // size, up the left margin when that is longer.
   const TextStyle style{.size = 3.5};
@@ -418,8 +392,8 @@ void PlotterSheet(cairo_t* cr, const FlatPattern& pattern, const TemplateInfo& i
 
 void SetMetadata(cairo_surface_t* surface, const TemplateInfo& info) {
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
-                                 (std::string(text::kTitle) + " · " + info.stem).c_str());
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, text::kCreator);
+                                 Tr(Text::TemplateMetadataTitle, {info.stem}).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, Tr(Text::ApplicationTitle));
 }
 
 }  // namespace

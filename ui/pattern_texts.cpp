@@ -1,5 +1,6 @@
 #include "ui/pattern_texts.h"
 
+#include "core/texts.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -8,23 +9,22 @@ std::vector<std::string> PatternDimensionLines(const FlatPattern& pattern,
                                                const RaschetData& data) {
   using notation::F2;
   std::vector<std::string> lines = {
-      "Rk = " + F2(data.Rk) + " мм",
-      "Rkm = " + F2(data.Rkm) + " мм",
-      "B1 × B2 = " + F2(data.B1) + " × " + F2(data.B2) + " мм",
+      Tr(Text::PatternRk, {F2(data.Rk)}),
+      Tr(Text::PatternRkm, {F2(data.Rkm)}),
+      Tr(Text::PatternBlank, {F2(data.B1), F2(data.B2)}),
   };
   if (pattern.gore.segments > 1) {
-    lines.push_back("Сегмент 1 из " + notation::F0(pattern.gore.segments) + ", припуск " +
-                    F2(pattern.gore.seam) + " мм");
+    lines.push_back(Tr(Text::PatternGore, {notation::F0(pattern.gore.segments), F2(pattern.gore.seam)}));
   }
   return lines;
 }
 
 std::string SelfCheckFailedLine(const std::string& message) {
-  return "Контроль: " + message + " ✗";
+  return Tr(Text::SelfCheckLineFailed, {message});
 }
 
 std::string WrittenFileMessage(const std::string& fileName) {
-  return "Записан файл «" + fileName + "».";
+  return Tr(Text::WrittenFile, {fileName});
 }
 
 }  // namespace perekhod

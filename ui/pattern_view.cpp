@@ -16,12 +16,13 @@ QPointF At(const Point& p) {
 }
 
 void AddEdge(QPainterPath& path, const Edge& edge) {
-  if (const auto* line = std::get_if<Line>(&edge)) {
-    path.lineTo(At(line->to));
-    return;
-  }
-  for (const CubicBezier& piece : BezierPieces(std::get<Arc>(edge)))
-    path.cubicTo(At(piece.p1), At(piece.p2), At(piece.p3));
+  std::visit(Overloaded{[&](const Line& line) { path.lineTo(At(line.to)); },
+                        [&](const Arc& arc) {
+                          for (const Cubic& piece : BezierPieces(arc))
+                            path.cubicTo(At(piece.p1), At(piece.p2), At(piece.p3));
+                        },
+                        [&](const Cubic& cubic) { path.cubicTo(At(cubic.p1), At(cubic.p2), At(cubic.p3)); }},
+             edge);
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       {{"--dv", "5ё中"}, 2, "'5ё中' is not a valid floating point value.\n"},
       {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
       {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
-      {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
+      // A failure of a file or folder names it.
+      {{"--scr", "--dir", "missing"}, 2, "perekhod-cli: missing: File not found.\n"},
       // Texts that look like options or are empty reach the checks as typed.
       {{"--dv", "-5"}, 1, "Необходимо увеличить \nменьший из диаметров!\n"},
       {{"--s", ""}, 1, "Введите толщину материала!\n"},
@@ -238,7 +239,8 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
 
 // The split into gores: the line after the summary names the count and one
 // gore's extent. The extents were worked out by hand from Rk, Rkm and A:
-// a gore of n spans 2·Rk·sin(A/n) by Rk − Rkm·cos(A/n).
+// a gore of n spans 2·Rk·sin(A/n) by Rk − Rkm·cos(A/n); an allowance a widens
+// one gore to Rk·sin A + Rk·sin(A + asin(a/Rk)).
 TEST_F(Cli, TheSplitIntoGoresIsShownAfterTheSummary) {
   const std::string plain = Run({"--scr"}).out;
   const std::string summaryEnd = "медная - 1.309.\n";
@@ -253,10 +255,14 @@ TEST_F(Cli, TheSplitIntoGoresIsShownAfterTheSummary) {
       {{"--sheet", "500x600"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
       {{"--sheet", "600 х 500"}, "Сегментов: 3 (каждый 410.75 x 333.37 мм)\n"},
       {{"--sheet", "1250x2500"}, "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"},
-      {{"--seam", "5"}, ""},
+      {{"--segments", "4", "--seam", "5"}, "Сегментов: 4 (каждый 315.39 x 327.17 мм)\n"},
+      // A single gore with an allowance says the allowance.
+      {{"--seam", "5"}, "Сегментов: 1 (каждый 1061.28 x 463.71 мм), припуск на шов 5 мм\n"},
+      {{"--segments", "1", "--seam", "2.50"}, "Сегментов: 1 (каждый 1059.93 x 461.60 мм), припуск на шов 2.5 мм\n"},
+      {{"--seam", "0.0"}, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    SCOPED_TRACE(testing::PrintToString(c.args));
     std::vector<std::string> args = c.args;
     args.push_back("--scr");
     const Outcome o = Run(args);
@@ -317,7 +323,7 @@ TEST_F(Cli, DrawingsFollowTheScriptAndTheReport) {
     std::string pages;     // pdfinfo's lines
     std::string svgSize;   // the SVG's width and height less its 5 mm clearance each side
   } cases[] = {
-      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg",
+      {{"--segments", "4", "--seam", "5", "--paper", "a3"}, "400x200x300x0.5_4seg_seam5",
        "CUT ['ARC', 'ARC', 'LINE', 'LINE'] MARK ['LINE'] R 631.66 315.44 sweep 28.9140",
        "Pages:           3\nPage size:       841.89 x 1190.55 pts (A3)\n", "315.39 x 327.17"},
       {{"--paper", "plotter"}, "400x200x300x0.5",
@@ -462,7 +468,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
   std::vector<FileFault> cases = {
       {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
-       "", "File access denied.\n", {script}, nullptr},
+       "", "perekhod-cli: " + script + ": File access denied.\n", {script}, nullptr},
   };
   if (OnWindows()) {
     // Wine shows a file without write bits as read-only, to its owner too. A
@@ -472,13 +478,13 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
                        std::ofstream(d / script) << "old";
                        fs::permissions(d / script, fs::perms::owner_read);
                      },
-                     "", "File access denied.\n", {script}, "old"});
+                     "", "perekhod-cli: " + script + ": File access denied.\n", {script}, "old"});
   } else {
     cases.push_back({"a full disk, with the previous script kept",
                      [&](const fs::path& d) { std::ofstream(d / script) << "old"; }, kFullDisk,
-                     "I/O error 27.\n", {script}, "old"});
+                     "perekhod-cli: " + script + ": I/O error 27.\n", {script}, "old"});
     cases.push_back({"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
-                     "File not found.\n", {}, nullptr});
+                     "perekhod-cli: " + script + ": File not found.\n", {}, nullptr});
     // A read-only file stops only a user without the right to override it.
     if (::geteuid() != 0 ||
         std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) == 0) {
@@ -489,7 +495,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
                                                          fs::perms::others_read);
                          fs::permissions(d, fs::perms::all);
                        },
-                       AsUnprivileged(), "File access denied.\n", {script}, "old"});
+                       AsUnprivileged(), "perekhod-cli: " + script + ": File access denied.\n", {script}, "old"});
     } else {
       std::cout << "[ SKIPPED  ] the read-only file: the program cannot run as nobody here "
                    "(setpriv missing, or the temporary folder closed to programs)\n";
@@ -520,7 +526,7 @@ TEST_F(Cli, AFullDiskKeepsThePreviousReport) {
   std::ofstream(dir_ / report) << "old";
   const Outcome o = Run({"--report"}, kFullDisk);
   EXPECT_EQ(o.status, 2);
-  EXPECT_EQ(o.err, "I/O error 27.\n");
+  EXPECT_EQ(o.err, "perekhod-cli: " + report + ": I/O error 27.\n");
   EXPECT_EQ(Files(), std::vector<std::string>{report});
   EXPECT_EQ(Slurp(dir_ / report), "old");
 }
@@ -655,38 +661,6 @@ std::string JsonLeaves(const fs::path& folder, const std::string& json) {
   return leaves;
 }
 
-struct RecordField {
-  const char* name;
-  double RaschetData::*member;
-};
-// Every field of the record, in its order.
-const RecordField kRecord[] = {
-    {"S", &RaschetData::S},
-    {"H", &RaschetData::H},
-    {"Dv", &RaschetData::Dv},
-    {"Dn", &RaschetData::Dn},
-    {"Rk", &RaschetData::Rk},
-    {"Rkm", &RaschetData::Rkm},
-    {"Alpha", &RaschetData::Alpha},
-    {"DvNeutral", &RaschetData::DvNeutral},
-    {"DnNeutral", &RaschetData::DnNeutral},
-    {"A", &RaschetData::A},
-    {"BlankArea", &RaschetData::BlankArea},
-    {"BlankMassSteel", &RaschetData::BlankMassSteel},
-    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
-    {"BlankMassCopper", &RaschetData::BlankMassCopper},
-    {"AngleDeg", &RaschetData::AngleDeg},
-    {"AngleMin", &RaschetData::AngleMin},
-    {"B1", &RaschetData::B1},
-    {"B2", &RaschetData::B2},
-    {"RazvArea", &RaschetData::RazvArea},
-    {"RazvMassSteel", &RaschetData::RazvMassSteel},
-    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
-    {"RazvMassCopper", &RaschetData::RazvMassCopper},
-    {"A_dop", &RaschetData::A_dop},
-};
-static_assert(sizeof(RaschetData) == std::size(kRecord) * sizeof(double), "a field is missing here");
-
 TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
   const struct {
     FieldTexts texts;
@@ -696,6 +670,7 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
       {{}, {}, std::nullopt},
       {{"100", "2000", "3.5", "1.5", "0"}, {}, std::nullopt},
       {{}, {"--segments", "3", "--seam", "5"}, GoreSplit{3, 5}},
+      {{}, {"--seam", "5"}, GoreSplit{1, 5}},
   };
   for (const auto& c : cases) {
     const FieldTexts& texts = c.texts;
@@ -715,7 +690,7 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
     OpredTipaRazv(d);
     const RezultTexts t = BuildRezultTexts(d);
     std::string expected = std::string("type=") + (t.type1 ? PythonHex(1) : PythonHex(2)) + "\n";
-    for (const auto& field : kRecord) {
+    for (const auto& field : kRecordFields) {
       expected += std::string("record.") + field.name + "=" + PythonHex(d.*field.member) + "\n";
     }
     std::string segmentsText;
@@ -756,9 +731,12 @@ TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
       {{"--dv", "1,5\x1b\xff"}, [](const fs::path&) {}, 2,
        "error.kind=\"platform\"\nerror.message=\"'1,5\\u001b\xef\xbf\xbd' is not a valid floating point "
        "value.\"\nfiles=[]\n"},
+      {{"--scr", "--dir", "missing"}, [](const fs::path&) {}, 2,
+       "error.kind=\"platform\"\nerror.path=\"missing\"\nerror.message=\"File not found.\"\nfiles=[]\n"},
       {{"--scr", "--report"},
        [](const fs::path& d) { fs::create_directory(d / "Расчет перехода 400x200x300x0.5.txt"); }, 2,
-       "error.kind=\"platform\"\nerror.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
+       "error.kind=\"platform\"\nerror.path=\"Расчет перехода 400x200x300x0.5.txt\"\n"
+       "error.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -836,6 +814,76 @@ TEST_F(Cli, BatchRowsAreRunAsSingleRuns) {
   EXPECT_EQ(Slurp(dir_ / "out/400x200x300x0.5.scr"), ScriptBytes({"200", "400", "300", "0.5", "0"}));
 }
 
+// A failed row's message names its line whatever the line ends, and shows every
+// byte of the text it quotes, a NUL too, on standard error and, on one line, in
+// its status.
+TEST_F(Cli, ARowsMessageNamesItsLineAndKeepsEveryByte) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string table;
+    std::string message;  // the row's message as standard error and the status show it
+  } cases[] = {
+      {"CR line ends", "dv,dn,h,s\r200,400,300,0.5\r200,100,300,0.5\r",
+       "line 3: Необходимо увеличить больший из диаметров!"},
+      {"a NUL in a cell", "dv,dn,h,s\n200\0,400,300,0.5\n"s,
+       "line 2: '200\\x00' is not a valid floating point value."},
+      {"a NUL and a control character", "dv,dn,h,s\n200,400,300,\0\x1b\n"s,
+       "line 2: '\\x00\\x1b' is not a valid floating point value."},
+      {"a line end in a quoted cell", "dv,dn,h,s\n200,400,\"3\n00\",0.5\n",
+       "line 2: '3\\x0a00' is not a valid floating point value."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << c.table;
+    const Outcome o = Run({"--batch", "in.csv", "--out", "results.csv"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "perekhod-cli: in.csv: " + c.message + "\n");
+    const std::string status = Output(
+        Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+        Quote("import csv, sys\n"
+              "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8'), strict=True))\n"
+              "print(rows[-1][rows[0].index('status')], end='')") +
+        " " + Quote((dir_ / "results.csv").string()));
+    EXPECT_EQ(status, c.message.substr(c.message.find(": ") + 2));
+  }
+}
+
+// Rows that differ only in the allowance draw other drawings, so they write other
+// files; each file holds its own row's drawing (a mark line only with an allowance).
+TEST_F(Cli, BatchRowsOfOtherAllowancesWriteOtherFiles) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s,segments,seam\n"
+                                                      "200,400,300,0.5,4,0\n"
+                                                      "200,400,300,0.5,4,10\n"
+                                                      "200,400,300,0.5,1,10\n"
+                                                      "200,400,300,0.5,1,0\n";
+  const Outcome o = Run({"--batch", "in.csv", "--dxf", "--out", "results.csv"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const struct {
+    const char* name;
+    const char* mark;  // the MARK layer's entities, as ezdxf reads them
+  } rows[] = {
+      {"400x200x300x0.5_4seg.dxf", "[]"},
+      {"400x200x300x0.5_4seg_seam10.dxf", "['LINE']"},
+      {"400x200x300x0.5_seam10.dxf", "['LINE']"},
+      {"400x200x300x0.5.dxf", "[]"},
+  };
+  std::string names;
+  for (const auto& row : rows) names += std::string(row.name) + "|ok\n";
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"dxf", "status"}), names);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Output(Quote(std::getenv("PEREKHOD_PYTHON")) + " -c " +
+                     Quote("import sys, ezdxf\n"
+                           "m = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                           "print([e.dxftype() for e in m if e.dxf.layer == 'MARK'], end='')") +
+                     " " + Quote((dir_ / row.name).string())),
+              row.mark);
+  }
+}
+
 TEST_F(Cli, BatchResultsKeepTheTablesSeparatorAndByteOrderMark) {
   const Outcome o = Run({"--batch", "-"}, "printf '\\357\\273\\277dv;dn;h;s;note\\r\\n200;400;300;0.5;\"a;b\"\\r\\n' | ");
   EXPECT_EQ(o.status, 0);
@@ -891,6 +939,122 @@ TEST_F(Cli, ABatchTableThatCannotBeReadStopsTheRun) {
   }
 }
 
+// A results file that cannot be written, or that is the input table itself (by
+// another path or through a link), stops the batch before its first row: no
+// drawing is written and the table stays as it was.
+TEST_F(Cli, ABadResultsFileStopsTheBatchBeforeAnyRow) {
+  const std::string table = "dv,dn,h,s\n200,400,300,0.5\n";
+  const std::string itself = ": is the input table in.csv; the results would replace it\n";
+  struct Case {
+    const char* name;
+    std::string out;
+    std::function<void(const fs::path&)> arrange;
+    std::string err;  // after "perekhod-cli: " and the name
+  };
+  std::vector<Case> cases = {
+      {"a missing folder", "missing/results.csv", [](const fs::path&) {},
+       OnWindows() ? ": Invalid filename.\n" : ": File not found.\n"},
+      {"a folder of that name", "results.csv", [](const fs::path& d) { fs::create_directory(d / "results.csv"); },
+       ": File access denied.\n"},
+      {"no name", "", [](const fs::path&) {}, OnWindows() ? ": I/O error 123.\n" : ": I/O error 22.\n"},
+      {"the table", "in.csv", [](const fs::path&) {}, itself},
+      {"the table by another path", "sub/../in.csv", [](const fs::path& d) { fs::create_directory(d / "sub"); },
+       itself},
+  };
+  if (OnWindows()) {
+    cases.push_back({"the table in other letters", "IN.CSV", [](const fs::path&) {}, itself});
+  } else {
+    cases.push_back({"a link to the table", "link.csv",
+                     [](const fs::path& d) { fs::create_symlink("in.csv", d / "link.csv"); }, itself});
+    cases.push_back({"a hard link to the table", "hard.csv",
+                     [](const fs::path& d) { fs::create_hard_link(d / "in.csv", d / "hard.csv"); }, itself});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << table;
+    c.arrange(dir_);
+    const std::vector<std::string> before = Files();
+    const Outcome o = Run({"--batch", "in.csv", "--scr", "--out", c.out});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "perekhod-cli: " + c.out + c.err);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Slurp(dir_ / "in.csv"), table);
+  }
+}
+
+// "--out -" is standard output, as "--batch -" is standard input.
+TEST_F(Cli, ADashForTheResultsIsStandardOutput) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+  const Outcome o = Run({"--batch", "in.csv", "--out", "-"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.rfind("dv,dn,h,s,type,", 0), 0u) << o.out;
+  EXPECT_EQ(Files(), std::vector<std::string>{"in.csv"});
+}
+
+// A failure of a file or folder names it, as the user would type it: a folder
+// for the files that cannot be entered, and a file inside it that cannot be
+// written, in a single run and in a batch's row (on standard error and in its status).
+TEST_F(Cli, PathFailuresNameThePath) {
+  const std::string inFolder = std::string("sub") + (OnWindows() ? "\\" : "/") + "400x200x300x0.5.scr";
+  const auto folderInTheWay = [](const fs::path& d) { fs::create_directories(d / "sub/400x200x300x0.5.scr"); };
+  const struct {
+    std::vector<std::string> args;
+    std::function<void(const fs::path&)> arrange;
+    int status;
+    std::string err;
+    std::string resultStatus;  // of the batch's row, when the run writes results.csv
+  } cases[] = {
+      {{"--batch", "in.csv", "--scr", "--dir", "missing"}, [](const fs::path&) {}, 2,
+       "perekhod-cli: missing: File not found.\n", ""},
+      {{"--scr", "--dir", "sub"}, folderInTheWay, 2, "perekhod-cli: " + inFolder + ": File access denied.\n", ""},
+      {{"--batch", "in.csv", "--scr", "--dir", "sub", "--out", "results.csv"}, folderInTheWay, 1,
+       "perekhod-cli: in.csv: line 2: " + inFolder + ": File access denied.\n", inFolder + ": File access denied.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+    c.arrange(dir_);
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, c.err);
+    if (!c.resultStatus.empty()) {
+      EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"status"}), c.resultStatus);
+    }
+  }
+}
+
+// Names outside ASCII reach the system as typed: the table, the folder for the
+// files and the results file, also one inside a folder.
+TEST_F(Cli, NamesOutsideAsciiReachTheFiles) {
+  const std::string inside = std::string("Папка") + (OnWindows() ? "\\" : "/") + "Итог.csv";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+    const char* results;
+  } cases[] = {
+      {{"--batch", "Задания.csv", "--scr", "--dir", "Папка", "--out", "Итог.csv"},
+       {"Задания.csv", "Итог.csv", "Папка", "Папка/400x200x300x0.5.scr"}, "Итог.csv"},
+      {{"--batch", "Задания.csv", "--out", inside}, {"Задания.csv", "Папка", "Папка/Итог.csv"}, "Папка/Итог.csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "Папка");
+    std::ofstream(dir_ / "Задания.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+    const Outcome o = Run(c.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<std::string> expected = c.files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files(), expected);
+    EXPECT_EQ(Pick(CsvRows(dir_ / c.results, ','), {"dv", "status"}), "200|ok\n");
+  }
+}
+
 TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
   std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
   // script(1) gives the program a terminal for its standard error.
@@ -924,7 +1088,7 @@ TEST_F(Cli, WindowsNamesFollowTheSystemsRules) {
   fs::create_directories(dir_);
   const Outcome device = Run({"--scr", "--dir", "CON"});
   EXPECT_EQ(device.status, 2);
-  EXPECT_EQ(device.err.rfind("I/O error ", 0), 0u) << device.err;  // the system's own code
+  EXPECT_EQ(device.err.rfind("perekhod-cli: CON: I/O error ", 0), 0u) << device.err;  // the system's own code
   EXPECT_TRUE(Files().empty());
 
   // The folder's Windows path (Z: and the Linux path) stays below MAX_PATH; the

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/geometry.h"
 #include "core/gores.h"
 #include "core/raschet.h"
 #include "core/texts.h"
@@ -45,7 +44,6 @@ TEST(FlatPattern, WholePatternIsTheRecordsSectorInTheScriptFrame) {
     SCOPED_TRACE(r.name);
     const RaschetData d = Calculated(r.texts);
     const FlatPattern p = BuildFlatPattern(d);
-    EXPECT_EQ(p.type1, IsType1(d));
     EXPECT_EQ(p.halfAngle, static_cast<long double>(d.A));
     EXPECT_FALSE(p.mark.has_value());
     // The centre: −min(Rkm cos A, Rk cos A) on the y axis.
@@ -195,77 +193,6 @@ TEST(FlatPatternSelfCheck, AnAllowanceLineOffItsDistanceIsReported) {
   FlatPattern p = BuildFlatPattern(d, {4, 5});
   p.gore.seam = 6;  // the line was drawn for 5 mm
   EXPECT_THROW(VerifyFlatPattern(p, d), PlatformError);
-}
-
-TEST(ArcExtent, CountsTheAxisExtremesInsideTheSweep) {
-  struct Case {
-    const char* name;
-    Arc arc;
-    Box expected;
-  };
-  const long double h = kPi / 2;
-  const long double s = std::sqrt(0.5L);
-  const Case cases[] = {
-      {"first quadrant, no extreme", {{0, 0}, 1, 0.1L, 0.2L},
-       {std::cos(0.3L), std::sin(0.1L), std::cos(0.1L), std::sin(0.3L)}},
-      {"over the top", {{1, 2}, 2, h / 2, h}, {1 - 2 * s, 2 + 2 * s, 1 + 2 * s, 4}},
-      {"clockwise over the top", {{0, 0}, 1, 3 * h / 2, -h}, {-s, s, s, 1}},
-      {"through three axes", {{0, 0}, 1, -h / 2, 3 * h}, {-1, -s, 1, 1}},
-      {"starting on an axis", {{0, 0}, 1, 0, h / 2}, {s, 0, 1, s}},
-      {"negative angles, under the centre", {{0, 0}, 1, -3 * h / 2, h}, {-s, -1, s, -s}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Box b = ArcExtent(c.arc);
-    EXPECT_NEAR(b.minX, c.expected.minX, 1e-15);
-    EXPECT_NEAR(b.minY, c.expected.minY, 1e-15);
-    EXPECT_NEAR(b.maxX, c.expected.maxX, 1e-15);
-    EXPECT_NEAR(b.maxY, c.expected.maxY, 1e-15);
-  }
-}
-
-TEST(BezierPieces, FollowTheArcWithinTheRadialTolerance) {
-  struct Case {
-    Arc arc;
-    std::size_t pieces;
-  };
-  const Case cases[] = {
-      {{{0, 0}, 632, 0.3L, 1e-4L}, 1},          // a sliver
-      {{{5, -7}, 100, 0, kPi / 12}, 1},         // exactly 15°
-      {{{0, 0}, 632, kPi / 2 - 1, 2}, 8},       // the initial sector, 114.6°
-      {{{0, 100}, 2000, -kPi / 2, -6.28L}, 24},  // clockwise, nearly a full circle
-  };
-  for (const auto& [arc, count] : cases) {
-    SCOPED_TRACE(static_cast<double>(arc.sweep));
-    const std::vector<CubicBezier> pieces = BezierPieces(arc);
-    EXPECT_EQ(pieces.size(), count);
-    const Point start = ArcStart(arc), end = ArcEnd(arc);
-    EXPECT_NEAR(pieces.front().p0.x, start.x, 1e-12);
-    EXPECT_NEAR(pieces.front().p0.y, start.y, 1e-12);
-    EXPECT_NEAR(pieces.back().p3.x, end.x, 1e-12);
-    EXPECT_NEAR(pieces.back().p3.y, end.y, 1e-12);
-    long double worst = 0;
-    long double previousAngle = arc.start;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      const CubicBezier& b = pieces[i];
-      if (i > 0) {
-        EXPECT_EQ(b.p0.x, pieces[i - 1].p3.x);
-        EXPECT_EQ(b.p0.y, pieces[i - 1].p3.y);
-      }
-      for (int k = 0; k <= 32; ++k) {
-        const long double t = k / 32.0L, u = 1 - t;
-        const long double x = u * u * u * b.p0.x + 3 * u * u * t * b.p1.x + 3 * u * t * t * b.p2.x + t * t * t * b.p3.x;
-        const long double y = u * u * u * b.p0.y + 3 * u * u * t * b.p1.y + 3 * u * t * t * b.p2.y + t * t * t * b.p3.y;
-        worst = std::max(worst, std::fabs(std::hypot(x - arc.centre.x, y - arc.centre.y) - arc.radius));
-        // The pieces run in the arc's direction.
-        const long double angle = std::atan2(y - arc.centre.y, x - arc.centre.x);
-        const long double step = std::remainder(angle - previousAngle, 2 * kPi);
-        EXPECT_GE(step * arc.sweep, 0);
-        previousAngle = angle;
-      }
-    }
-    EXPECT_LT(worst, 1e-8 * arc.radius);
-  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "core/raschet.h"
@@ -79,6 +80,33 @@ TEST(GoreInputs, SheetIsWidthSignLengthWithBothPositive) {
   }
 }
 
+TEST(GoreInputs, SheetSidesTypedApartAreRefusedByName) {
+  const struct {
+    const char *width, *length;
+    std::optional<Text> message;  // none: admitted
+    long double w = 0, l = 0;
+  } cases[] = {{"1250", "2500", std::nullopt, 1250, 2500},
+               {" 1250.5 ", "2.5e3", std::nullopt, 1250.5, 2500},
+               {"0", "2500", Text::SheetWidthNumber},
+               {"-1250", "2500", Text::SheetWidthNumber},
+               {"", "2500", Text::SheetWidthNumber},
+               {"1250x2500", "2500", Text::SheetWidthNumber},
+               {"1250", "0", Text::SheetLengthNumber},
+               {"1250", "2,5", Text::SheetLengthNumber},
+               {"1250", "1e5000", Text::SheetLengthNumber},
+               {"", "", Text::SheetWidthNumber}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " / " + c.length);
+    const auto result = ParseSheetSides(c.width, c.length);
+    if (c.message) {
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(*c.message), GoreInput::Sheet}));
+    } else {
+      EXPECT_EQ(std::get<Sheet>(result).width, c.w);
+      EXPECT_EQ(std::get<Sheet>(result).length, c.l);
+    }
+  }
+}
+
 TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   const RaschetData d = Calculated(FieldTexts{});  // Rkm 315.44, A 56.92°
   // A gore of 2α below 90° leaves Rkm·sin 2α; from 90° on, the whole inner radius.
@@ -91,21 +119,31 @@ TEST(GoreInputs, AllowanceMustNotReachTheOtherEdge) {
   EXPECT_NEAR(SeamLimit(wide, 1), wide.Rkm * std::sin(2 * (std::numbers::pi - wide.A)), 1e-9);
 
   const long double limit = SeamLimit(d, 8);
+  // A refused allowance advises what would admit it: fewer gores (a wider gore),
+  // more gores (a gore of nearly a full circle has almost no room), or neither.
   const struct {
+    const RaschetData& data;
     GoreSplit gore;
     const char* message;  // nullptr: admitted
   } cases[] = {
-      {{1, 0}, nullptr},
-      {{8, std::nextafter(limit, 0.0L)}, nullptr},
-      {{8, limit}, Tr(Text::SeamReachesEdge)},
-      {{1, rkm}, Tr(Text::SeamReachesEdge)},
-      {{1, -0.5L}, Tr(Text::SeamNegative)},
-      {{0, 0}, Tr(Text::SegmentsWhole)},
-      {{101, 0}, Tr(Text::SegmentsWhole)},
+      {d, {1, 0}, nullptr},
+      {d, {8, std::nextafter(limit, 0.0L)}, nullptr},
+      {d, {8, limit}, Tr(Text::SeamReachesEdge)},
+      {d, {100, 50}, Tr(Text::SeamReachesEdge)},
+      {d, {1, rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {d, {100, rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {wide, {1, 1}, Tr(Text::SeamReachesEdgeMoreGores)},
+      {wide, {2, 1}, nullptr},
+      {wide, {100, 10}, Tr(Text::SeamReachesEdge)},
+      {wide, {1, wide.Rkm}, Tr(Text::SeamReachesEdgeOnly)},
+      {d, {1, -0.5L}, Tr(Text::SeamNegative)},
+      {d, {0, 0}, Tr(Text::SegmentsWhole)},
+      {d, {101, 0}, Tr(Text::SegmentsWhole)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.gore.segments) + " / " + std::to_string(static_cast<double>(c.gore.seam)));
-    const auto failure = CheckGoreSplit(d, c.gore);
+    SCOPED_TRACE(std::to_string(c.data.Dn) + ": " + std::to_string(c.gore.segments) + " / " +
+                 std::to_string(static_cast<double>(c.gore.seam)));
+    const auto failure = CheckGoreSplit(c.data, c.gore);
     if (c.message) {
       ASSERT_TRUE(failure.has_value());
       EXPECT_EQ(failure->message, c.message);

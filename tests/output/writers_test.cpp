@@ -41,13 +41,37 @@ TEST(FileNames, JoinTheRawTextsUnchanged) {
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.5.scr");
   EXPECT_EQ(ReportFileName(t), "Расчет перехода 400x200x300x0.5.txt");
   EXPECT_EQ(Tr(Text::ScriptButtonDone, {ScriptFileName(t)}), "Файл  \"400x200x300x0.5.scr\"");
-  EXPECT_EQ(DrawingFileName(t, 1, ".dxf"), "400x200x300x0.5.dxf");
-  EXPECT_EQ(DrawingFileName(t, 4, ".dxf"), "400x200x300x0.5_4seg.dxf");
-  EXPECT_EQ(DrawingFileName(t, 12, ".pdf"), "400x200x300x0.5_12seg.pdf");
-  EXPECT_EQ(DrawingFileName(t, 1, ".svg"), "400x200x300x0.5.svg");
-  EXPECT_THROW(DrawingFileName(t, 1, ".scr"), std::invalid_argument);
+  EXPECT_EQ(DrawingFileName(t, {1, 0}, "0", ".dxf"), "400x200x300x0.5.dxf");
+  EXPECT_EQ(DrawingFileName(t, {4, 0}, "0", ".dxf"), "400x200x300x0.5_4seg.dxf");
+  EXPECT_EQ(DrawingFileName(t, {12, 0}, "0", ".pdf"), "400x200x300x0.5_12seg.pdf");
+  EXPECT_EQ(DrawingFileName(t, {1, 0}, "0", ".svg"), "400x200x300x0.5.svg");
+  EXPECT_THROW(DrawingFileName(t, {1, 0}, "0", ".scr"), std::invalid_argument);
   t.s = "0.50";
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.50.scr");
+}
+
+// Every input that changes a drawing shows in its name, so that no two variants
+// share a file: the count when above 1, then an allowance above 0 as typed.
+TEST(FileNames, TheSplitAndTheAllowanceTagTheDrawings) {
+  const FieldTexts t;
+  const struct {
+    GoreSplit split;
+    const char* seamText;
+    const char* extension;
+    std::string expected;
+  } cases[] = {
+      {{4, 10}, "10", ".dxf", "400x200x300x0.5_4seg_seam10.dxf"},
+      {{1, 2.5L}, "2.5", ".pdf", "400x200x300x0.5_seam2.5.pdf"},
+      {{1, 2.5L}, "2.50", ".svg", "400x200x300x0.5_seam2.50.svg"},
+      {{3, 5}, " 5 ", ".dxf", "400x200x300x0.5_3seg_seam5.dxf"},  // blanks around are no part of it
+      {{1, 100}, "1E2", ".dxf", "400x200x300x0.5_seam1E2.dxf"},
+      {{4, 0}, "0.0", ".dxf", "400x200x300x0.5_4seg.dxf"},  // no allowance, whatever its text
+      {{4, 0}, "-0", ".dxf", "400x200x300x0.5_4seg.dxf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(DrawingFileName(t, c.split, c.seamText, c.extension), c.expected);
+  }
 }
 
 // A long name loses characters before its segment tag and extension, never the
@@ -59,6 +83,7 @@ TEST(FileNames, TheCutKeepsTheExtension) {
     std::size_t dnLength;  // Dn is that many "1"; Dv, H, S are 2, 3, 4
     int segments;
     std::string expected;
+    std::string seamText = "0";  // an allowance of this text when it is no "0"
   };
   const std::string ones(200, '1');
   const Case cases[] = {
@@ -71,11 +96,20 @@ TEST(FileNames, TheCutKeepsTheExtension) {
       {OutputKind::Dxf, 35, 4, ones.substr(0, 35) + "x2x3x4_4seg.dxf"},
       {OutputKind::Dxf, 36, 4, ones.substr(0, 36) + "x2x3x_4seg.dxf"},
       {OutputKind::Pdf, 41, 1, ones.substr(0, 41) + "x2x3x.pdf"},
+      {OutputKind::Dxf, 30, 4, ones.substr(0, 30) + "x2x3_4seg_seam10.dxf", "10"},
+      // Tags longer than the limit lose their end; the extension stays.
+      {OutputKind::Svg, 5, 100, "_100seg_seam1." + std::string(32, '0') + ".svg",
+       "1." + std::string(60, '0')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     const FieldTexts t{"2", ones.substr(0, c.dnLength), "3", "4", "0"};
-    EXPECT_EQ(OutputFileName(c.kind, t, c.segments), c.expected);
+    const GoreSplit split{c.segments, c.seamText == "0" ? 0.0L : 1.0L};
+    const std::string name = OutputFileName(c.kind, t, split, c.seamText);
+    EXPECT_EQ(name, c.expected);
+    if (c.kind != OutputKind::Report) {
+      EXPECT_LE(name.size(), 50u);
+    }
   }
   // A cut never splits a character.
   FieldTexts t{"2", std::string(60, '1'), "3", "4", "0"};
