@@ -171,6 +171,15 @@ enum class Text {
   RowDone,             // the status of a row that succeeded
   Progress,            // row {1} of {2}, {3}: the bar, {4}:{5}: minutes and seconds left
 
+  // Nesting on sheets: the inputs, the parts that do not fit, the summary line.
+  QuantityWhole,
+  NestGapPositive,
+  NestMarginNumber,
+  NestMarginNoRoom,        // {1} the margin, {2} × {3} the sheet, {4} the bound
+  NestPartTooLargeMargin,  // {1} × {2} the part, {3} × {4} the sheet, {5} the margin, {6} the margin that fits
+  NestPartTooLargeSheet,   // as above, {6} × {7} the least sheet
+  NestNoSplitFits,         // {1} × {2} the sheet, {3} the margin, {4} × {5} the least sheet
+
   kCount
 };
 

@@ -29,7 +29,6 @@ std::string HandleText(unsigned handle) {
 
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
-constexpr long double kCubicTolerance = 0.001L;  // mm
 
 // Group codes right-aligned in three columns, as the format's own writers do.
 // Every table record and entity takes the next handle, counted from 1.
@@ -163,12 +162,12 @@ void ArcEntity(Writer& w, const char* layer, const Arc& arc) {
 }
 
 // The format's entities have no cubic: a cubic goes as arcs and lines within
-// kCubicTolerance of it.
+// kCutTolerance of it.
 void EdgeEntities(Writer& w, const char* layer, const Edge& edge) {
   std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line); },
                         [&](const Arc& arc) { ArcEntity(w, layer, arc); },
                         [&](const Cubic& cubic) {
-                          for (const Edge& piece : ArcsAlong(cubic, kCubicTolerance)) EdgeEntities(w, layer, piece);
+                          for (const Edge& piece : ArcsAlong(cubic, kCutTolerance)) EdgeEntities(w, layer, piece);
                         }},
              edge);
 }
