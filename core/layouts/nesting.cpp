@@ -378,6 +378,26 @@ std::optional<Candidate> BestSheet(const Outline& part, const NestSettings& sett
   return std::nullopt;
 }
 
+// The label's place: of a grid over the part's box, the point inside the part
+// farthest from its edges; the text is as high as most of that clearance.
+PartLabel Label(const Outline& part) {
+  constexpr int kSteps = 24;
+  constexpr long double kHighest = 50;  // mm
+  PartLabel best{{(part.box.minX + part.box.maxX) / 2, (part.box.minY + part.box.maxY) / 2}, 0};
+  long double clearance = 0;
+  for (int i = 1; i < kSteps; ++i) {
+    for (int j = 1; j < kSteps; ++j) {
+      const Point p{part.box.minX + part.box.width() * i / kSteps, part.box.minY + part.box.height() * j / kSteps};
+      if (!Encloses(part, p)) continue;
+      long double nearest = INFINITY;
+      for (const Piece& piece : part.pieces) nearest = std::min(nearest, Distance(p, piece));
+      if (nearest > clearance) clearance = nearest, best.at = p;
+    }
+  }
+  best.height = std::min(kHighest, clearance * 0.8L);
+  return best;
+}
+
 }  // namespace
 
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
@@ -432,6 +452,7 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   };
   Nest nest;
   nest.parts = count;
+  nest.label = Label(outline);
   if (count / perSheet > 0) nest.layouts.push_back(sheet(perSheet, count / perSheet));
   if (count % perSheet > 0) nest.layouts.push_back(sheet(count % perSheet, 1));
   for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;

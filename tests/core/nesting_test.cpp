@@ -146,6 +146,11 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
       EXPECT_EQ(nest.layouts[i].sheets, expected[i].second);
     }
     EXPECT_LE(nest.sheets, GridSheets(pattern.extent, parts, c.settings));
+    // The number's place lies inside the part, its text height from every edge.
+    const Outline outline = Prepare(pattern.cut);
+    EXPECT_TRUE(Encloses(outline, nest.label.at));
+    EXPECT_GT(nest.label.height, 0);
+    for (const Piece& piece : outline.pieces) EXPECT_GE(Distance(nest.label.at, piece), nest.label.height);
     const long double sheetArea = c.settings.sheet.width * c.settings.sheet.length;
     EXPECT_NEAR(nest.utilisation, parts * std::fabs(SignedArea(Prepare(pattern.cut))) / (sheets * sheetArea), 1e-15);
   }
@@ -232,6 +237,42 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
   ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, 0, 1, small)),
                 {NestInput::Sheet, Text::NestNoSplitFits,
                  {200, 300, 10, std::ceil(least.width() + 20), std::ceil(least.height() + 20)}});
+}
+
+TEST(NestInputs, QuantityGapAndMarginByTheFieldsNumberRule) {
+  const NestFailure quantity{NestInput::Quantity, Text::QuantityWhole, {}};
+  const NestFailure gap{NestInput::Gap, Text::NestGapPositive, {}};
+  const NestFailure margin{NestInput::Margin, Text::NestMarginNumber, {}};
+  const struct {
+    const char* text;
+    std::variant<int, NestFailure> quantity;
+    std::variant<long double, NestFailure> gap, margin;
+  } cases[] = {
+      {"10", 10, 10.0L, 10.0L},
+      {" 1E1 ", 10, 10.0L, 10.0L},
+      {"1", 1, 1.0L, 1.0L},
+      {"10000", 10000, 10000.0L, 10000.0L},
+      {"10001", quantity, 10001.0L, 10001.0L},
+      {"2.5", quantity, 2.5L, 2.5L},
+      {"0", quantity, gap, 0.0L},
+      {"-0", quantity, gap, 0.0L},
+      {"-1", quantity, gap, margin},
+      {"", quantity, gap, margin},
+      {"10 mm", quantity, gap, margin},
+      {"1E400", quantity, gap, margin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseQuantity(c.text), c.quantity);
+    EXPECT_EQ(ParseGap(c.text), c.gap);
+    const auto m = ParseMargin(c.text);
+    EXPECT_EQ(m, c.margin);
+    if (const auto* value = std::get_if<long double>(&m)) {
+      EXPECT_FALSE(std::signbit(*value));
+    }
+  }
+  EXPECT_EQ(std::get<Sheet>(ParseNestSheet("1250 x 2500")).length, 2500);
+  EXPECT_EQ(std::get<NestFailure>(ParseNestSheet("1250")), (NestFailure{NestInput::Sheet, Text::SheetFormat, {}}));
 }
 
 }  // namespace
