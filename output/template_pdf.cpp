@@ -403,8 +403,8 @@ std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& inf
   if (paper == Paper::Plotter) {
     const PageSize page = PlotterPage(pattern.extent);
     if (page.width > kMaxPdfPageSide || page.height > kMaxPdfPageSide) {
-      throw PlatformError(
-          Tr(Text::PlotterPageTooLarge, {Mm(page.width), Mm(page.height), Mm(kMaxPdfPageSide)}));
+      const std::string limit = WholeNumberText(static_cast<long long>(kMaxPdfPageSide));
+      throw PlatformError(Tr(Text::PlotterPageTooLarge, {Mm(page.width), Mm(page.height), limit}));
     }
     CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
     SetMetadata(surface.get(), info);
