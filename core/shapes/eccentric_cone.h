@@ -59,8 +59,8 @@ struct EccentricCheck {
 // the seam. Each part's cut runs counter-clockwise from the right end of the
 // large curve: the large curve (cubics), the left edge or the allowance line,
 // the small curve back, the right edge. With an allowance the finished left
-// edge is its mark line; its bend lines are those of `bendLines` equal parts of
-// the large circle that fall inside it, each from the small curve to the large.
+// edge is its mark line; its bendLines − 1 bend lines divide its large curve
+// into equal parts, each from the small curve to the large.
 // The whole development's part (one gore) carries the drawing by points: the
 // small curve's points, the large curve's, then the right and the left edge,
 // each from the small curve to the large.

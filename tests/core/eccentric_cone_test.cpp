@@ -78,8 +78,8 @@ TEST(EccentricCone, WorkedCaseFiguresAndGores) {
     EXPECT_EQ(p.gores[0].sketch().lines.size(), 2u);
   }
   // Gores: one part each, left to right from the seam, with the allowance's
-  // mark line and the bend lines inside; their cuts, cubics or arcs, closed.
-  const EccentricPattern p = BuildEccentricPattern(d, {100, SeamAt::Shortest}, {4, 10}, 12);
+  // mark line and two bend lines each; their cuts, cubics or arcs, closed.
+  const EccentricPattern p = BuildEccentricPattern(d, {100, SeamAt::Shortest}, {4, 10}, 3);
   ASSERT_EQ(p.gores.size(), 4u);
   ASSERT_EQ(p.arcCuts.size(), 4u);
   for (std::size_t j = 0; j < 4; ++j) {

@@ -223,7 +223,6 @@ TEST(EccentricDevelopment, GoresAreEqualPartsOfTheLargeCirclePlacedLikeTheWhole)
     const RaschetData d = Calculated(c.texts);
     const EccentricDevelopment dev(Cone(d, c.offset), c.seam);
     const int bendLines = 4 * c.segments + 2;
-    std::size_t bends = 0;
     for (int j = 0; j < c.segments; ++j) {
       SCOPED_TRACE(j);
       const PlacedGore gore = PlaceGore(dev, c.segments, j, c.allowance);
@@ -261,26 +260,20 @@ TEST(EccentricDevelopment, GoresAreEqualPartsOfTheLargeCirclePlacedLikeTheWhole)
           EXPECT_NEAR(Cross(l, q - lines.left.from) / Length(lines.left), c.allowance, 1e-9L);
         }
       }
-      // The bend lines: the generators at τ = 2πi/N strictly inside the gore.
-      std::vector<Line> expected;
-      for (int i = 1; i < bendLines; ++i) {
-        const long double at = 2 * kPi * i / bendLines;
-        if (at > gore.from + 1e-12L && at < gore.to - 1e-12L) {
-          const DevelopedSample s = dev.At(gore.frame, at);
-          expected.push_back({s.small, s.large});
-        }
+      // The bend lines: generators, from the small curve to the large, that
+      // divide the large curve (traced at the constant speed R) into N equal
+      // parts: found on the curves, at equal steps of τ.
+      ASSERT_EQ(lines.bends.size(), static_cast<std::size_t>(bendLines - 1));
+      long double tau = gore.from, previous = gore.from;
+      for (const Line& b : lines.bends) {
+        EXPECT_NEAR(Cross(b.to - b.from, gore.frame.apex - b.from) / Length(b), 0, 1e-9L);
+        EXPECT_LT(CurveDistance(dev, gore.frame, EndCurve::Large, b.to, tau), 1e-9L);
+        long double inner = tau;
+        EXPECT_LT(CurveDistance(dev, gore.frame, EndCurve::Small, b.from, inner), 1e-9L);
+        EXPECT_NEAR(tau - previous, (gore.to - gore.from) / bendLines, 1e-12L);
+        previous = tau;
       }
-      ASSERT_EQ(lines.bends.size(), expected.size());
-      for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(Distance(lines.bends[i].from, expected[i].from), 0, 1e-9L);
-        EXPECT_NEAR(Distance(lines.bends[i].to, expected[i].to), 0, 1e-9L);
-      }
-      bends += lines.bends.size();
     }
-    // Every bend line but those on the gores' edges: i·n a multiple of N.
-    std::size_t expected = 0;
-    for (int i = 1; i < bendLines; ++i) expected += i * c.segments % bendLines != 0;
-    EXPECT_EQ(bends, expected);
   }
 }
 
