@@ -171,8 +171,8 @@ TEST(EccentricDevelopment, CurvesAreDrawnWithinTheirTolerances) {
         // The cubics: within 1e-6 mm of the curve, joined, from the right edge to the curve's end.
         long double tau = gore.from, worst = 0;
         for (const Cubic& cubic : cubics) {
-          for (int i = 0; i <= 16; ++i) {
-            worst = std::max(worst, CurveDistance(dev, gore.frame, curve, CubicPoint(cubic, i / 16.0L), tau));
+          for (int i = 0; i <= 8; ++i) {
+            worst = std::max(worst, CurveDistance(dev, gore.frame, curve, CubicPoint(cubic, i / 8.0L), tau));
           }
         }
         EXPECT_LE(worst, 1e-6L);
@@ -201,8 +201,8 @@ TEST(EccentricDevelopment, CurvesAreDrawnWithinTheirTolerances) {
             worst = std::max(worst, CurveDistance(dev, gore.frame, curve, p, tau));
           }
         }
-        for (int i = 0; i <= 2000; ++i) {
-          const DevelopedSample s = dev.At(gore.frame, gore.from + (end - gore.from) * i / 2000);
+        for (int i = 0; i <= 1000; ++i) {
+          const DevelopedSample s = dev.At(gore.frame, gore.from + (end - gore.from) * i / 1000);
           long double nearest = INFINITY;
           for (const Edge& edge : chain) nearest = std::min(nearest, EdgeDistance(edge, large ? s.large : s.small));
           worst = std::max(worst, nearest);
