@@ -14,12 +14,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/layouts/one_part.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 #include "fuzz/number_text.h"
 #include "output/cp1251.h"
@@ -181,15 +184,13 @@ void CheckScript(const std::vector<std::string>& lines, const std::string& objec
   if (i != lines.size()) Fail("a script longer than 58 lines");
 }
 
-// The whole pattern's DXF: its self-check never fails for a calculated record, and
-// the file holds 2 ARC and 2 LINE entities and ends with EOF.
-void WriteAndCheckDxf(const RaschetData& data) {
+// The whole concentric pattern's DXF: the file holds 2 ARC and 2 LINE entities
+// and ends with EOF.
+void WriteAndCheckDxf(const Layout& whole) {
   const fs::path dxf = Folder().path() / "pattern.dxf";
   try {
-    WriteDxfFile(dxf.string(), BuildFlatPattern(data), data);
-  } catch (const PlatformError& e) {
-    const std::string message = e.what();
-    if (message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) Fail(message);
+    WriteDxfFile(dxf.string(), whole);
+  } catch (const PlatformError&) {
     return;  // a coordinate beyond the double range
   }
   const std::vector<std::string> lines = Lines(ReadFile(dxf), "DXF");
@@ -200,10 +201,19 @@ void WriteAndCheckDxf(const RaschetData& data) {
 }
 
 void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
+  // The whole pattern's self-check never fails for a calculated record.
+  std::optional<Layout> whole;
+  try {
+    whole = OnePartLayout(BuildConcentricPattern(data).part);
+  } catch (const PlatformError& e) {
+    const std::string message = e.what();
+    if (message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) Fail(message);
+    return;  // a coordinate beyond the double range
+  }
   const fs::path script = Folder().path() / ScriptFileName(texts);
   const fs::path report = Folder().path() / ReportFileName(texts);
   try {
-    WriteScriptFile(script.string(), data, texts.objectSnap);
+    WriteScriptFile(script.string(), *whole, texts.objectSnap);
     WriteReportFile(report.string(), data);
   } catch (const PlatformError&) {
     // A coordinate beyond the double range, or a file error: both go to the
@@ -212,7 +222,7 @@ void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
   }
   CheckScript(Lines(ReadFile(script), "script"), texts.objectSnap);
   if (Lines(ReadFile(report), "report").size() != 28) Fail("a report that is not 28 lines");
-  WriteAndCheckDxf(data);
+  WriteAndCheckDxf(*whole);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <variant>
 
 #include "core/errors.h"
@@ -35,7 +34,9 @@ constexpr long double kCubicTolerance = 0.001L;  // mm
 // Every table record and entity takes the next handle, counted from 1.
 class Writer {
  public:
-  explicit Writer(std::vector<std::string>& lines) : lines_(lines) {}
+  // `lastHandle`: the handle taken before this writer's first record.
+  explicit Writer(std::vector<std::string>& lines, unsigned lastHandle = 0)
+      : lines_(lines), lastHandle_(lastHandle) {}
 
   void Group(int code, std::string value) {
     std::string text = WholeNumberText(code);
@@ -56,10 +57,11 @@ class Writer {
     Group(0, type);
     Group(5, HandleText(++lastHandle_));
   }
+  unsigned lastHandle() const { return lastHandle_; }
 
  private:
   std::vector<std::string>& lines_;
-  unsigned lastHandle_ = 0;
+  unsigned lastHandle_;
 };
 
 // An angle in degrees from 0 up to 360.
@@ -151,11 +153,12 @@ void LineEntity(Writer& w, const char* layer, const Line& line, const char* line
 }
 
 // DXF arcs run counter-clockwise from the start angle to the end angle.
-void ArcEntity(Writer& w, const char* layer, const Arc& arc) {
+void ArcEntity(Writer& w, const char* layer, const Arc& arc, const char* lineType = nullptr) {
   const long double from = arc.sweep >= 0 ? arc.start : arc.start + arc.sweep;
   const long double to = from + std::fabs(arc.sweep);
   w.Start("ARC");
   w.Group(8, layer);
+  if (lineType) w.Group(6, lineType);
   w.At(10, arc.centre);
   w.Real(40, arc.radius);
   w.Real(50, Degrees(from));
@@ -164,11 +167,13 @@ void ArcEntity(Writer& w, const char* layer, const Arc& arc) {
 
 // The format's entities have no cubic: a cubic goes as arcs and lines within
 // kCubicTolerance of it.
-void EdgeEntities(Writer& w, const char* layer, const Edge& edge) {
-  std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line); },
-                        [&](const Arc& arc) { ArcEntity(w, layer, arc); },
+void EdgeEntities(Writer& w, const char* layer, const Edge& edge, const char* lineType = nullptr) {
+  std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line, lineType); },
+                        [&](const Arc& arc) { ArcEntity(w, layer, arc, lineType); },
                         [&](const Cubic& cubic) {
-                          for (const Edge& piece : ArcsAlong(cubic, kCubicTolerance)) EdgeEntities(w, layer, piece);
+                          for (const Edge& piece : ArcsAlong(cubic, kCubicTolerance)) {
+                            EdgeEntities(w, layer, piece, lineType);
+                          }
                         }},
              edge);
 }
@@ -183,26 +188,39 @@ std::string DxfNumber(long double value) {
   return std::string(text, end);
 }
 
-std::vector<std::string> DxfLines(const FlatPattern& pattern) {
+std::vector<std::string> DxfLines(const Layout& layout) {
+  // The header names the next free handle: the tables and the entities go first.
+  std::vector<std::string> tables;
+  Writer t(tables);
+  Tables(t);
+  std::vector<std::string> entities;
+  entities.reserve(128);
+  Writer e(entities, t.lastHandle());
+  e.Group(0, "SECTION");
+  e.Group(2, "ENTITIES");
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(e, kCutLayer, edge);
+    for (const Path& mark : part.marks()) {
+      for (const Edge& edge : Placed(mark.edges, placement.transform)) {
+        EdgeEntities(e, kMarkLayer, edge, kLineTypes[1].name);
+      }
+    }
+  }
+  e.Group(0, "ENDSEC");
+  e.Group(0, "EOF");
+
   std::vector<std::string> lines;
-  lines.reserve(224);  // a gore with its mark line
-  Writer w(lines);
-  const std::size_t handles = std::size(kLineTypes) + std::size(kLayers) + pattern.cut.edges.size() +
-                              (pattern.mark ? 1 : 0);
-  Header(w, pattern.extent, static_cast<unsigned>(handles) + 1);
-  Tables(w);
-  w.Group(0, "SECTION");
-  w.Group(2, "ENTITIES");
-  for (const Edge& edge : pattern.cut.edges) EdgeEntities(w, kCutLayer, edge);
-  if (pattern.mark) LineEntity(w, kMarkLayer, *pattern.mark, kLineTypes[1].name);
-  w.Group(0, "ENDSEC");
-  w.Group(0, "EOF");
+  lines.reserve(40 + tables.size() + entities.size());
+  Writer h(lines);
+  Header(h, DrawnExtent(layout), e.lastHandle() + 1);
+  lines.insert(lines.end(), tables.begin(), tables.end());
+  lines.insert(lines.end(), entities.begin(), entities.end());
   return lines;
 }
 
-void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data) {
-  VerifyFlatPattern(pattern, data);
-  WriteTextFile(fileName, DxfLines(pattern));  // ASCII lines: the encoding leaves them as they are
+void WriteDxfFile(const std::string& fileName, const Layout& layout) {
+  WriteTextFile(fileName, DxfLines(layout));  // ASCII lines: the encoding leaves them as they are
 }
 
 }  // namespace perekhod

@@ -1,6 +1,7 @@
 #include "output/pattern_drawing.h"
 
 #include <variant>
+#include <vector>
 
 #include "output/cairo_canvas.h"
 
@@ -22,12 +23,11 @@ void CurveTo(cairo_t* cr, const Cubic& b) {
                  static_cast<double>(b.p3.x), static_cast<double>(b.p3.y));
 }
 
-// The closed contour as one path: each edge starts where the previous one ended.
-void AppendContour(cairo_t* cr, const Contour& contour) {
-  bool first = true;
-  for (const Edge& edge : contour.edges) {
-    if (first) MoveTo(cr, EdgeStart(edge));
-    first = false;
+// The edges as one subpath, each edge starting where the previous one ended:
+// lines as lines, arcs as the model's Bézier pieces, cubics as they are.
+void AppendEdges(cairo_t* cr, const std::vector<Edge>& edges) {
+  MoveTo(cr, EdgeStart(edges.front()));
+  for (const Edge& edge : edges) {
     std::visit(Overloaded{[&](const Line& e) { LineTo(cr, e.to); },
                           [&](const Arc& e) {
                             for (const Cubic& b : BezierPieces(e)) CurveTo(cr, b);
@@ -35,7 +35,6 @@ void AppendContour(cairo_t* cr, const Contour& contour) {
                           [&](const Cubic& e) { CurveTo(cr, e); }},
                edge);
   }
-  cairo_close_path(cr);
 }
 
 }  // namespace
@@ -47,17 +46,25 @@ void MapDrawing(cairo_t* cr, double scale, long double left, long double top, do
   cairo_translate(cr, static_cast<double>(-left), static_cast<double>(-top));
 }
 
-void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm) {
+void StrokeLayout(cairo_t* cr, const Layout& layout, double pageScale, double widthMm) {
   const double width = widthMm / pageScale;
   SetCutLine(cr, width);
-  AppendContour(cr, pattern.cut);
-  cairo_stroke(cr);
-  if (pattern.mark) {
-    SetMarkLine(cr, width, 1 / pageScale);
-    MoveTo(cr, pattern.mark->from);
-    LineTo(cr, pattern.mark->to);
-    cairo_stroke(cr);
+  bool marks = false;
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    AppendEdges(cr, Placed(part.cut().edges, placement.transform));
+    cairo_close_path(cr);
+    marks = marks || !part.marks().empty();
   }
+  cairo_stroke(cr);
+  if (!marks) return;
+  SetMarkLine(cr, width, 1 / pageScale);
+  for (const Placement& placement : layout.placements) {
+    for (const Path& mark : layout.parts.at(placement.part).marks()) {
+      AppendEdges(cr, Placed(mark.edges, placement.transform));
+    }
+  }
+  cairo_stroke(cr);
 }
 
 }  // namespace perekhod

@@ -1,11 +1,11 @@
 #pragma once
-// The flat pattern on a cairo context: its paths come from the model's lines and
-// from the model's own Bézier pieces of each arc, so every drawing shows the same
-// curves whatever the renderer's own arc approximation.
+// A layout on a cairo context: its paths come from the parts' lines, from the
+// model's own Bézier pieces of each arc and from the parts' cubics, so every
+// drawing shows the same curves whatever the renderer's own arc approximation.
 
 #include <cairo.h>
 
-#include "core/flat_pattern.h"
+#include "core/geom/layout.h"
 
 namespace perekhod {
 
@@ -15,8 +15,9 @@ namespace perekhod {
 void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
                 double y);
 
-// Strokes the cut contour solid and the mark line dashed, both `widthMm` wide in
-// page millimetres whatever the drawing's scale; `pageScale` is that scale.
-void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm);
+// Strokes every placed part's cut contour solid and its mark lines dashed, all
+// `widthMm` wide in page millimetres whatever the drawing's scale; `pageScale`
+// is that scale.
+void StrokeLayout(cairo_t* cr, const Layout& layout, double pageScale, double widthMm);
 
 }  // namespace perekhod

@@ -11,6 +11,8 @@
 #include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
+#include "core/layouts/one_part.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/dxf.h"
 
 using namespace perekhod;
@@ -69,9 +71,9 @@ int main(int argc, char** argv) {
       RaschetData d;
       if (Raschet(d, c.texts)) return 1;
       const std::string file = "case" + std::to_string(++index) + ".dxf";
-      const FlatPattern pattern = BuildFlatPattern(d, {c.segments, c.seam});
-      WriteDxfFile(folder + "/" + file, pattern, d);
-      const Box& e = pattern.extent;
+      const ConcentricPattern pattern = BuildConcentricPattern(d, {c.segments, c.seam});
+      WriteDxfFile(folder + "/" + file, OnePartLayout(pattern.part));
+      const Box& e = pattern.part.extent();
       json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
               "\", \"type1\": " + (IsType1(d) ? "true" : "false") + ", \"segments\": " +
               std::to_string(c.segments) + ", \"seam\": " + Json(static_cast<double>(c.seam)) +

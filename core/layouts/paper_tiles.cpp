@@ -1,6 +1,7 @@
-#include "output/template_layout.h"
+#include "core/layouts/paper_tiles.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/geom/hit_test.h"
 
@@ -58,18 +59,25 @@ Box TileGrid::TileArea(int row, int column) const {
   return {left, top - tileHeight, left + tileWidth, top};
 }
 
-bool HoldsLine(const FlatPattern& pattern, const Box& area) {
-  return Meets(pattern.cut.edges, area) || (pattern.mark && Meets(*pattern.mark, area));
+bool HoldsLine(const Layout& drawing, const Box& area) {
+  for (const Placement& placement : drawing.placements) {
+    const Part& part = drawing.parts.at(placement.part);
+    if (Meets(Placed(part.cut().edges, placement.transform), area)) return true;
+    for (const Path& mark : part.marks()) {
+      if (Meets(Placed(mark.edges, placement.transform), area)) return true;
+    }
+  }
+  return false;
 }
 
-TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
+TileGrid LayOutTiles(const Layout& drawing, Paper paper) {
   const PageSize frame = Frame(paper);
   TileGrid grid;
   grid.tileWidth = frame.width;
   grid.tileHeight = frame.height;
   grid.stepX = frame.width - kTileOverlap;
   grid.stepY = frame.height - kTileOverlap;
-  const Box& e = pattern.extent;
+  const Box e = DrawnExtent(drawing);
   const long double boxWidth = e.width() + 2 * kPatternClearance;
   const long double boxHeight = e.height() + 2 * kPatternClearance;
   grid.columns = TilesAcross(boxWidth, grid.tileWidth, grid.stepX);
@@ -82,10 +90,23 @@ TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
   for (int row = 1; row <= grid.rows; ++row) {
     for (int column = 1; column <= grid.columns; ++column) {
       const Box area = grid.TileArea(row, column);
-      if (HoldsLine(pattern, area)) grid.pages.push_back({row, column, area});
+      if (HoldsLine(drawing, area)) grid.pages.push_back({row, column, area});
     }
   }
   return grid;
+}
+
+PaperLayout LayOutOnPaper(Layout drawing, Paper paper) {
+  PaperLayout laid;
+  laid.paper = paper;
+  if (paper == Paper::Plotter) {
+    laid.page = PlotterPage(DrawnExtent(drawing));
+  } else {
+    laid.page = OfficeSheet(paper);
+    laid.tiles = LayOutTiles(drawing, paper);
+  }
+  laid.drawing = std::move(drawing);
+  return laid;
 }
 
 }  // namespace perekhod
