@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/texts.h"
+#include "core/utf8.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -93,7 +94,8 @@ char ChooseSeparator(std::string_view text, const std::vector<std::string_view>&
   for (const char separator : {',', ';'}) {
     std::vector<CsvRow> first;
     try {
-      first = Parse(text, separator, 1);
+      // The header is the first line that is not blank.
+      first = Parse(text.substr(std::min(text.find_first_not_of("\r\n"), text.size())), separator, 1);
     } catch (const CsvError&) {
       continue;  // the full parse reports it
     }
@@ -119,11 +121,7 @@ std::string ColumnKey(std::string_view name) {
   const std::size_t first = name.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "";
   const std::size_t last = name.find_last_not_of(" \t");
-  std::string key(name.substr(first, last - first + 1));
-  for (char& ch : key) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return key;
+  return AsciiLower(name.substr(first, last - first + 1));
 }
 
 CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& required) {
@@ -149,6 +147,8 @@ CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& req
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, char separator, bool bom) {
   std::string text = bom ? std::string(kBom) : std::string();
   for (const auto& row : rows) {
+    // A row of one empty cell, left bare, would be an empty line, which readers pass over.
+    if (row.size() == 1 && row.front().empty()) text += "\"\"";
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += separator;
       const std::string& cell = row[i];

@@ -42,7 +42,8 @@ class CsvError : public std::runtime_error {
 CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& required);
 
 // The rows as CSV text with CR LF line ends; a cell is quoted only when it holds
-// the separator, a quote, a line end or blanks at an end.
+// the separator, a quote, a line end or blanks or tabs at an end, or when it is
+// the one empty cell of its row.
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, char separator, bool bom);
 
 // The header name as compared: blanks at the ends dropped, ASCII letters in lower case.

@@ -12,37 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct RecordField {
-  const char* name;
-  double RaschetData::*member;
-};
-
-constexpr RecordField kRecordFields[] = {
-    {"S", &RaschetData::S},
-    {"H", &RaschetData::H},
-    {"Dv", &RaschetData::Dv},
-    {"Dn", &RaschetData::Dn},
-    {"Rk", &RaschetData::Rk},
-    {"Rkm", &RaschetData::Rkm},
-    {"Alpha", &RaschetData::Alpha},
-    {"DvNeutral", &RaschetData::DvNeutral},
-    {"DnNeutral", &RaschetData::DnNeutral},
-    {"A", &RaschetData::A},
-    {"BlankArea", &RaschetData::BlankArea},
-    {"BlankMassSteel", &RaschetData::BlankMassSteel},
-    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
-    {"BlankMassCopper", &RaschetData::BlankMassCopper},
-    {"AngleDeg", &RaschetData::AngleDeg},
-    {"AngleMin", &RaschetData::AngleMin},
-    {"B1", &RaschetData::B1},
-    {"B2", &RaschetData::B2},
-    {"RazvArea", &RaschetData::RazvArea},
-    {"RazvMassSteel", &RaschetData::RazvMassSteel},
-    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
-    {"RazvMassCopper", &RaschetData::RazvMassCopper},
-    {"A_dop", &RaschetData::A_dop},
-};
-
 struct FieldName {
   Field field;
   const char* name;
@@ -179,9 +148,11 @@ std::string CheckFailureJson(std::string_view input, std::string_view message) {
   return Text(failure);
 }
 
-std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files) {
+std::string PlatformFailureJson(std::string_view message, const std::optional<std::string>& path,
+                                const std::vector<std::string>& files) {
   Json error = Json::object();
   error["kind"] = "platform";
+  if (path) error["path"] = *path;
   error["message"] = std::string(message);
   Json failure = Json::object();
   failure["error"] = std::move(error);

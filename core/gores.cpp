@@ -56,6 +56,15 @@ std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text) {
   return failure;
 }
 
+std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
+                                                      std::string_view length) {
+  const std::optional<long double> w = Number(width);
+  if (!w || !(*w > 0)) return GoreInputFailure{Tr(Text::SheetWidthNumber), GoreInput::Sheet};
+  const std::optional<long double> l = Number(length);
+  if (!l || !(*l > 0)) return GoreInputFailure{Tr(Text::SheetLengthNumber), GoreInput::Sheet};
+  return Sheet{*w, *l};
+}
+
 bool FitsSheet(const Box& extent, const Sheet& sheet) {
   const long double w = extent.width();
   const long double h = extent.height();

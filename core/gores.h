@@ -26,6 +26,10 @@ struct Sheet {
 // "W×L" with W and L positive numbers; the sign between them is x, X, ×, or the
 // Cyrillic х or Х: "1250x2500", "1250 х 2500".
 std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text);
+// A sheet from its two sides typed apart, each a positive number by the number
+// rule of the fields; a refusal names the side, the width first.
+std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
+                                                      std::string_view length);
 
 // True when a box fits the sheet as placed (width along W) or turned by 90°.
 bool FitsSheet(const Box& extent, const Sheet& sheet);

@@ -34,6 +34,8 @@ constexpr TextRow kTexts[] = {
      "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск или увеличьте число сегментов."},
     {Text::SeamReachesEdgeOnly, "Припуск на шов доходит до другой кромки сегмента!\rУменьшите припуск."},
     {Text::SheetFormat, "Размер листа задается как ШxД в мм,\rоба числа больше нуля (например, 1250x2500)!"},
+    {Text::SheetWidthNumber, "Ширина листа должна быть числом больше нуля (мм)!"},
+    {Text::SheetLengthNumber, "Длина листа должна быть числом больше нуля (мм)!"},
     {Text::SheetEdgeTooLong, "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\rдлиннее большей стороны листа!"},
     {Text::SheetSeamTooWide,
      "Сегмент не помещается на лист: при числе сегментов,\rпри котором он поместился бы, припуск на шов\r"
@@ -185,7 +187,7 @@ constexpr TextRow kTexts[] = {
      "  --json         print the results and the file names as one JSON object\n"
      "  --dir DIR      folder for the files (default: the current directory)\n"
      "  --batch FILE   one calculation per row of a CSV table (- for standard input)\n"
-     "  --out FILE     the batch's results table (default: standard output)\n"
+     "  --out FILE     the batch's results table (default, or -: standard output)\n"
      "  -h, --help     print this text\n"
      "  --version      print the version\n"},
     {Text::NeedsValue, "{1} needs a value"},
@@ -199,6 +201,8 @@ constexpr TextRow kTexts[] = {
     {Text::CannotWriteResults, "cannot write the results: {1}"},
     {Text::StandardInput, "standard input"},
     {Text::AtLine, "line {1}: {2}"},
+    {Text::AtPath, "{1}: {2}"},
+    {Text::ResultsOverInput, "is the input table {1}; the results would replace it"},
     {Text::ColumnTwice, "the column {1} is named twice"},
     {Text::ColumnsMissing, "the header lacks the required column(s) {1}"},
     {Text::CsvOutOfMemory, "out of memory"},
@@ -207,6 +211,19 @@ constexpr TextRow kTexts[] = {
     {Text::CsvCellCount, "malformed CSV: {1} cells where the header has {2}"},
     {Text::RowDone, "ok"},
     {Text::Progress, "строка {1} из {2} [{3}] осталось {4}:{5}"},
+    {Text::QuantityWhole, "Число переходов должно быть целым числом от 1 до 10000!"},
+    {Text::NestGapPositive, "Зазор между деталями должен быть числом больше нуля (мм)!"},
+    {Text::NestMarginNumber, "Поле от края листа должно быть числом не меньше нуля (мм)!"},
+    {Text::NestMarginNoRoom, "Поле {1} мм не оставляет места на листе {2} x {3} мм!\rПоле должно быть меньше {4} мм."},
+    {Text::NestPartTooLargeMargin,
+     "Деталь {1} x {2} мм не помещается на лист {3} x {4} мм с полем {5} мм\rни вдоль, ни поперек!"
+     " Поместится при поле не более {6} мм."},
+    {Text::NestPartTooLargeSheet,
+     "Деталь {1} x {2} мм не помещается на лист {3} x {4} мм с полем {5} мм\rни вдоль, ни поперек!"
+     " Нужен лист не менее {6} x {7} мм."},
+    {Text::NestNoSplitFits,
+     "Сегмент не помещается на лист {1} x {2} мм с полем {3} мм\rни при каком числе сегментов от 1 до 100!"
+     " Нужен лист не менее {4} x {5} мм."},
 };
 
 constexpr bool InKeyOrder() {

@@ -37,6 +37,8 @@ enum class Text {
   SeamReachesEdgeMoreGores,
   SeamReachesEdgeOnly,
   SheetFormat,
+  SheetWidthNumber,
+  SheetLengthNumber,
   SheetEdgeTooLong,
   SheetSeamTooWide,
   SheetTooSmall,
@@ -154,6 +156,8 @@ enum class Text {
   CannotWriteResults,  // {1}: why
   StandardInput,
   AtLine,              // {1}: the line, {2}: what is wrong there
+  AtPath,              // {1}: the file or folder, {2}: what went wrong with it
+  ResultsOverInput,    // {1}: the batch's table that the results file names
   ColumnTwice,         // {1}: the column
   ColumnsMissing,      // {1}: the columns
   CsvOutOfMemory,
@@ -162,6 +166,15 @@ enum class Text {
   CsvCellCount,        // {1}: the row's cells, {2}: the header's
   RowDone,             // the status of a row that succeeded
   Progress,            // row {1} of {2}, {3}: the bar, {4}:{5}: minutes and seconds left
+
+  // Nesting on sheets: the inputs, the parts that do not fit, the summary line.
+  QuantityWhole,
+  NestGapPositive,
+  NestMarginNumber,
+  NestMarginNoRoom,        // {1} the margin, {2} × {3} the sheet, {4} the bound
+  NestPartTooLargeMargin,  // {1} × {2} the part, {3} × {4} the sheet, {5} the margin, {6} the margin that fits
+  NestPartTooLargeSheet,   // as above, {6} × {7} the least sheet
+  NestNoSplitFits,         // {1} × {2} the sheet, {3} the margin, {4} × {5} the least sheet
 
   kCount
 };

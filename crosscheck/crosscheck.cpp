@@ -145,12 +145,7 @@ std::string CaseLine(Random& r, const FieldTexts& t) {
   try {
     RaschetData d;
     if (const auto failure = Raschet(d, t)) return line + "check: " + failure->message;
-    for (const double v : {d.S, d.H, d.Dv, d.Dn, d.Rk, d.Rkm, d.Alpha, d.DvNeutral, d.DnNeutral,
-                           d.A, d.BlankArea, d.BlankMassSteel, d.BlankMassAluminium,
-                           d.BlankMassCopper, d.AngleDeg, d.AngleMin, d.B1, d.B2, d.RazvArea,
-                           d.RazvMassSteel, d.RazvMassAluminium, d.RazvMassCopper, d.A_dop}) {
-      line += Bits(v) + " ";
-    }
+    for (const RecordField& field : kRecordFields) line += Bits(d.*field.member) + " ";
     const RezultTexts shown = BuildRezultTexts(d);
     line += "|" + shown.angle + "|" + shown.angleHint + "|" + shown.rk + "|" + shown.rkm + "|" +
             shown.b1 + "|" + shown.b2 + "|" + shown.summary + "|";

@@ -5,8 +5,17 @@
 // or complete files: a 58-line script in its fixed pattern, a 28-line report,
 // and a DXF that passed its self-check, CR LF throughout, no INF or NAN, no byte
 // Windows-1251 leaves undefined.
+//
+// Three more lines, when the input has them, split the pattern: the number of
+// gores, the seam allowance and a sheet W x L (a sheet, when given, chooses the
+// number). A refused text is a message naming its input; a sheet's count is the
+// least admissible one whose gore fits; an admissible split passes the pattern's
+// self-check and draws as a DXF of one closed contour (and its mark line), an SVG
+// and a PDF template.
 
+#include <cairo.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,10 +26,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/gores.h"
 #include "core/layouts/one_part.h"
+#include "core/layouts/paper_tiles.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
@@ -28,8 +40,10 @@
 #include "output/cp1251.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
+#include "output/pattern_svg.h"
 #include "output/report.h"
 #include "output/script.h"
+#include "output/template_pdf.h"
 
 using namespace perekhod;
 
@@ -68,15 +82,25 @@ const TempFolder& Folder() {
   return folder;
 }
 
-FieldTexts SplitFields(std::string_view input) {
-  FieldTexts texts;
-  std::string* fields[] = {&texts.s, &texts.dv, &texts.dn, &texts.h, &texts.objectSnap};
-  for (std::string* field : fields) {
+struct Inputs {
+  FieldTexts fields;
+  bool split = false;  // the input has a line past the five fields
+  std::string segments, seam, sheet;
+};
+
+Inputs SplitInputs(std::string_view input) {
+  Inputs in;
+  std::string* lines[] = {&in.fields.s, &in.fields.dv, &in.fields.dn, &in.fields.h, &in.fields.objectSnap,
+                          &in.segments, &in.seam, &in.sheet};
+  std::size_t taken = 0;
+  for (std::string* line : lines) {
+    if (taken == 5) in.split = !input.empty();
     const std::size_t end = std::min(input.find('\n'), input.size());
-    *field = input.substr(0, end);
+    *line = input.substr(0, end);
     input.remove_prefix(std::min(end + 1, input.size()));
+    ++taken;
   }
-  return texts;
+  return in;
 }
 
 void CheckFailure(const ValidationFailure& failure) {
@@ -225,10 +249,110 @@ void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
   WriteAndCheckDxf(*whole);
 }
 
+// A refused gore text names its own input and says why.
+template <typename T>
+bool Refused(const std::variant<T, GoreInputFailure>& parsed, GoreInput input) {
+  const auto* failure = std::get_if<GoreInputFailure>(&parsed);
+  if (failure != nullptr && (failure->input != input || failure->message.empty())) {
+    Fail("a gore text refused without its message or under another input: " + failure->message);
+  }
+  return failure != nullptr;
+}
+
+// Pages the A4 template of an extent would have at most: enough to draw a
+// small tiling whole, few enough to keep the runs quick.
+constexpr long double kMostTiles = 12;
+// The largest page side in mm that a PDF page holds at one unit to the point.
+constexpr long double kLargestPdfPage = 5080;
+
+// Draws the split; a drawing may only refuse a coordinate or a page beyond
+// what its medium takes, never fail the pattern's self-check.
+void DrawSplit(const RaschetData& data, const GoreSplit& split) {
+  try {
+    const ConcentricPattern pattern = BuildConcentricPattern(data, split);
+    const Layout drawing = OnePartLayout(pattern.part);
+    const std::vector<std::string> dxf = DxfLines(drawing);
+    const auto lines = std::count(dxf.begin(), dxf.end(), "LINE");
+    if (std::count(dxf.begin(), dxf.end(), "ARC") != 2 || lines != (pattern.sector.mark ? 3 : 2)) {
+      Fail("a gore's DXF that is not one closed contour and its mark line");
+    }
+    const std::string svg = PatternSvgBytes(drawing);
+    if (svg.rfind("<?xml", 0) != 0 || svg.find("</svg>") == std::string::npos ||
+        svg.find("nan") != std::string::npos || svg.find("inf") != std::string::npos) {
+      Fail("an SVG that is not a whole document of numbers");
+    }
+    const long double width = pattern.part.extent().width() + 2 * kPatternClearance;
+    const long double height = pattern.part.extent().height() + 2 * kPatternClearance;
+    const PageSize a4 = Frame(Paper::A4);
+    const bool fewTiles =
+        (width / (a4.width - kTileOverlap) + 1) * (height / (a4.height - kTileOverlap) + 1) <= kMostTiles;
+    const bool plotterPage = std::max(width, height) + 2 * kPlotterMargin <= kLargestPdfPage;
+    for (const Paper paper : {Paper::Plotter, Paper::A4}) {
+      if (paper == Paper::A4 ? !fewTiles : !plotterPage) continue;
+      const std::string pdf =
+          TemplatePdfBytes(LayOutOnPaper(drawing, paper), {"fuzz", TemplateFigures(data, pattern)});
+      if (pdf.rfind("%PDF-", 0) != 0 || pdf.find("%%EOF") == std::string::npos) Fail("a PDF that is not whole");
+    }
+  } catch (const PlatformError& e) {
+    const std::string& message = e.message();
+    if (message.empty() || message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) {
+      Fail("an admissible split fails: " + message);
+    }
+  }
+}
+
+// The split the texts ask for, checked against the record, drawn when admissible.
+void SplitAndDraw(const RaschetData& data, const Inputs& in) {
+  const auto seam = ParseSeam(in.seam);
+  if (Refused(seam, GoreInput::Seam)) return;
+  GoreSplit split{1, std::get<long double>(seam)};
+  if (!in.sheet.empty()) {
+    const auto sheet = ParseSheet(in.sheet);
+    if (Refused(sheet, GoreInput::Sheet)) return;
+    const auto chosen = SegmentsForSheet(data, split.seam, std::get<Sheet>(sheet));
+    if (const auto* failure = std::get_if<GoreInputFailure>(&chosen)) {
+      if (failure->message.empty()) Fail("a sheet refused without a message");
+      return;
+    }
+    split.segments = std::get<int>(chosen);
+    if (CheckGoreSplit(data, split)) Fail("a sheet chose a count its allowance does not admit");
+    if (!FitsSheet(BuildSector(data, split).extent, std::get<Sheet>(sheet))) {
+      Fail("a sheet chose a gore that does not fit it");
+    }
+    for (int fewer = 1; fewer < split.segments; ++fewer) {
+      const GoreSplit smaller{fewer, split.seam};
+      if (!CheckGoreSplit(data, smaller) &&
+          FitsSheet(BuildSector(data, smaller).extent, std::get<Sheet>(sheet))) {
+        Fail("a sheet chose more gores than fit it");
+      }
+    }
+  } else {
+    const auto segments = ParseSegments(in.segments);
+    if (Refused(segments, GoreInput::Segments)) return;
+    split.segments = std::get<int>(segments);
+    if (const auto failure = CheckGoreSplit(data, split)) {
+      if (failure->message.empty()) Fail("a split refused without a message");
+      return;
+    }
+  }
+  DrawSplit(data, split);
+}
+
 }  // namespace
 
+// cairo and fontconfig keep their font caches for the life of the process; they
+// are given back at exit, before the leak checker looks.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::atexit([] {
+    cairo_debug_reset_static_data();
+    FcFini();
+  });
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const FieldTexts texts = SplitFields(std::string_view(reinterpret_cast<const char*>(data), size));
+  const Inputs in = SplitInputs(std::string_view(reinterpret_cast<const char*>(data), size));
+  const FieldTexts& texts = in.fields;
   RaschetData record;
   try {
     if (const auto failure = Raschet(record, texts)) {
@@ -241,5 +365,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   WriteAndCheckFiles(record, texts);
   Folder().Empty();
+  if (in.split) SplitAndDraw(record, in);
   return 0;
 }

@@ -28,7 +28,6 @@ std::string HandleText(unsigned handle) {
 
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
-constexpr long double kCubicTolerance = 0.001L;  // mm
 
 // Group codes right-aligned in three columns, as the format's own writers do.
 // Every table record and entity takes the next handle, counted from 1.
@@ -166,12 +165,12 @@ void ArcEntity(Writer& w, const char* layer, const Arc& arc, const char* lineTyp
 }
 
 // The format's entities have no cubic: a cubic goes as arcs and lines within
-// kCubicTolerance of it.
+// kCutTolerance of it.
 void EdgeEntities(Writer& w, const char* layer, const Edge& edge, const char* lineType = nullptr) {
   std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line, lineType); },
                         [&](const Arc& arc) { ArcEntity(w, layer, arc, lineType); },
                         [&](const Cubic& cubic) {
-                          for (const Edge& piece : ArcsAlong(cubic, kCubicTolerance)) {
+                          for (const Edge& piece : ArcsAlong(cubic, kCutTolerance)) {
                             EdgeEntities(w, layer, piece, lineType);
                           }
                         }},

@@ -54,7 +54,4 @@ inline constexpr const char* kOpisanieFileName =
 // The name without its extension: "400x200x300x0.5_4seg.pdf" -> "400x200x300x0.5_4seg".
 std::string FileStem(std::string_view name);
 
-// The first `limit` UTF-8 characters of `text`.
-std::string CutToCharacters(std::string_view text, std::size_t limit);
-
 }  // namespace perekhod

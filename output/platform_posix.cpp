@@ -28,7 +28,10 @@ constexpr platform::detail::ErrorMessage kFileErrors[] = {
     {EROFS, Text::FileAccessDenied},      {ETXTBSY, Text::FileAccessDenied},
 };
 
-[[noreturn]] void Fail(int errorNumber) { throw PlatformError(FileErrorMessage(errorNumber)); }
+// A failure of the file or folder `name`.
+[[noreturn]] void Fail(int errorNumber, const std::string& name) {
+  throw PlatformError(FileErrorMessage(errorNumber), name);
+}
 
 // The first bytes of a file's own name that the temporary file's name repeats,
 // so that the temporary name stays short whatever the name's length.
@@ -89,6 +92,32 @@ void KeepAttributes(int fd, const struct stat& old) {
   if ((fresh.st_mode & 0777) != (old.st_mode & 0777)) (void)::fchmod(fd, old.st_mode & 0777);
 }
 
+// What ReplaceFile refuses before it writes: a folder at the name, or a regular
+// file there that the user may not write (as a truncating open would refuse it:
+// read-only, busy as a running program, or on a read-only file system). Returns
+// whether a regular file is there, its status in `old`.
+bool CheckTarget(const std::string& name, struct stat& old) {
+  if (::lstat(name.c_str(), &old) != 0) {
+    if (errno != ENOENT) Fail(errno, name);
+    return false;
+  }
+  if (S_ISDIR(old.st_mode)) Fail(EISDIR, name);
+  if (!S_ISREG(old.st_mode)) return false;
+  if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno, name);
+  return true;
+}
+
+// Creates a new hidden file beside `name` for writing, its name in `temporary`.
+int CreateTemporaryBeside(const std::string& name, std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = TemporaryNameBeside(name);
+    const int fd = OpenNewFile(temporary);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) Fail(errno, name);
+  }
+  Fail(EEXIST, name);
+}
+
 // The user's time settings (LC_TIME from the environment, the C locale where it
 // names none that is installed), opened once for the life of the process.
 locale_t UserTimeLocale() {
@@ -128,27 +157,9 @@ std::span<const detail::ErrorMessage> detail::KnownFileErrors() { return kFileEr
 
 void ReplaceFile(const std::string& name, std::string_view bytes) {
   struct stat old {};
-  bool keepOld = false;
-  if (::lstat(name.c_str(), &old) == 0) {
-    if (S_ISDIR(old.st_mode)) Fail(EISDIR);
-    if (S_ISREG(old.st_mode)) {
-      // Refused as a truncating open would refuse it: read-only, or busy as a
-      // running program, or on a read-only file system.
-      if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
-      keepOld = true;
-    }
-  } else if (errno != ENOENT) {
-    Fail(errno);
-  }
-
+  const bool keepOld = CheckTarget(name, old);
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = TemporaryNameBeside(name);
-    fd = OpenNewFile(temporary);
-    if (fd < 0 && errno != EEXIST) Fail(errno);
-  }
-  if (fd < 0) Fail(EEXIST);
+  const int fd = CreateTemporaryBeside(name, temporary);
 
   int error = 0;
   if (!WriteAll(fd, bytes)) error = errno;
@@ -157,12 +168,64 @@ void ReplaceFile(const std::string& name, std::string_view bytes) {
   if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    Fail(error);
+    Fail(error, name);
   }
 }
 
+void CheckReplaceable(const std::string& name) {
+  struct stat old {};
+  CheckTarget(name, old);
+  std::string temporary;
+  ::close(CreateTemporaryBeside(name, temporary));
+  ::unlink(temporary.c_str());
+}
+
+std::string AbsoluteName(const std::string& name) {
+  if (name.empty()) Fail(EINVAL, name);
+  if (name.front() == '/') return name;
+  std::string folder(256, '\0');
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) Fail(errno, name);
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(folder.find('\0'));
+  return NameInFolder(folder, name);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+std::string ReadWholeFile(const std::string& name) {
+  int fd;
+  do {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) Fail(errno, name);
+  std::string text;
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : 0;
+      ::close(fd);
+      if (error != 0) Fail(error, name);
+      return text;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+std::string NameInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || (!name.empty() && name.front() == '/')) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
 void ChangeCurrentFolder(const std::string& folder) {
-  if (::chdir(folder.c_str()) != 0) Fail(errno);
+  if (::chdir(folder.c_str()) != 0) Fail(errno, folder);
 }
 
 DateTimeTexts UserDateTimeTexts() {

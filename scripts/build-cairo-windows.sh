@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds cairo (with its PDF, SVG, PNG and Win32 font parts) for 64-bit Windows
 # as static archives, from the upstream sources in Debian's own source packages
-# of pixman, libpng1.6 and cairo, cross-compiled with MinGW-w64 against Debian's MinGW zlib. Cached
+# of pixman, libpng1.6 and cairo (scripts/debian-source.sh pins their versions),
+# cross-compiled with MinGW-w64 against Debian's MinGW zlib. Cached
 # under ${PEREKHOD_CACHE:-~/.cache/perekhod}, so it is built once per machine.
 #
 # Usage: scripts/build-cairo-windows.sh   (prints the install prefix on the last line)
@@ -22,29 +23,21 @@ mkdir -p "$work/src"
 : >"$log"
 echo "Building cairo for Windows (once per machine); log: $log" >&2
 
-# A deb-src list of our own, so the machine's apt configuration stays as it is.
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-cat > "$apt_dir/sources.list" <<LIST
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite-updates main
-LIST
-apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=-"
-          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
-          -o "APT::Sandbox::User=root")
-apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
+here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/scripts/debian-source.sh"
+export DEBIAN_SOURCE_LOG=$log
 
-# Unpacks a source package's upstream tarball into $work/src/NAME and prints
-# that folder.
+# Unpacks the pinned source package's upstream tarball into $work/src/NAME.
 unpack() {
-  local package=$1 name=$2 tarball
-  if [ ! -d "$work/src/$name" ]; then
-    (cd "$work/src" && apt-get "${apt_opts[@]}" -q source --download-only "$package") >>"$log" 2>&1 || true
-    tarball=$(ls "$work/src/${package}_"*.orig.tar.* | head -n1)
-    mkdir -p "$work/src/$name" && tar -xf "$tarball" -C "$work/src/$name" --strip-components=1
-  fi
-  echo "$work/src/$name"
+  local package=$1 name=$2
+  local version=${DEBIAN_SOURCE_VERSIONS[$package]}
+  [ -d "$work/src/$name" ] && return
+  debian_source "$package" "$work/src" --download-only --tar-only
+  local tarball
+  tarball=$(ls "$work/src/${package}_${version%-*}.orig.tar."*)
+  rm -rf "$work/src/$name.tmp" && mkdir -p "$work/src/$name.tmp"
+  tar -xf "$tarball" -C "$work/src/$name.tmp" --strip-components=1
+  mv "$work/src/$name.tmp" "$work/src/$name"
 }
 
 cross=$work/meson-cross.ini
@@ -64,18 +57,21 @@ export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgco
 rm -rf "$prefix" && mkdir -p "$prefix"
 autotools=(ACLOCAL=: AUTOCONF=: AUTOMAKE=: AUTOHEADER=:)  # the unpacked build files as they are
 
-png=$(unpack libpng1.6 libpng)
+unpack libpng1.6 libpng
+png=$work/src/libpng
 (cd "$png" && ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" --disable-shared --enable-static \
    CC=x86_64-w64-mingw32-gcc-posix && make -j "$jobs" "${autotools[@]}" && make install "${autotools[@]}") \
   >>"$log" 2>&1
 
-pixman=$(unpack pixman pixman)
+unpack pixman pixman
+pixman=$work/src/pixman
 rm -rf "$pixman/build-mingw"
 (meson setup "$pixman/build-mingw" "$pixman" --cross-file "$cross" --prefix="$prefix" \
    --default-library=static -Dtests=disabled -Dgtk=disabled -Dlibpng=disabled -Dopenmp=disabled &&
  ninja -C "$pixman/build-mingw" -j "$jobs" install) >>"$log" 2>&1
 
-cairo=$(unpack cairo cairo)
+unpack cairo cairo
+cairo=$work/src/cairo
 (cd "$cairo" && ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" --enable-static --disable-shared \
    --enable-win32=yes --enable-win32-font=yes --enable-pdf=yes --enable-svg=yes --enable-png=yes \
    --enable-xlib=no --enable-xlib-xrender=no --enable-xcb=no --enable-ft=no --enable-fc=no \

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds libcsv (the command line's CSV parser) for 64-bit Windows as a static
-# archive, from the upstream source in Debian's own source package, compiled
-# with MinGW-w64. Cached under ${PEREKHOD_CACHE:-~/.cache/perekhod}, so it is
-# built once per machine.
+# archive, from the upstream source in Debian's own source package (its version
+# pinned in scripts/debian-source.sh), compiled with MinGW-w64. Cached under
+# ${PEREKHOD_CACHE:-~/.cache/perekhod}, so it is built once per machine.
 #
 # Usage: scripts/build-libcsv-windows.sh   (prints the install prefix on the last line)
 set -euo pipefail
@@ -15,22 +15,14 @@ if [ -f "$prefix/.built" ]; then
 fi
 work=$cache/libcsv-build
 mkdir -p "$work"
-echo "Building libcsv for Windows (once per machine)" >&2
-# A deb-src list of our own, so the machine's apt configuration stays as it is.
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-cat > "$apt_dir/sources.list" <<LIST
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main
-LIST
-apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=-"
-          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
-          -o "APT::Sandbox::User=root")
-apt-get "${apt_opts[@]}" -q update >/dev/null
-(cd "$work" && apt-get "${apt_opts[@]}" -q source --download-only libcsv >/dev/null)
+echo "Building libcsv for Windows (once per machine); log: $work/build.log" >&2
+: >"$work/build.log"
+here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/scripts/debian-source.sh"
+DEBIAN_SOURCE_LOG=$work/build.log debian_source libcsv "$work" --download-only --tar-only
 src=$work/src
 rm -rf "$src" && mkdir -p "$src"
-tar -xzf "$(ls "$work"/libcsv_*.orig.tar.gz | head -n1)" -C "$src" --strip-components=1
+tar -xzf "$work/libcsv_${DEBIAN_SOURCE_VERSIONS[libcsv]%-*}.orig.tar.gz" -C "$src" --strip-components=1
 
 rm -rf "$prefix" && mkdir -p "$prefix/include" "$prefix/lib"
 x86_64-w64-mingw32-gcc-posix -O2 -c "$src/libcsv.c" -I"$src" -o "$work/libcsv.o"

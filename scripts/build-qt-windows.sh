@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Qt's Core, Gui and Widgets for 64-bit Windows from Debian's own qt6-base
-# source package, cross-compiled with MinGW-w64 against the installed host tools
-# (moc, rcc, uic), whose version must be the same. The result is cached under
+# source package (its version pinned in scripts/debian-source.sh), cross-compiled
+# with MinGW-w64 against the installed host tools (moc, rcc, uic), whose version
+# must be the same. The result is cached under
 # ${PEREKHOD_CACHE:-~/.cache/perekhod}, so it is built once per machine; a finished
 # build is reused as it is.
 #
@@ -28,24 +29,18 @@ mkdir -p "$work"
 log=$work/build.log
 echo "Building Qt $upstream for Windows (once per machine); log: $log" >&2
 
-# A deb-src list of our own, so the machine's apt configuration stays as it is.
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-cat > "$apt_dir/sources.list" <<LIST
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security $suite-security main
-LIST
-apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=-"
-          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::Archives=$apt_dir/archives"
-          -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=" -o "APT::Sandbox::User=root")
+. "$here/scripts/debian-source.sh"
+pinned=${DEBIAN_SOURCE_VERSIONS[qt6-base]}
+if [ "$host_version" != "$pinned" ]; then
+  echo "The host's Qt tools are $host_version, the pinned qt6-base source $pinned;" \
+    "pin the host's version in scripts/debian-source.sh" >&2
+  exit 1
+fi
 
 src=$work/src
 if [ ! -d "$src/qtbase" ]; then
-  apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
-  rm -rf "$src.tmp" && mkdir -p "$src.tmp"
-  (cd "$src.tmp" && apt-get "${apt_opts[@]}" -q source "qt6-base=$host_version") >>"$log" 2>&1
+  rm -rf "$src.tmp"
+  DEBIAN_SOURCE_LOG=$log debian_source qt6-base "$src.tmp"
   unpacked=$(find "$src.tmp" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -n1)
   [ -n "$unpacked" ] || { echo "qt6-base source not unpacked; see $log" >&2; exit 1; }
   rm -rf "$src" && mkdir -p "$src" && mv "$unpacked" "$src/qtbase" && rm -rf "$src.tmp"

@@ -10,12 +10,12 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-targets=(parse_number_fuzzer format_fuzzer whole_path_fuzzer)
+targets=(parse_number_fuzzer format_fuzzer whole_path_fuzzer csv_table_fuzzer)
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPEREKHOD_FUZZ=ON -DPEREKHOD_BUILD_UI=OFF -DPEREKHOD_BUILD_TESTS=OFF \
   -DPEREKHOD_SANITIZE=address,undefined >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 mkdir -p "$build/findings" "$build/logs" "$build/tmp"
 # The whole-path target writes its files under TMPDIR; a run that stops at a

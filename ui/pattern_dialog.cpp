@@ -19,6 +19,7 @@
 #include "output/pattern_svg.h"
 #include "output/self_check_text.h"
 #include "output/template_pdf.h"
+#include "ui/number_field.h"
 #include "ui/pattern_texts.h"
 #include "ui/pattern_view.h"
 #include "ui/shown_text.h"
@@ -31,12 +32,13 @@ namespace {
 constexpr const char* kFirstSeam = "0";
 constexpr const char* kFirstSheetWidth = "1250";
 constexpr const char* kFirstSheetLength = "2500";
+// The characters an allowance or a sheet side may hold.
+constexpr int kNumberLength = 8;
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
-// The sheet of the two fields, read by the sheet rule "W×L".
 std::variant<Sheet, GoreInputFailure> SheetOf(const QLineEdit* width, const QLineEdit* length) {
-  return ParseSheet(Utf8(width) + "x" + Utf8(length));
+  return ParseSheetSides(Utf8(width), Utf8(length));
 }
 
 }  // namespace
@@ -50,10 +52,9 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   view = new PatternView(this);
   segments = new QSpinBox(this);
   segments->setRange(1, kMaxSegments);
-  seam = new QLineEdit(QString::fromLatin1(kFirstSeam), this);
-  sheetWidth = new QLineEdit(QString::fromLatin1(kFirstSheetWidth), this);
-  sheetLength = new QLineEdit(QString::fromLatin1(kFirstSheetLength), this);
-  for (QLineEdit* field : {seam, sheetWidth, sheetLength}) field->setMaximumWidth(80);
+  seam = new NumberField(QString::fromLatin1(kFirstSeam), kNumberLength, this);
+  sheetWidth = new NumberField(QString::fromLatin1(kFirstSheetWidth), kNumberLength, this);
+  sheetLength = new NumberField(QString::fromLatin1(kFirstSheetLength), kNumberLength, this);
   fitSheet = new QPushButton(Shown(Tr(Text::FitSheetButton)), this);
   problem = new QLabel(this);
   problem->setTextFormat(Qt::PlainText);
@@ -161,9 +162,9 @@ void PatternDialog::Refresh() {
   pattern_ = std::move(pattern);
   problem->setText(why);
   selfCheck->setText(check);
-  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(checked);
-  fitSheet->setEnabled(std::holds_alternative<long double>(allowance) &&
-                       std::holds_alternative<Sheet>(sheet));
+  const bool sheetAdmitted = std::holds_alternative<Sheet>(sheet);
+  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(checked && sheetAdmitted);
+  fitSheet->setEnabled(std::holds_alternative<long double>(allowance) && sheetAdmitted);
 }
 
 void PatternDialog::FitToSheet() {

@@ -49,8 +49,8 @@ class PatternDialog : public QDialog {
   QPushButton* saveSvg;
 
  private:
-  // Rebuilds the pattern from the inputs: a refused input empties the drawing,
-  // says why and disables the buttons that write.
+  // Rebuilds the pattern from the inputs: a refused count or allowance empties
+  // the drawing; any refused input says why and disables the buttons that write.
   void Refresh();
   // Sets the number of gores to the least that fits the sheet, or says why none does.
   void FitToSheet();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/geom/hit_test.h"
+#include "core/utf8.h"
 
 namespace perekhod {
 
@@ -15,15 +16,6 @@ struct PaperName {
 };
 constexpr PaperName kPaperNames[] = {{"a4", Paper::A4}, {"a3", Paper::A3}, {"plotter", Paper::Plotter}};
 
-bool SameLetters(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
-
 // The fewest tiles of `size` with `step` between their starts that cover `length`.
 int TilesAcross(long double length, double size, double step) {
   if (length <= size) return 1;
@@ -34,7 +26,7 @@ int TilesAcross(long double length, double size, double step) {
 
 std::optional<Paper> PaperByName(std::string_view name) {
   for (const PaperName& p : kPaperNames) {
-    if (SameLetters(name, p.name)) return p.paper;
+    if (AsciiLower(name) == p.name) return p.paper;
   }
   return std::nullopt;
 }

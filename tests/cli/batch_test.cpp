@@ -34,6 +34,8 @@ TEST(ReadCsv, ReadsWhatSpreadsheetsWrite) {
       {"semicolons with commas in the cells", "dv;dn;h;s;note\n0,5;1;2;3;\"x;y\"\n", ';', false,
        {"dv", "dn", "h", "s", "note"}, {{2, {"0,5", "1", "2", "3", "x;y"}}}},
       {"a header alone", "dv,dn,h,s\n", ',', false, {"dv", "dn", "h", "s"}, {}},
+      {"blank lines before a semicolon header", "\r\n\ndv;dn;h;s\n200;400;300;0.5\n", ';', false,
+       {"dv", "dn", "h", "s"}, {{4, {"200", "400", "300", "0.5"}}}},
       {"CR alone, a quoted CR kept", "dv,dn,h,s\r200,400,300,0.5\r\r\"1\r2\",2,3,4\r5,6,7,8", ',', false,
        {"dv", "dn", "h", "s"}, {{2, {"200", "400", "300", "0.5"}}, {4, {"1\r2", "2", "3", "4"}}, {6, {"5", "6", "7", "8"}}}},
       {"CR, LF and CR LF mixed", "dv,dn,h,s\r\n1,2,3,4\r5,6,7,8\n9,1,2,3\r\n", ',', false,
@@ -124,6 +126,29 @@ TEST(CsvText, QuotesOnlyWhereNeeded) {
   EXPECT_EQ(CsvText({{"a", "b c", "", "x;y"}, {"1,5", "say \"hi\"", " pad", "two\nlines"}}, ',', false),
             "a,b c,,x;y\r\n\"1,5\",\"say \"\"hi\"\"\",\" pad\",\"two\nlines\"\r\n");
   EXPECT_EQ(CsvText({{"1,5", "x;y"}}, ';', true), "\xEF\xBB\xBF" "1,5;\"x;y\"\r\n");
+}
+
+TEST(CsvText, QuotesWhatAReaderWouldTrimOrPassOver) {
+  // Blanks and tabs at a cell's ends, which many readers trim from a bare cell,
+  // and a row of one empty cell, which would be an empty line; each reads back
+  // as it was written.
+  const struct {
+    const char* name;
+    std::vector<Cells> rows;
+    std::string text;
+  } cases[] = {
+      {"tabs at the ends", {{"dv", "note"}, {"\tlead", "trail\t"}}, "dv,note\r\n\"\tlead\",\"trail\t\"\r\n"},
+      {"a tab inside, a blank alone", {{"dv", "note"}, {"in\tside", " "}}, "dv,note\r\nin\tside,\" \"\r\n"},
+      {"one empty cell", {{"note"}, {""}, {"x"}}, "note\r\n\"\"\r\nx\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CsvText(c.rows, ',', false), c.text);
+    const CsvTable table = ReadCsv(c.text, {});
+    EXPECT_EQ(table.header, c.rows.front());
+    ASSERT_EQ(table.rows.size(), c.rows.size() - 1);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) EXPECT_EQ(table.rows[i].cells, c.rows[i + 1]);
+  }
 }
 
 TEST(OneLine, JoinsTheLinesOfAMessage) {

@@ -157,7 +157,8 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       {{"--dv", "5ё中"}, 2, "'5ё中' is not a valid floating point value.\n"},
       {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
       {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
-      {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
+      // A failure of a file or folder names it.
+      {{"--scr", "--dir", "missing"}, 2, "perekhod-cli: missing: File not found.\n"},
       // Texts that look like options or are empty reach the checks as typed.
       {{"--dv", "-5"}, 1, "Необходимо увеличить \nменьший из диаметров!\n"},
       {{"--s", ""}, 1, "Введите толщину материала!\n"},
@@ -467,7 +468,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
   std::vector<FileFault> cases = {
       {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
-       "", "File access denied.\n", {script}, nullptr},
+       "", "perekhod-cli: " + script + ": File access denied.\n", {script}, nullptr},
   };
   if (OnWindows()) {
     // Wine shows a file without write bits as read-only, to its owner too. A
@@ -477,13 +478,13 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
                        std::ofstream(d / script) << "old";
                        fs::permissions(d / script, fs::perms::owner_read);
                      },
-                     "", "File access denied.\n", {script}, "old"});
+                     "", "perekhod-cli: " + script + ": File access denied.\n", {script}, "old"});
   } else {
     cases.push_back({"a full disk, with the previous script kept",
                      [&](const fs::path& d) { std::ofstream(d / script) << "old"; }, kFullDisk,
-                     "I/O error 27.\n", {script}, "old"});
+                     "perekhod-cli: " + script + ": I/O error 27.\n", {script}, "old"});
     cases.push_back({"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
-                     "File not found.\n", {}, nullptr});
+                     "perekhod-cli: " + script + ": File not found.\n", {}, nullptr});
     // A read-only file stops only a user without the right to override it.
     if (::geteuid() != 0 ||
         std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) == 0) {
@@ -494,7 +495,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
                                                          fs::perms::others_read);
                          fs::permissions(d, fs::perms::all);
                        },
-                       AsUnprivileged(), "File access denied.\n", {script}, "old"});
+                       AsUnprivileged(), "perekhod-cli: " + script + ": File access denied.\n", {script}, "old"});
     } else {
       std::cout << "[ SKIPPED  ] the read-only file: the program cannot run as nobody here "
                    "(setpriv missing, or the temporary folder closed to programs)\n";
@@ -525,7 +526,7 @@ TEST_F(Cli, AFullDiskKeepsThePreviousReport) {
   std::ofstream(dir_ / report) << "old";
   const Outcome o = Run({"--report"}, kFullDisk);
   EXPECT_EQ(o.status, 2);
-  EXPECT_EQ(o.err, "I/O error 27.\n");
+  EXPECT_EQ(o.err, "perekhod-cli: " + report + ": I/O error 27.\n");
   EXPECT_EQ(Files(), std::vector<std::string>{report});
   EXPECT_EQ(Slurp(dir_ / report), "old");
 }
@@ -660,38 +661,6 @@ std::string JsonLeaves(const fs::path& folder, const std::string& json) {
   return leaves;
 }
 
-struct RecordField {
-  const char* name;
-  double RaschetData::*member;
-};
-// Every field of the record, in its order.
-const RecordField kRecord[] = {
-    {"S", &RaschetData::S},
-    {"H", &RaschetData::H},
-    {"Dv", &RaschetData::Dv},
-    {"Dn", &RaschetData::Dn},
-    {"Rk", &RaschetData::Rk},
-    {"Rkm", &RaschetData::Rkm},
-    {"Alpha", &RaschetData::Alpha},
-    {"DvNeutral", &RaschetData::DvNeutral},
-    {"DnNeutral", &RaschetData::DnNeutral},
-    {"A", &RaschetData::A},
-    {"BlankArea", &RaschetData::BlankArea},
-    {"BlankMassSteel", &RaschetData::BlankMassSteel},
-    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
-    {"BlankMassCopper", &RaschetData::BlankMassCopper},
-    {"AngleDeg", &RaschetData::AngleDeg},
-    {"AngleMin", &RaschetData::AngleMin},
-    {"B1", &RaschetData::B1},
-    {"B2", &RaschetData::B2},
-    {"RazvArea", &RaschetData::RazvArea},
-    {"RazvMassSteel", &RaschetData::RazvMassSteel},
-    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
-    {"RazvMassCopper", &RaschetData::RazvMassCopper},
-    {"A_dop", &RaschetData::A_dop},
-};
-static_assert(sizeof(RaschetData) == std::size(kRecord) * sizeof(double), "a field is missing here");
-
 TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
   const struct {
     FieldTexts texts;
@@ -721,7 +690,7 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
     OpredTipaRazv(d);
     const RezultTexts t = BuildRezultTexts(d);
     std::string expected = std::string("type=") + (t.type1 ? PythonHex(1) : PythonHex(2)) + "\n";
-    for (const auto& field : kRecord) {
+    for (const auto& field : kRecordFields) {
       expected += std::string("record.") + field.name + "=" + PythonHex(d.*field.member) + "\n";
     }
     std::string segmentsText;
@@ -762,9 +731,12 @@ TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
       {{"--dv", "1,5\x1b\xff"}, [](const fs::path&) {}, 2,
        "error.kind=\"platform\"\nerror.message=\"'1,5\\u001b\xef\xbf\xbd' is not a valid floating point "
        "value.\"\nfiles=[]\n"},
+      {{"--scr", "--dir", "missing"}, [](const fs::path&) {}, 2,
+       "error.kind=\"platform\"\nerror.path=\"missing\"\nerror.message=\"File not found.\"\nfiles=[]\n"},
       {{"--scr", "--report"},
        [](const fs::path& d) { fs::create_directory(d / "Расчет перехода 400x200x300x0.5.txt"); }, 2,
-       "error.kind=\"platform\"\nerror.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
+       "error.kind=\"platform\"\nerror.path=\"Расчет перехода 400x200x300x0.5.txt\"\n"
+       "error.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -967,6 +939,122 @@ TEST_F(Cli, ABatchTableThatCannotBeReadStopsTheRun) {
   }
 }
 
+// A results file that cannot be written, or that is the input table itself (by
+// another path or through a link), stops the batch before its first row: no
+// drawing is written and the table stays as it was.
+TEST_F(Cli, ABadResultsFileStopsTheBatchBeforeAnyRow) {
+  const std::string table = "dv,dn,h,s\n200,400,300,0.5\n";
+  const std::string itself = ": is the input table in.csv; the results would replace it\n";
+  struct Case {
+    const char* name;
+    std::string out;
+    std::function<void(const fs::path&)> arrange;
+    std::string err;  // after "perekhod-cli: " and the name
+  };
+  std::vector<Case> cases = {
+      {"a missing folder", "missing/results.csv", [](const fs::path&) {},
+       OnWindows() ? ": Invalid filename.\n" : ": File not found.\n"},
+      {"a folder of that name", "results.csv", [](const fs::path& d) { fs::create_directory(d / "results.csv"); },
+       ": File access denied.\n"},
+      {"no name", "", [](const fs::path&) {}, OnWindows() ? ": I/O error 123.\n" : ": I/O error 22.\n"},
+      {"the table", "in.csv", [](const fs::path&) {}, itself},
+      {"the table by another path", "sub/../in.csv", [](const fs::path& d) { fs::create_directory(d / "sub"); },
+       itself},
+  };
+  if (OnWindows()) {
+    cases.push_back({"the table in other letters", "IN.CSV", [](const fs::path&) {}, itself});
+  } else {
+    cases.push_back({"a link to the table", "link.csv",
+                     [](const fs::path& d) { fs::create_symlink("in.csv", d / "link.csv"); }, itself});
+    cases.push_back({"a hard link to the table", "hard.csv",
+                     [](const fs::path& d) { fs::create_hard_link(d / "in.csv", d / "hard.csv"); }, itself});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << table;
+    c.arrange(dir_);
+    const std::vector<std::string> before = Files();
+    const Outcome o = Run({"--batch", "in.csv", "--scr", "--out", c.out});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "perekhod-cli: " + c.out + c.err);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Slurp(dir_ / "in.csv"), table);
+  }
+}
+
+// "--out -" is standard output, as "--batch -" is standard input.
+TEST_F(Cli, ADashForTheResultsIsStandardOutput) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+  const Outcome o = Run({"--batch", "in.csv", "--out", "-"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.rfind("dv,dn,h,s,type,", 0), 0u) << o.out;
+  EXPECT_EQ(Files(), std::vector<std::string>{"in.csv"});
+}
+
+// A failure of a file or folder names it, as the user would type it: a folder
+// for the files that cannot be entered, and a file inside it that cannot be
+// written, in a single run and in a batch's row (on standard error and in its status).
+TEST_F(Cli, PathFailuresNameThePath) {
+  const std::string inFolder = std::string("sub") + (OnWindows() ? "\\" : "/") + "400x200x300x0.5.scr";
+  const auto folderInTheWay = [](const fs::path& d) { fs::create_directories(d / "sub/400x200x300x0.5.scr"); };
+  const struct {
+    std::vector<std::string> args;
+    std::function<void(const fs::path&)> arrange;
+    int status;
+    std::string err;
+    std::string resultStatus;  // of the batch's row, when the run writes results.csv
+  } cases[] = {
+      {{"--batch", "in.csv", "--scr", "--dir", "missing"}, [](const fs::path&) {}, 2,
+       "perekhod-cli: missing: File not found.\n", ""},
+      {{"--scr", "--dir", "sub"}, folderInTheWay, 2, "perekhod-cli: " + inFolder + ": File access denied.\n", ""},
+      {{"--batch", "in.csv", "--scr", "--dir", "sub", "--out", "results.csv"}, folderInTheWay, 1,
+       "perekhod-cli: in.csv: line 2: " + inFolder + ": File access denied.\n", inFolder + ": File access denied.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+    c.arrange(dir_);
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, c.err);
+    if (!c.resultStatus.empty()) {
+      EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"status"}), c.resultStatus);
+    }
+  }
+}
+
+// Names outside ASCII reach the system as typed: the table, the folder for the
+// files and the results file, also one inside a folder.
+TEST_F(Cli, NamesOutsideAsciiReachTheFiles) {
+  const std::string inside = std::string("Папка") + (OnWindows() ? "\\" : "/") + "Итог.csv";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+    const char* results;
+  } cases[] = {
+      {{"--batch", "Задания.csv", "--scr", "--dir", "Папка", "--out", "Итог.csv"},
+       {"Задания.csv", "Итог.csv", "Папка", "Папка/400x200x300x0.5.scr"}, "Итог.csv"},
+      {{"--batch", "Задания.csv", "--out", inside}, {"Задания.csv", "Папка", "Папка/Итог.csv"}, "Папка/Итог.csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "Папка");
+    std::ofstream(dir_ / "Задания.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+    const Outcome o = Run(c.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<std::string> expected = c.files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files(), expected);
+    EXPECT_EQ(Pick(CsvRows(dir_ / c.results, ','), {"dv", "status"}), "200|ok\n");
+  }
+}
+
 TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
   std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
   // script(1) gives the program a terminal for its standard error.
@@ -1000,7 +1088,7 @@ TEST_F(Cli, WindowsNamesFollowTheSystemsRules) {
   fs::create_directories(dir_);
   const Outcome device = Run({"--scr", "--dir", "CON"});
   EXPECT_EQ(device.status, 2);
-  EXPECT_EQ(device.err.rfind("I/O error ", 0), 0u) << device.err;  // the system's own code
+  EXPECT_EQ(device.err.rfind("perekhod-cli: CON: I/O error ", 0), 0u) << device.err;  // the system's own code
   EXPECT_TRUE(Files().empty());
 
   // The folder's Windows path (Z: and the Linux path) stays below MAX_PATH; the

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/geometry.h"
 #include "core/gores.h"
 #include "core/raschet.h"
 #include "core/texts.h"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "core/raschet.h"
@@ -76,6 +77,33 @@ TEST(GoreInputs, SheetIsWidthSignLengthWithBothPositive) {
     } else {
       EXPECT_EQ(std::get<Sheet>(result).width, c.width);
       EXPECT_EQ(std::get<Sheet>(result).length, c.length);
+    }
+  }
+}
+
+TEST(GoreInputs, SheetSidesTypedApartAreRefusedByName) {
+  const struct {
+    const char *width, *length;
+    std::optional<Text> message;  // none: admitted
+    long double w = 0, l = 0;
+  } cases[] = {{"1250", "2500", std::nullopt, 1250, 2500},
+               {" 1250.5 ", "2.5e3", std::nullopt, 1250.5, 2500},
+               {"0", "2500", Text::SheetWidthNumber},
+               {"-1250", "2500", Text::SheetWidthNumber},
+               {"", "2500", Text::SheetWidthNumber},
+               {"1250x2500", "2500", Text::SheetWidthNumber},
+               {"1250", "0", Text::SheetLengthNumber},
+               {"1250", "2,5", Text::SheetLengthNumber},
+               {"1250", "1e5000", Text::SheetLengthNumber},
+               {"", "", Text::SheetWidthNumber}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " / " + c.length);
+    const auto result = ParseSheetSides(c.width, c.length);
+    if (c.message) {
+      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(*c.message), GoreInput::Sheet}));
+    } else {
+      EXPECT_EQ(std::get<Sheet>(result).width, c.w);
+      EXPECT_EQ(std::get<Sheet>(result).length, c.l);
     }
   }
 }

@@ -488,6 +488,50 @@ TEST_F(TemplateFiles, TilesShowTheOutlineAtFullSize) {
   EXPECT_EQ(found, std::vector<bool>(edges.size(), true));
 }
 
+TEST_F(TemplateFiles, EveryTileCarriesTheAlignmentCrossesOfItsFrame) {
+  // A cross stands wherever two tile edges meet, the grid's outer edges
+  // included, but for its four corners. Each tile whose frame holds a cross
+  // shows its four arms, 1.5 mm from the centre and dark on a 254 dpi render;
+  // at the frame's edge an arm reaches on into the margin.
+  const TileGrid grid = LayOutTiles(OnePartLayout(Gore(Calculated(kInitial)).part), Paper::A4);
+  const std::string pdf = Pdf(kInitial, {}, Paper::A4);
+  std::vector<double> xs, ys;
+  for (int c = 0; c < grid.columns; ++c) xs.insert(xs.end(), {c * grid.stepX, c * grid.stepX + grid.tileWidth});
+  for (int r = 0; r < grid.rows; ++r) ys.insert(ys.end(), {r * grid.stepY, r * grid.stepY + grid.tileHeight});
+  for (auto* edges : {&xs, &ys}) {
+    std::sort(edges->begin(), edges->end());
+    edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+  }
+  const int arm = 15;  // pixels
+  int outerCrossesSeen = 0;
+  for (std::size_t k = 0; k < grid.pages.size(); ++k) {
+    const Tile& tile = grid.pages[k];
+    const double left = (tile.column - 1) * grid.stepX, top = (tile.row - 1) * grid.stepY;
+    const Grey g = Render(pdf, static_cast<int>(k) + 2, 254);
+    for (const double x : xs) {
+      for (const double y : ys) {
+        const bool outerX = x == xs.front() || x == xs.back();
+        const bool outerY = y == ys.front() || y == ys.back();
+        if ((outerX && outerY) || x < left || x > left + grid.tileWidth || y < top || y > top + grid.tileHeight) {
+          continue;
+        }
+        const int px = static_cast<int>(std::lround((10 + x - left) * kPxPerMm254));
+        const int py = static_cast<int>(std::lround((10 + y - top) * kPxPerMm254));
+        for (const auto& [dx, dy] : {std::pair{-arm, 0}, {arm, 0}, {0, -arm}, {0, arm}}) {
+          int darkest = 255;
+          for (int ey = -1; ey <= 1; ++ey) {
+            for (int ex = -1; ex <= 1; ++ex) darkest = std::min(darkest, g.At(px + dx + ex, py + dy + ey));
+          }
+          EXPECT_LT(darkest, 128) << "page " << k + 2 << ", the cross at " << x << ", " << y << " mm, arm "
+                                  << dx << ", " << dy;
+        }
+        outerCrossesSeen += outerX || outerY;
+      }
+    }
+  }
+  EXPECT_GT(outerCrossesSeen, 0);
+}
+
 TEST_F(TemplateFiles, PlotterIsOnePageOfTheExtentWithMargins) {
   for (const GoreSplit& gore : {GoreSplit{}, GoreSplit{3, 10}}) {
     const Box extent = Gore(Calculated(kInitial), gore).part.extent();

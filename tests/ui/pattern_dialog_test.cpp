@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -256,8 +257,10 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
       {"allowance reaching the other edge", "5000", "1250", "2500", Tr(Text::SeamReachesEdgeOnly), false,
        true},
       {"allowance too wide for four gores", "300", "1250", "2500", Tr(Text::SeamReachesEdge), false, true},
-      {"sheet of no width", "0", "0", "2500", Tr(Text::SheetFormat), true, false},
-      {"sheet length not a number", "0", "1250", "", Tr(Text::SheetFormat), true, false},
+      {"sheet of no width", "0", "0", "2500", Tr(Text::SheetWidthNumber), true, false},
+      {"sheet width not a number", "0", "1250 мм", "2500", Tr(Text::SheetWidthNumber), true, false},
+      {"sheet length not a number", "0", "1250", "", Tr(Text::SheetLengthNumber), true, false},
+      {"negative sheet length", "0", "1250", "-2500", Tr(Text::SheetLengthNumber), true, false},
   };
   dialog->segments->setValue(4);
   for (const Row& row : rows) {
@@ -270,13 +273,13 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
     EXPECT_EQ(dialog->fitSheet->isEnabled(), row.fit);
     EXPECT_EQ(dialog->pattern().has_value(), row.drawing);
     EXPECT_EQ(dialog->view->drawing().has_value(), row.drawing);
-    EXPECT_EQ(dialog->saveDxf->isEnabled(), row.drawing);
-    EXPECT_EQ(dialog->savePdf->isEnabled(), row.drawing);
-    EXPECT_EQ(dialog->saveSvg->isEnabled(), row.drawing);
+    EXPECT_FALSE(dialog->saveDxf->isEnabled());
+    EXPECT_FALSE(dialog->savePdf->isEnabled());
+    EXPECT_FALSE(dialog->saveSvg->isEnabled());
+    dialog->saveDxf->click();
+    dialog->savePdf->click();
+    dialog->saveSvg->click();
     if (!row.drawing) {
-      dialog->saveDxf->click();
-      dialog->savePdf->click();
-      dialog->saveSvg->click();
       EXPECT_EQ(dialog->selfCheck->text(), QString());
     }
     EXPECT_TRUE(boxes.empty());
@@ -287,6 +290,72 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
   dialog->sheetLength->setText(U("2500"));
   EXPECT_EQ(dialog->problem->text(), QString());
   EXPECT_TRUE(dialog->saveDxf->isEnabled() && dialog->fitSheet->isEnabled());
+}
+
+TEST_F(PatternDialogTest, ACommaTypedInANumberFieldTypesThePoint) {
+  struct Row {
+    QLineEdit* PatternDialog::*field;
+    const char *typed, *shown;
+  };
+  const Row rows[] = {
+      {&PatternDialog::seam, "2,5", "2.5"},
+      {&PatternDialog::sheetWidth, "1250,5", "1250.5"},
+      {&PatternDialog::sheetLength, "2500,25", "2500.25"},
+  };
+  dialog->segments->setValue(4);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.shown);
+    QLineEdit* field = (*dialog).*row.field;
+    field->clear();
+    QTest::keyClicks(field, U(row.typed));
+    EXPECT_EQ(field->text(), U(row.shown));
+    EXPECT_EQ(dialog->problem->text(), QString());
+    EXPECT_TRUE(dialog->saveDxf->isEnabled());
+  }
+  ASSERT_TRUE(dialog->pattern());
+  EXPECT_EQ(dialog->pattern()->sector.gore.seam, 2.5L);
+}
+
+// At the dialog's least size every field still shows the whole of the widest
+// value it takes: the text does not scroll.
+TEST_F(PatternDialogTest, AtItsLeastSizeEveryFieldShowsItsWholeValue) {
+  struct Row {
+    QLineEdit* (*field)(PatternDialog&);
+    const char* text;
+  };
+  const Row rows[] = {
+      {[](PatternDialog& d) { return d.seam; }, "12.5"},
+      {[](PatternDialog& d) { return d.sheetWidth; }, "1250.5"},
+      {[](PatternDialog& d) { return d.sheetLength; }, "2500.125"},
+      {[](PatternDialog& d) { return d.sheetWidth; }, "88888888"},
+      {[](PatternDialog& d) { return d.seam; }, "+8.8e+88"},
+      {[](PatternDialog& d) { return d.sheetLength; }, "-1.5E-33"},
+      {[](PatternDialog& d) { return d.segments->findChild<QLineEdit*>(); }, "100"},
+  };
+  dialog->resize(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->size(), dialog->minimumSizeHint());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    QLineEdit* field = row.field(*dialog);
+    if (field->parent() == dialog->segments) {
+      dialog->segments->setValue(QString(row.text).toInt());
+    } else {
+      field->setText(U(row.text));
+    }
+    ASSERT_EQ(field->text(), U(row.text)) << "the field takes the whole value";
+    // The caret's travel from the end to the start is the text's advance only
+    // when the text does not scroll.
+    const auto caret = [field](int position) {
+      field->setCursorPosition(position);
+      field->repaint();  // the field scrolls its text as it paints
+      return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int end = caret(int(field->text().size()));
+    const int start = caret(0);
+    EXPECT_EQ(end - start, field->fontMetrics().horizontalAdvance(field->text()));
+    EXPECT_LT(end, field->width());
+  }
 }
 
 // The dialog from the main window: modal, writing through the window's seam, and
