@@ -83,6 +83,10 @@ enum class Text {
   SegmentsLine,          // {1}: the number of gores, {2} × {3}: one gore's extent
   SegmentsLineWithSeam,  // the same for one gore with an allowance, {4}: the allowance
 
+  // The printable template's bounds (the error box adds the full stop).
+  PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
+  TemplateTooManyPages,  // {1}: the paper, {2}: the most tile pages of one template
+
   // The main window.
   WindowCaption,
   EnterSizes,

@@ -33,9 +33,7 @@ constexpr const char* kMarkLayer = "MARK";
 // Every table record and entity takes the next handle, counted from 1.
 class Writer {
  public:
-  // `lastHandle`: the handle taken before this writer's first record.
-  explicit Writer(std::vector<std::string>& lines, unsigned lastHandle = 0)
-      : lines_(lines), lastHandle_(lastHandle) {}
+  explicit Writer(std::vector<std::string>& lines) : lines_(lines) {}
 
   void Group(int code, std::string value) {
     std::string text = WholeNumberText(code);
@@ -56,11 +54,11 @@ class Writer {
     Group(0, type);
     Group(5, HandleText(++lastHandle_));
   }
-  unsigned lastHandle() const { return lastHandle_; }
+  unsigned NextHandle() const { return lastHandle_ + 1; }
 
  private:
   std::vector<std::string>& lines_;
-  unsigned lastHandle_;
+  unsigned lastHandle_ = 0;
 };
 
 // An angle in degrees from 0 up to 360.
@@ -188,33 +186,30 @@ std::string DxfNumber(long double value) {
 }
 
 std::vector<std::string> DxfLines(const Layout& layout) {
-  // The header names the next free handle: the tables and the entities go first.
-  std::vector<std::string> tables;
-  Writer t(tables);
-  Tables(t);
-  std::vector<std::string> entities;
-  entities.reserve(128);
-  Writer e(entities, t.lastHandle());
-  e.Group(0, "SECTION");
-  e.Group(2, "ENTITIES");
+  // The header names the next free handle, known once the tables and the
+  // entities (a cubic gives several) have theirs.
+  std::vector<std::string> body;
+  body.reserve(200);  // a gore with its mark line
+  Writer w(body);
+  Tables(w);
+  w.Group(0, "SECTION");
+  w.Group(2, "ENTITIES");
   for (const Placement& placement : layout.placements) {
     const Part& part = layout.parts.at(placement.part);
-    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(e, kCutLayer, edge);
+    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
     for (const Path& mark : part.marks()) {
       for (const Edge& edge : Placed(mark.edges, placement.transform)) {
-        EdgeEntities(e, kMarkLayer, edge, kLineTypes[1].name);
+        EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);
       }
     }
   }
-  e.Group(0, "ENDSEC");
-  e.Group(0, "EOF");
-
+  w.Group(0, "ENDSEC");
+  w.Group(0, "EOF");
   std::vector<std::string> lines;
-  lines.reserve(40 + tables.size() + entities.size());
-  Writer h(lines);
-  Header(h, DrawnExtent(layout), e.lastHandle() + 1);
-  lines.insert(lines.end(), tables.begin(), tables.end());
-  lines.insert(lines.end(), entities.begin(), entities.end());
+  lines.reserve(body.size() + 24);
+  Writer header(lines);
+  Header(header, DrawnExtent(layout), w.NextHandle());
+  lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
   return lines;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The printable template of the flat pattern at 1:1, as PDF. On office paper (A4
-// or A3) a cover page - the data, the instruction to print at 100 %, a 100 mm
-// test square and a map of the numbered tiles - comes before one page per tile;
-// on plotter paper one page holds the whole pattern.
+// The printable template of a drawing at 1:1, as PDF. On office paper (A4 or A3)
+// a cover page - the data, the instruction to print at 100 %, a 100 mm test
+// square and a map of the numbered tiles - comes before one page per tile; on
+// plotter paper one page holds the whole drawing.
 
 #include <string>
 #include <vector>
@@ -22,7 +22,8 @@ struct TemplateInfo {
 // results, and the split (with one gore's extent when there are several).
 std::vector<std::string> TemplateFigures(const RaschetData& data, const ConcentricPattern& pattern);
 
-// The PDF document's bytes; equal inputs give equal bytes.
+// The PDF document's bytes; equal inputs give equal bytes. Throws PlatformError
+// for a plotter page with a side over kMaxPdfPageSide.
 std::string TemplatePdfBytes(const PaperLayout& laid, const TemplateInfo& info);
 
 // Writes the PDF whole or not at all. Throws PlatformError with the user's message.

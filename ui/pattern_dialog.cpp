@@ -163,7 +163,8 @@ void PatternDialog::Refresh() {
   problem->setText(why);
   selfCheck->setText(check);
   const bool sheetAdmitted = std::holds_alternative<Sheet>(sheet);
-  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(checked && sheetAdmitted);
+  for (QPushButton* button : {saveDxf, savePdf, saveSvg})
+    button->setEnabled(checked && sheetAdmitted);
   fitSheet->setEnabled(std::holds_alternative<long double>(allowance) && sheetAdmitted);
 }
 

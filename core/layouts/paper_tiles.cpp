@@ -1,9 +1,14 @@
 #include "core/layouts/paper_tiles.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <utility>
+#include <variant>
 
+#include "core/errors.h"
 #include "core/geom/hit_test.h"
+#include "core/texts.h"
 #include "core/utf8.h"
 
 namespace perekhod {
@@ -17,10 +22,55 @@ struct PaperName {
 constexpr PaperName kPaperNames[] = {{"a4", Paper::A4}, {"a3", Paper::A3}, {"plotter", Paper::Plotter}};
 
 // The fewest tiles of `size` with `step` between their starts that cover `length`.
-int TilesAcross(long double length, double size, double step) {
+long double TilesAcross(long double length, double size, double step) {
   if (length <= size) return 1;
-  return 1 + static_cast<int>(std::ceil((length - size) / step));
+  return 1 + std::ceil((length - size) / step);
 }
+
+PlatformError TooManyPages(Paper paper) {
+  char most[24];
+  const char* end = std::to_chars(most, most + sizeof most, kMaxTemplatePages).ptr;
+  const std::string_view count(most, static_cast<std::size_t>(end - most));
+  return PlatformError(Tr(Text::TemplateTooManyPages, {paper == Paper::A3 ? "A3" : "A4", count}));
+}
+
+// The drawing's lines, placed, each arc with its Bézier pieces worked out once
+// for all the tiles it is tested against.
+class DrawingLines {
+ public:
+  explicit DrawingLines(const Layout& drawing) {
+    for (const Placement& placement : drawing.placements) {
+      const Part& part = drawing.parts.at(placement.part);
+      Add(Placed(part.cut().edges, placement.transform));
+      for (const Path& mark : part.marks()) Add(Placed(mark.edges, placement.transform));
+    }
+  }
+
+  bool Meet(const Box& area) const {
+    std::size_t arcs = 0;
+    for (const Edge& edge : edges_) {
+      const bool meets = std::visit(Overloaded{[&](const Line& e) { return Meets(e, area); },
+                                               [&](const Arc& e) { return Meets(e, pieces_[arcs++], area); },
+                                               [&](const Cubic& e) { return Meets(e, area); }},
+                                    edge);
+      if (meets) return true;
+    }
+    return false;
+  }
+
+ private:
+  void Add(const std::vector<Edge>& edges) {
+    for (const Edge& edge : edges) {
+      std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { pieces_.push_back(BezierPieces(e)); },
+                            [](const Cubic&) {}},
+                 edge);
+      edges_.push_back(edge);
+    }
+  }
+
+  std::vector<Edge> edges_;
+  std::vector<std::vector<Cubic>> pieces_;  // each arc's, in the edges' order
+};
 
 }  // namespace
 
@@ -51,16 +101,7 @@ Box TileGrid::TileArea(int row, int column) const {
   return {left, top - tileHeight, left + tileWidth, top};
 }
 
-bool HoldsLine(const Layout& drawing, const Box& area) {
-  for (const Placement& placement : drawing.placements) {
-    const Part& part = drawing.parts.at(placement.part);
-    if (Meets(Placed(part.cut().edges, placement.transform), area)) return true;
-    for (const Path& mark : part.marks()) {
-      if (Meets(Placed(mark.edges, placement.transform), area)) return true;
-    }
-  }
-  return false;
-}
+bool HoldsLine(const Layout& drawing, const Box& area) { return DrawingLines(drawing).Meet(area); }
 
 TileGrid LayOutTiles(const Layout& drawing, Paper paper) {
   const PageSize frame = Frame(paper);
@@ -72,17 +113,25 @@ TileGrid LayOutTiles(const Layout& drawing, Paper paper) {
   const Box e = DrawnExtent(drawing);
   const long double boxWidth = e.width() + 2 * kPatternClearance;
   const long double boxHeight = e.height() + 2 * kPatternClearance;
-  grid.columns = TilesAcross(boxWidth, grid.tileWidth, grid.stepX);
-  grid.rows = TilesAcross(boxHeight, grid.tileHeight, grid.stepY);
+  // The outline spans the box, so every row and every column holds a line: a
+  // grid longer than the limit either way holds too many pages.
+  const long double columns = TilesAcross(boxWidth, grid.tileWidth, grid.stepX);
+  const long double rows = TilesAcross(boxHeight, grid.tileHeight, grid.stepY);
+  if (columns > kMaxTemplatePages || rows > kMaxTemplatePages) throw TooManyPages(paper);
+  grid.columns = static_cast<int>(columns);
+  grid.rows = static_cast<int>(rows);
   const long double left = e.minX - kPatternClearance;
   const long double top = e.maxY + kPatternClearance;
   grid.area = {left, top - (grid.rows - 1) * static_cast<long double>(grid.stepY) - grid.tileHeight,
                left + (grid.columns - 1) * static_cast<long double>(grid.stepX) + grid.tileWidth,
                top};
+  const DrawingLines lines(drawing);
   for (int row = 1; row <= grid.rows; ++row) {
     for (int column = 1; column <= grid.columns; ++column) {
       const Box area = grid.TileArea(row, column);
-      if (HoldsLine(drawing, area)) grid.pages.push_back({row, column, area});
+      if (!lines.Meet(area)) continue;
+      if (grid.pages.size() == kMaxTemplatePages) throw TooManyPages(paper);
+      grid.pages.push_back({row, column, area});
     }
   }
   return grid;

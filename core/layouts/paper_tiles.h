@@ -2,12 +2,13 @@
 // The layout of a full-size drawing on paper: where it falls on the pages. Page sizes and frames are in
 // millimetres; tile areas are in the drawing's own frame (mm, y up).
 //
-// On office paper the pattern's extent, grown by kPatternClearance on every
+// On office paper the extent of what is drawn, grown by kPatternClearance on every
 // side, is covered by tiles of the frame's size laid from its top-left corner,
 // neighbours overlapping by kTileOverlap. Rows count from the top, columns from
-// the left, both from 1; tiles that hold no line of the pattern are left out and
+// the left, both from 1; tiles that hold no line of the drawing are left out and
 // the rest are numbered as pages in reading order.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,16 @@ inline constexpr double kPageMargin = 10;        // paper edge to frame, office 
 inline constexpr double kTileOverlap = 10;       // common strip of two neighbours
 inline constexpr double kPatternClearance = 5;   // pattern extent to tiled box
 inline constexpr double kPlotterMargin = 10;     // pattern extent to plotter page edge
+// The longest page side a PDF reader must take without a user unit (200 in).
+inline constexpr double kMaxPdfPageSide = 5080;
+// The most tile pages one template holds.
+inline constexpr std::size_t kMaxTemplatePages = 2000;
 
 // The portrait sheet of office paper: A4 210 × 297, A3 297 × 420.
 PageSize OfficeSheet(Paper paper);
 // The frame inside the margins: A4 190 × 277.
 PageSize Frame(Paper paper);
-// The single plotter page: the pattern's extent plus kPlotterMargin each side.
+// The single plotter page: the drawing's extent plus kPlotterMargin each side.
 PageSize PlotterPage(const Box& extent);
 
 struct Tile {
@@ -54,7 +59,8 @@ struct TileGrid {
   Box TileArea(int row, int column) const;
 };
 
-// The tiles of the drawing's extent on office paper (A4 or A3).
+// The tiles of the drawing's extent on office paper (A4 or A3). Throws
+// PlatformError when more than kMaxTemplatePages tiles hold a line.
 TileGrid LayOutTiles(const Layout& drawing, Paper paper);
 
 // True when a line of the drawing (a cut contour or a mark line of any placed
@@ -70,6 +76,7 @@ struct PaperLayout {
   TileGrid tiles;  // office paper only
 };
 
+// Throws PlatformError as LayOutTiles does.
 PaperLayout LayOutOnPaper(Layout drawing, Paper paper);
 
 }  // namespace perekhod

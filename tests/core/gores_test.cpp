@@ -100,7 +100,8 @@ TEST(GoreInputs, SheetSidesTypedApartAreRefusedByName) {
     SCOPED_TRACE(std::string(c.width) + " / " + c.length);
     const auto result = ParseSheetSides(c.width, c.length);
     if (c.message) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(*c.message), GoreInput::Sheet}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result),
+                (GoreInputFailure{Tr(*c.message), GoreInput::Sheet}));
     } else {
       EXPECT_EQ(std::get<Sheet>(result).width, c.w);
       EXPECT_EQ(std::get<Sheet>(result).length, c.l);
