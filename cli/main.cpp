@@ -77,6 +77,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
 
 int Utf8Main(int argc, char** argv) {
   ResultsOutput out(PrepareStandardStreams());
+  platform::EndCleanlyOnInterrupt();
   const ParsedArguments parsed = ParseArguments(argc, argv);
   int status = 0;
   switch (parsed.action) {

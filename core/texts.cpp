@@ -230,6 +230,12 @@ constexpr TextRow kTexts[] = {
     {Text::NestNoSplitFits,
      "Сегмент не помещается на лист {1} x {2} мм с полем {3} мм\rни при каком числе сегментов от 1 до 100!"
      " Нужен лист не менее {4} x {5} мм."},
+    {Text::NestSummary, "Раскрой: {1} {2} {3} x {4} мм ({5}), деталей {6}, использование {7} %"},
+    {Text::NestLayoutCount, "раскладка {1} × {2}"},
+    {Text::NestLayoutSeparator, ", "},
+    {Text::SheetWordOne, "лист"},
+    {Text::SheetWordFew, "листа"},
+    {Text::SheetWordMany, "листов"},
 };
 
 constexpr bool InKeyOrder() {
@@ -246,7 +252,10 @@ const char* Tr(Text key) { return kTexts[static_cast<std::size_t>(key)].ru; }
 
 std::string Tr(Text key, std::initializer_list<std::string_view> values) { return FillIn(Tr(key), values); }
 
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+namespace {
+
+template <class Values>
+std::string Filled(std::string_view pattern, const Values& values) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
@@ -261,5 +270,13 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
   }
   return text;
 }
+
+}  // namespace
+
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return Filled(pattern, values);
+}
+
+std::string FillIn(std::string_view pattern, std::span<const std::string> values) { return Filled(pattern, values); }
 
 }  // namespace perekhod

@@ -415,8 +415,8 @@ std::string TemplatePdfBytes(const PaperLayout& laid, const TemplateInfo& info) 
   const PageSize& page = laid.page;
   if (laid.paper == Paper::Plotter) {
     if (page.width > kMaxPdfPageSide || page.height > kMaxPdfPageSide) {
-      throw PlatformError(
-          Tr(Text::PlotterPageTooLarge, {Mm(page.width), Mm(page.height), Mm(kMaxPdfPageSide)}));
+      const std::string limit = WholeNumberText(static_cast<long long>(kMaxPdfPageSide));
+      throw PlatformError(Tr(Text::PlotterPageTooLarge, {Mm(page.width), Mm(page.height), limit}));
     }
     CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
     SetMetadata(surface.get(), info);

@@ -618,7 +618,7 @@ TEST_F(TemplateFiles, APlotterPageOver5080mmIsRefused) {
       ASSERT_NE(c.refusedSize, nullptr);
       const std::string size = c.refusedSize;
       EXPECT_EQ(e.what(), Tr(Text::PlotterPageTooLarge, {size.substr(0, size.find(' ')),
-                                                         size.substr(size.rfind(' ') + 1), "5080.00"}));
+                                                         size.substr(size.rfind(' ') + 1), "5080"}));
     }
   }
   // Dn 10 m on one page would be 26.5 m wide: nothing is written.
