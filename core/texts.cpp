@@ -41,6 +41,11 @@ constexpr TextRow kTexts[] = {
      "Сегмент не помещается на лист: при числе сегментов,\rпри котором он поместился бы, припуск на шов\r"
      "доходит до другой кромки сегмента!"},
     {Text::SheetTooSmall, "Сегмент не помещается на лист даже при 100 сегментах!"},
+    {Text::OffsetNumber, "Смещение осей должно быть числом (мм)!"},
+    {Text::OffsetNegative, "Смещение осей не может быть отрицательным!"},
+    {Text::OffsetTooLarge, "Смещение осей не может быть больше\rполовины разности диаметров (Dn - Dv) / 2!"},
+    {Text::OffsetTooFlat, "Переход слишком низок для такого смещения осей:\rуменьшите смещение или увеличьте высоту!"},
+    {Text::BendLinesWhole, "Число линий гиба должно быть целым числом от 2 до 360!"},
     {Text::SelfCheckFailed, "Самопроверка развертки не пройдена: {1}"},
     {Text::SelfCheckEdges, "контур не из двух дуг и двух отрезков"},
     {Text::SelfCheckOpen, "контур не замкнут"},
@@ -52,6 +57,8 @@ constexpr TextRow kTexts[] = {
     {Text::SelfCheckLength, "кромка нулевой или бесконечной длины"},
     {Text::SelfCheckPartExtent, "габарит детали не совпадает с её линиями"},
     {Text::SelfCheckQuantity, "число деталей меньше одной"},
+    {Text::SelfCheckCurves, "длины кривых не равны π × D / n"},
+    {Text::SelfCheckGenerators, "кромка не равна образующей конуса"},
     {Text::NotANumber, "'{1}' is not a valid floating point value"},
     {Text::InvalidOperation, "Invalid floating point operation"},
     {Text::DivisionByZero, "Floating point division by zero"},
@@ -230,6 +237,12 @@ constexpr TextRow kTexts[] = {
     {Text::NestNoSplitFits,
      "Сегмент не помещается на лист {1} x {2} мм с полем {3} мм\rни при каком числе сегментов от 1 до 100!"
      " Нужен лист не менее {4} x {5} мм."},
+    {Text::NestSummary, "Раскрой: {1} {2} {3} x {4} мм ({5}), деталей {6}, использование {7} %"},
+    {Text::NestLayoutCount, "раскладка {1} × {2}"},
+    {Text::NestLayoutSeparator, ", "},
+    {Text::SheetWordOne, "лист"},
+    {Text::SheetWordFew, "листа"},
+    {Text::SheetWordMany, "листов"},
 };
 
 constexpr bool InKeyOrder() {
@@ -246,7 +259,10 @@ const char* Tr(Text key) { return kTexts[static_cast<std::size_t>(key)].ru; }
 
 std::string Tr(Text key, std::initializer_list<std::string_view> values) { return FillIn(Tr(key), values); }
 
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+namespace {
+
+template <class Values>
+std::string Filled(std::string_view pattern, const Values& values) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
@@ -261,5 +277,13 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
   }
   return text;
 }
+
+}  // namespace
+
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return Filled(pattern, values);
+}
+
+std::string FillIn(std::string_view pattern, std::span<const std::string> values) { return Filled(pattern, values); }
 
 }  // namespace perekhod

@@ -7,6 +7,7 @@
 // every language (the drawing script, the report, the guide) hold their own texts.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,13 @@ enum class Text {
   SheetSeamTooWide,
   SheetTooSmall,
 
+  // The eccentric transition's offset of the axes, and the bend lines.
+  OffsetNumber,
+  OffsetNegative,
+  OffsetTooLarge,
+  OffsetTooFlat,
+  BendLinesWhole,
+
   // The flat pattern's self-check: {1} is the invariant that broke.
   SelfCheckFailed,
   SelfCheckEdges,
@@ -56,6 +64,8 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckCurves,
+  SelfCheckGenerators,
 
   // Platform failures (the error box adds the full stop).
   NotANumber,  // {1}: the text
@@ -179,6 +189,13 @@ enum class Text {
   NestPartTooLargeMargin,  // {1} × {2} the part, {3} × {4} the sheet, {5} the margin, {6} the margin that fits
   NestPartTooLargeSheet,   // as above, {6} × {7} the least sheet
   NestNoSplitFits,         // {1} × {2} the sheet, {3} the margin, {4} × {5} the least sheet
+  NestSummary,             // {1} the sheets, {2} their word, {3} × {4} the sheet, {5} the layouts,
+                           // {6} the parts, {7} the usage in %
+  NestLayoutCount,         // {1} the layout's number, {2} how many sheets of it
+  NestLayoutSeparator,
+  SheetWordOne,            // the word after a count of sheets: 1, 21, 101 …
+  SheetWordFew,            // 2–4, 22–24 …
+  SheetWordMany,           // 0, 5–20, 25–30 …
 
   kCount
 };
@@ -192,5 +209,6 @@ std::string Tr(Text key, std::initializer_list<std::string_view> values);
 // `pattern` with each {1} to {9} replaced by the value of that number; throws
 // std::out_of_range for a number beyond `values`.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string FillIn(std::string_view pattern, std::span<const std::string> values);
 
 }  // namespace perekhod
