@@ -57,6 +57,7 @@ constexpr TextRow kTexts[] = {
     {Text::SelfCheckLength, "кромка нулевой или бесконечной длины"},
     {Text::SelfCheckPartExtent, "габарит детали не совпадает с её линиями"},
     {Text::SelfCheckQuantity, "число деталей меньше одной"},
+    {Text::SelfCheckArcCut, "контур из дуг содержит не только дуги и отрезки"},
     {Text::SelfCheckCurves, "длины кривых не равны π × D / n"},
     {Text::SelfCheckGenerators, "кромка не равна образующей конуса"},
     {Text::NotANumber, "'{1}' is not a valid floating point value"},

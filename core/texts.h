@@ -64,6 +64,7 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckArcCut,
   SelfCheckCurves,
   SelfCheckGenerators,
 

@@ -41,7 +41,8 @@ struct Pinned {
 TEST(EccentricDevelopment, WorkedCaseFigures) {
   const RaschetData d = Calculated(kWorked);
   const ObliqueCone cone = Cone(d, 100);
-  for (const Pinned& p : {Pinned{SeamAt::Shortest, 962.6219L, 541.9876L}, Pinned{SeamAt::Longest, 1156.9275L, 384.7213L}}) {
+  for (const Pinned& p :
+       {Pinned{SeamAt::Shortest, 962.6219L, 541.9876L}, Pinned{SeamAt::Longest, 1156.9275L, 384.7213L}}) {
     SCOPED_TRACE(static_cast<int>(p.seam));
     const EccentricDevelopment dev(cone, p.seam);
     EXPECT_NEAR(dev.ShortestGenerator(), 300, 5e-7L);
