@@ -175,6 +175,7 @@ constexpr TextRow kTexts[] = {
      "   крестики и линии, приклейте."},
     {Text::TemplateCutLegend, "линия реза"},
     {Text::TemplateMarkLegend, "линия разметки: край шва, припуск за ней"},
+    {Text::TemplateBendLegend, "линия гиба, номер у наружной кромки"},
     {Text::TemplateOverlapLegend, "перекрытие соседних листов"},
     {Text::TemplateScaleUnit, "100 мм"},
     {Text::TemplateCutCount, "вырезать {1} шт."},

@@ -151,6 +151,7 @@ enum class Text {
   TemplateAssembly,       // its lines, the first a heading
   TemplateCutLegend,
   TemplateMarkLegend,
+  TemplateBendLegend,
   TemplateOverlapLegend,
   TemplateScaleUnit,
   TemplateCutCount,       // {1}: the number of gores
