@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/console.h"
 #include "cli/csv_table.h"
@@ -168,7 +166,9 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   CsvTable table;
   BatchColumns columns;
   try {
-    table = ReadCsv(console::ReadAll(options.input), kRequiredColumns);
+    const bool fromInput = options.input == "-";
+    table = ReadCsv(fromInput ? console::ReadStandardInput() : platform::ReadWholeFile(options.input),
+                    kRequiredColumns);
     columns = FindColumns(table.header);
   } catch (const PlatformError& error) {
     return stop(error.message());
@@ -176,19 +176,34 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     return stop(Tr(Text::AtLine, {WholeNumberText(static_cast<long long>(error.line())), error.what()}));
   }
 
+  // The results file is checked as the table was, before any row runs: it
+  // must be one that can be replaced, and not the table itself.
+  const std::optional<std::string> resultsName =
+      options.out && *options.out != "-" ? options.out : std::nullopt;
+  const auto stopAtResults = [&](const std::string& problem) {
+    WriteToStandardError(kProgram + Tr(Text::AtPath, {EscapeControls(*resultsName), problem}) + "\n");
+    return kExitPlatform;
+  };
   std::string resultsFile;
-  try {
-    if (options.out) {
+  if (resultsName) {
+    try {
       // Named from the folder the user is in, before the files' folder is entered.
-      std::error_code error;
-      resultsFile = std::filesystem::absolute(*options.out, error).string();
-      if (error) throw PlatformError(FileErrorMessage(error.value()));
+      resultsFile = platform::AbsoluteName(*resultsName);
+      platform::CheckReplaceable(resultsFile);
+    } catch (const PlatformError& error) {
+      return stopAtResults(EscapeControls(ErrorBoxText(error.message())));
     }
+    if (options.input != "-" && platform::SameFile(options.input, resultsFile)) {
+      return stopAtResults(Tr(Text::ResultsOverInput, {source}));
+    }
+  }
+  try {
     if (options.outputs.Any() && !options.dir.empty()) platform::ChangeCurrentFolder(options.dir);
   } catch (const PlatformError& error) {
-    WriteToStandardError(EscapeControls(ErrorBoxText(error.message())) + "\n");
+    WriteToStandardError(PlatformFailureText(error, "") + "\n");
     return kExitPlatform;
   }
+  const std::string entered = options.outputs.Any() ? options.dir : std::string();
 
   std::size_t fileKinds = 0;
   for (const auto& column : kFileColumns) fileKinds += options.outputs.*column.wanted ? 1 : 0;
@@ -212,7 +227,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     } catch (const PlatformError& error) {
       // The message may quote a cell: its control characters (a NUL, a line
       // end) are shown as on standard error, so the status stays one line.
-      failure = EscapeControls(ErrorBoxText(error.message()));
+      failure = FailureMessage(error, entered);
     }
     if (failure) {
       anyFailed = true;
@@ -228,12 +243,11 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   progress.Clear();
 
   const std::string text = CsvText(results, table.separator, table.bom);
-  if (options.out) {
+  if (resultsName) {
     try {
       WriteWholeFile(resultsFile, text);
     } catch (const PlatformError& error) {
-      WriteToStandardError(kProgram + EscapeControls(*options.out) + ": " + ErrorBoxText(error.message()) + "\n");
-      return kExitPlatform;
+      return stopAtResults(EscapeControls(ErrorBoxText(error.message())));
     }
   } else {
     out.Write(text);

@@ -52,15 +52,17 @@ std::string OneLine(std::string_view message);
 
 struct BatchOptions {
   std::string input;               // a file name, or "-" for standard input
-  std::optional<std::string> out;  // the results file; standard output without it
+  std::optional<std::string> out;  // the results file; standard output without it or for "-"
   OutputRequest outputs;
   std::string dir;                 // the folder for the files
 };
 
 // Runs the batch: 0 when every row succeeded, 1 when one failed (each reported
 // on standard error with its line), 2 when the input cannot be read or is not a
-// table with the required columns, or the results cannot be written (no results
-// file is written then). The results go to `out` unless options.out names a file.
+// table with the required columns, the results file cannot be replaced or is the
+// input table itself, or the folder cannot be entered (each found before any
+// row runs), or the results cannot be written (no results file is written
+// then). The results go to `out` unless options.out names a file.
 int RunBatch(const BatchOptions& options, ResultsOutput& out);
 
 }  // namespace perekhod

@@ -1,6 +1,6 @@
 #pragma once
-// The operating system's side of the command line's standard streams and input
-// file, one implementation per platform (console_posix.cpp, console_win32.cpp).
+// The operating system's side of the command line's standard streams, one
+// implementation per platform (console_posix.cpp, console_win32.cpp).
 
 #include <string>
 #include <string_view>
@@ -25,9 +25,8 @@ int WriteAll(int fd, std::string_view text);
 
 bool IsTerminal(int fd);
 
-// The whole of the file (a UTF-8 name), or of standard input for "-". Throws
-// PlatformError with the user's message.
-std::string ReadAll(const std::string& name);
+// The whole of standard input. Throws PlatformError with the user's message.
+std::string ReadStandardInput();
 
 }  // namespace console
 

@@ -43,25 +43,14 @@ int WriteAll(int fd, std::string_view text) {
 
 bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
 
-std::string ReadAll(const std::string& name) {
-  int fd = kStandardInput;
-  if (name != "-") {
-    do {
-      fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) throw PlatformError(FileErrorMessage(errno));
-  }
+std::string ReadStandardInput() {
   std::string text;
   char buffer[1 << 16];
   while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(kStandardInput, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : 0;
-      if (fd != kStandardInput) ::close(fd);
-      if (error != 0) throw PlatformError(FileErrorMessage(error));
-      return text;
-    }
+    if (n < 0) throw PlatformError(FileErrorMessage(errno));
+    if (n == 0) return text;
     text.append(buffer, static_cast<std::size_t>(n));
   }
 }

@@ -13,17 +13,6 @@ namespace perekhod {
 
 namespace console {
 
-namespace {
-
-std::wstring Wide(const std::string& utf8) {
-  const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-  return wide;
-}
-
-}  // namespace
-
 // Windows has no SIGPIPE: a write to a pipe whose reader went away fails. A
 // console shows the program's UTF-8 as it is only when told that it is UTF-8.
 bool PrepareStandardStreams() {
@@ -69,22 +58,13 @@ int WriteAll(int fd, std::string_view text) {
 
 bool IsTerminal(int fd) { return ::_isatty(fd) != 0; }
 
-std::string ReadAll(const std::string& name) {
-  int fd = kStandardInput;
-  if (name != "-") {
-    fd = ::_wopen(Wide(name).c_str(), _O_RDONLY | _O_BINARY);
-    if (fd < 0) throw PlatformError(FileErrorMessage(static_cast<int>(::GetLastError())));
-  }
+std::string ReadStandardInput() {
   std::string text;
   char buffer[1 << 16];
   while (true) {
-    const int n = ::_read(fd, buffer, sizeof buffer);
-    if (n <= 0) {
-      const int error = n < 0 ? static_cast<int>(::GetLastError()) : 0;
-      if (fd != kStandardInput) ::_close(fd);
-      if (error != 0) throw PlatformError(FileErrorMessage(error));
-      return text;
-    }
+    const int n = ::_read(kStandardInput, buffer, sizeof buffer);
+    if (n < 0) throw PlatformError(FileErrorMessage(static_cast<int>(::GetLastError())));
+    if (n == 0) return text;
     text.append(buffer, static_cast<std::size_t>(n));
   }
 }

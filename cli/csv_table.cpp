@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/texts.h"
+#include "core/utf8.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -120,11 +121,7 @@ std::string ColumnKey(std::string_view name) {
   const std::size_t first = name.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "";
   const std::size_t last = name.find_last_not_of(" \t");
-  std::string key(name.substr(first, last - first + 1));
-  for (char& ch : key) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return key;
+  return AsciiLower(name.substr(first, last - first + 1));
 }
 
 CsvTable ReadCsv(std::string_view text, const std::vector<std::string_view>& required) {

@@ -12,37 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct RecordField {
-  const char* name;
-  double RaschetData::*member;
-};
-
-constexpr RecordField kRecordFields[] = {
-    {"S", &RaschetData::S},
-    {"H", &RaschetData::H},
-    {"Dv", &RaschetData::Dv},
-    {"Dn", &RaschetData::Dn},
-    {"Rk", &RaschetData::Rk},
-    {"Rkm", &RaschetData::Rkm},
-    {"Alpha", &RaschetData::Alpha},
-    {"DvNeutral", &RaschetData::DvNeutral},
-    {"DnNeutral", &RaschetData::DnNeutral},
-    {"A", &RaschetData::A},
-    {"BlankArea", &RaschetData::BlankArea},
-    {"BlankMassSteel", &RaschetData::BlankMassSteel},
-    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
-    {"BlankMassCopper", &RaschetData::BlankMassCopper},
-    {"AngleDeg", &RaschetData::AngleDeg},
-    {"AngleMin", &RaschetData::AngleMin},
-    {"B1", &RaschetData::B1},
-    {"B2", &RaschetData::B2},
-    {"RazvArea", &RaschetData::RazvArea},
-    {"RazvMassSteel", &RaschetData::RazvMassSteel},
-    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
-    {"RazvMassCopper", &RaschetData::RazvMassCopper},
-    {"A_dop", &RaschetData::A_dop},
-};
-
 struct FieldName {
   Field field;
   const char* name;
@@ -139,7 +108,7 @@ const char* InputName(GoreInput input) {
   return "";
 }
 
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ConcentricPattern* gores,
                         const std::vector<std::string>& files) {
   Json record = Json::object();
   for (const auto& field : kRecordFields) record[field.name] = data.*field.member;
@@ -158,10 +127,10 @@ std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const
   if (gores != nullptr) {
     shown["segments"] = SegmentsLine(*gores);
     Json split = Json::object();
-    split["segments"] = gores->gore.segments;
-    split["seam"] = static_cast<double>(gores->gore.seam);
-    split["width"] = static_cast<double>(gores->extent.width());
-    split["height"] = static_cast<double>(gores->extent.height());
+    split["segments"] = gores->sector.gore.segments;
+    split["seam"] = static_cast<double>(gores->sector.gore.seam);
+    split["width"] = static_cast<double>(gores->part.extent().width());
+    split["height"] = static_cast<double>(gores->part.extent().height());
     results["gores"] = std::move(split);
   }
   results["texts"] = std::move(shown);
@@ -179,9 +148,11 @@ std::string CheckFailureJson(std::string_view input, std::string_view message) {
   return Text(failure);
 }
 
-std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files) {
+std::string PlatformFailureJson(std::string_view message, const std::optional<std::string>& path,
+                                const std::vector<std::string>& files) {
   Json error = Json::object();
   error["kind"] = "platform";
+  if (path) error["path"] = *path;
   error["message"] = std::string(message);
   Json failure = Json::object();
   failure["error"] = std::move(error);

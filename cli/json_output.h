@@ -8,14 +8,15 @@
 //    "files":["400x200x300x0.5.scr"]}
 //   with a split: ...,"gores":{"segments":4,"seam":0,"width":310.55...,"height":325.90...},...
 //   {"error":{"kind":"check","field":"EditS","message":"Введите толщину материала!"}}
-//   {"error":{"kind":"platform","message":"File access denied."},"files":[]}
+//   {"error":{"kind":"platform","path":"sub/400x200x300x0.5.scr","message":"File access denied."},"files":[]}
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/errors.h"
-#include "core/flat_pattern.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/gores.h"
 #include "core/raschet_data.h"
 #include "output/rezult_texts.h"
@@ -28,7 +29,7 @@ std::string JsonNumber(double value);
 
 // The calculated record, its on-screen texts, the split into gores when one was
 // asked for (`gores` null otherwise) and the names of the files written.
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ConcentricPattern* gores,
                         const std::vector<std::string>& files);
 
 // The names that a failed check gives its input: the window's name of the field
@@ -39,8 +40,9 @@ const char* InputName(GoreInput input);
 // A failed input check: the input's name and the message.
 std::string CheckFailureJson(std::string_view input, std::string_view message);
 
-// A platform failure with its message (as the error box shows it) and the files
-// written before it.
-std::string PlatformFailureJson(std::string_view message, const std::vector<std::string>& files);
+// A platform failure with the file or folder it concerns (none: no "path"), its
+// message (as the error box shows it) and the files written before it.
+std::string PlatformFailureJson(std::string_view message, const std::optional<std::string>& path,
+                                const std::vector<std::string>& files);
 
 }  // namespace perekhod

@@ -41,9 +41,10 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
 }
 
 // Checks, calculates, prints the results and writes the requested files, adding
-// each name to `files` once its file is written. Returns the exit status; a
+// each name to `files` once its file is written and setting `entered` to the
+// folder the files go into once it is entered. Returns the exit status; a
 // platform failure throws PlatformError.
-int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files) {
+int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files, std::string& entered) {
   const auto calculated = CalculateJob(o.texts, o.gores, o.outputs.AnyDrawing());
   if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
     if (o.json) {
@@ -60,7 +61,10 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     if (job.gores.shown) out.Write(SegmentsLine(*job.pattern) + "\n");
     out.Flush();
   }
-  if (o.outputs.Any() && !o.dir.empty()) platform::ChangeCurrentFolder(o.dir);
+  if (o.outputs.Any() && !o.dir.empty()) {
+    platform::ChangeCurrentFolder(o.dir);
+    entered = o.dir;
+  }
   WriteOutputs(job, o.texts, o.outputs, [&](const std::string& name) {
     files.push_back(name);
     if (!o.json) out.Write(name + "\n");
@@ -73,6 +77,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
 
 int Utf8Main(int argc, char** argv) {
   ResultsOutput out(PrepareStandardStreams());
+  platform::EndCleanlyOnInterrupt();
   const ParsedArguments parsed = ParseArguments(argc, argv);
   int status = 0;
   switch (parsed.action) {
@@ -92,15 +97,15 @@ int Utf8Main(int argc, char** argv) {
         break;
       }
       std::vector<std::string> files;
+      std::string entered;
       try {
-        status = Run(parsed.options, out, files);
+        status = Run(parsed.options, out, files, entered);
       } catch (const PlatformError& error) {
-        const std::string message = ErrorBoxText(error.message());
         if (parsed.options.json) {
-          out.Write(PlatformFailureJson(message, files));
+          out.Write(PlatformFailureJson(ErrorBoxText(error.message()), FailedPath(error, entered), files));
         } else {
           out.Flush();
-          WriteToStandardError(EscapeControls(message) + "\n");
+          WriteToStandardError(PlatformFailureText(error, entered) + "\n");
         }
         status = kExitPlatform;
       }

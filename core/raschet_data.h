@@ -3,6 +3,7 @@
 // current development. Lengths in mm, areas in mm², masses in kg, angles in radians.
 // Every field is a double; extended intermediates are rounded when they are stored.
 
+#include <iterator>
 #include <string>
 
 namespace perekhod {
@@ -32,6 +33,40 @@ struct RaschetData {
   double RazvMassCopper = 0;
   double A_dop = 0;               // π − A, written by type-2 calculations only
 };
+
+// Every field of the record by its name, in the record's order, for the outputs
+// and checks that walk the whole record.
+struct RecordField {
+  const char* name;
+  double RaschetData::*member;
+};
+
+inline constexpr RecordField kRecordFields[] = {
+    {"S", &RaschetData::S},
+    {"H", &RaschetData::H},
+    {"Dv", &RaschetData::Dv},
+    {"Dn", &RaschetData::Dn},
+    {"Rk", &RaschetData::Rk},
+    {"Rkm", &RaschetData::Rkm},
+    {"Alpha", &RaschetData::Alpha},
+    {"DvNeutral", &RaschetData::DvNeutral},
+    {"DnNeutral", &RaschetData::DnNeutral},
+    {"A", &RaschetData::A},
+    {"BlankArea", &RaschetData::BlankArea},
+    {"BlankMassSteel", &RaschetData::BlankMassSteel},
+    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
+    {"BlankMassCopper", &RaschetData::BlankMassCopper},
+    {"AngleDeg", &RaschetData::AngleDeg},
+    {"AngleMin", &RaschetData::AngleMin},
+    {"B1", &RaschetData::B1},
+    {"B2", &RaschetData::B2},
+    {"RazvArea", &RaschetData::RazvArea},
+    {"RazvMassSteel", &RaschetData::RazvMassSteel},
+    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
+    {"RazvMassCopper", &RaschetData::RazvMassCopper},
+    {"A_dop", &RaschetData::A_dop},
+};
+static_assert(sizeof(RaschetData) == std::size(kRecordFields) * sizeof(double), "every field is in the table");
 
 // The texts the five input fields hold at the start.
 namespace initial_text {

@@ -41,6 +41,11 @@ constexpr TextRow kTexts[] = {
      "Сегмент не помещается на лист: при числе сегментов,\rпри котором он поместился бы, припуск на шов\r"
      "доходит до другой кромки сегмента!"},
     {Text::SheetTooSmall, "Сегмент не помещается на лист даже при 100 сегментах!"},
+    {Text::OffsetNumber, "Смещение осей должно быть числом (мм)!"},
+    {Text::OffsetNegative, "Смещение осей не может быть отрицательным!"},
+    {Text::OffsetTooLarge, "Смещение осей не может быть больше\rполовины разности диаметров (Dn - Dv) / 2!"},
+    {Text::OffsetTooFlat, "Переход слишком низок для такого смещения осей:\rуменьшите смещение или увеличьте высоту!"},
+    {Text::BendLinesWhole, "Число линий гиба должно быть целым числом от 2 до 360!"},
     {Text::SelfCheckFailed, "Самопроверка развертки не пройдена: {1}"},
     {Text::SelfCheckEdges, "контур не из двух дуг и двух отрезков"},
     {Text::SelfCheckOpen, "контур не замкнут"},
@@ -52,6 +57,8 @@ constexpr TextRow kTexts[] = {
     {Text::SelfCheckLength, "кромка нулевой или бесконечной длины"},
     {Text::SelfCheckPartExtent, "габарит детали не совпадает с её линиями"},
     {Text::SelfCheckQuantity, "число деталей меньше одной"},
+    {Text::SelfCheckCurves, "длины кривых не равны π × D / n"},
+    {Text::SelfCheckGenerators, "кромка не равна образующей конуса"},
     {Text::NotANumber, "'{1}' is not a valid floating point value"},
     {Text::InvalidOperation, "Invalid floating point operation"},
     {Text::DivisionByZero, "Floating point division by zero"},
@@ -80,6 +87,12 @@ constexpr TextRow kTexts[] = {
     {Text::SelfCheckLineFailed, "Контроль: {1} ✗"},
     {Text::SegmentsLine, "Сегментов: {1} (каждый {2} x {3} мм)"},
     {Text::SegmentsLineWithSeam, "Сегментов: {1} (каждый {2} x {3} мм), припуск на шов {4} мм"},
+    {Text::PlotterPageTooLarge,
+     "Страница плоттера {1} × {2} мм больше, чем допускает PDF: не более {3} мм (200 дюймов) по каждой "
+     "стороне. Выберите листы A4 или A3, шаблон разложится на них"},
+    {Text::TemplateTooManyPages,
+     "Шаблону на листах {1} нужно больше {2} листов, а столько в один файл не пишется. Разбейте развертку "
+     "на сегменты или выберите листы крупнее"},
     {Text::WindowCaption, "Переход прямой с круглого сечения на круглое"},
     {Text::EnterSizes, "Введите размеры перехода (в мм) :"},
     {Text::SpravkaHelp,
@@ -187,7 +200,7 @@ constexpr TextRow kTexts[] = {
      "  --json         print the results and the file names as one JSON object\n"
      "  --dir DIR      folder for the files (default: the current directory)\n"
      "  --batch FILE   one calculation per row of a CSV table (- for standard input)\n"
-     "  --out FILE     the batch's results table (default: standard output)\n"
+     "  --out FILE     the batch's results table (default, or -: standard output)\n"
      "  -h, --help     print this text\n"
      "  --version      print the version\n"},
     {Text::NeedsValue, "{1} needs a value"},
@@ -201,6 +214,8 @@ constexpr TextRow kTexts[] = {
     {Text::CannotWriteResults, "cannot write the results: {1}"},
     {Text::StandardInput, "standard input"},
     {Text::AtLine, "line {1}: {2}"},
+    {Text::AtPath, "{1}: {2}"},
+    {Text::ResultsOverInput, "is the input table {1}; the results would replace it"},
     {Text::ColumnTwice, "the column {1} is named twice"},
     {Text::ColumnsMissing, "the header lacks the required column(s) {1}"},
     {Text::CsvOutOfMemory, "out of memory"},
@@ -209,6 +224,25 @@ constexpr TextRow kTexts[] = {
     {Text::CsvCellCount, "malformed CSV: {1} cells where the header has {2}"},
     {Text::RowDone, "ok"},
     {Text::Progress, "строка {1} из {2} [{3}] осталось {4}:{5}"},
+    {Text::QuantityWhole, "Число переходов должно быть целым числом от 1 до 10000!"},
+    {Text::NestGapPositive, "Зазор между деталями должен быть числом больше нуля (мм)!"},
+    {Text::NestMarginNumber, "Поле от края листа должно быть числом не меньше нуля (мм)!"},
+    {Text::NestMarginNoRoom, "Поле {1} мм не оставляет места на листе {2} x {3} мм!\rПоле должно быть меньше {4} мм."},
+    {Text::NestPartTooLargeMargin,
+     "Деталь {1} x {2} мм не помещается на лист {3} x {4} мм с полем {5} мм\rни вдоль, ни поперек!"
+     " Поместится при поле не более {6} мм."},
+    {Text::NestPartTooLargeSheet,
+     "Деталь {1} x {2} мм не помещается на лист {3} x {4} мм с полем {5} мм\rни вдоль, ни поперек!"
+     " Нужен лист не менее {6} x {7} мм."},
+    {Text::NestNoSplitFits,
+     "Сегмент не помещается на лист {1} x {2} мм с полем {3} мм\rни при каком числе сегментов от 1 до 100!"
+     " Нужен лист не менее {4} x {5} мм."},
+    {Text::NestSummary, "Раскрой: {1} {2} {3} x {4} мм ({5}), деталей {6}, использование {7} %"},
+    {Text::NestLayoutCount, "раскладка {1} × {2}"},
+    {Text::NestLayoutSeparator, ", "},
+    {Text::SheetWordOne, "лист"},
+    {Text::SheetWordFew, "листа"},
+    {Text::SheetWordMany, "листов"},
 };
 
 constexpr bool InKeyOrder() {
@@ -225,7 +259,10 @@ const char* Tr(Text key) { return kTexts[static_cast<std::size_t>(key)].ru; }
 
 std::string Tr(Text key, std::initializer_list<std::string_view> values) { return FillIn(Tr(key), values); }
 
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+namespace {
+
+template <class Values>
+std::string Filled(std::string_view pattern, const Values& values) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
@@ -240,5 +277,13 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
   }
   return text;
 }
+
+}  // namespace
+
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return Filled(pattern, values);
+}
+
+std::string FillIn(std::string_view pattern, std::span<const std::string> values) { return Filled(pattern, values); }
 
 }  // namespace perekhod

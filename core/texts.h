@@ -7,6 +7,7 @@
 // every language (the drawing script, the report, the guide) hold their own texts.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,13 @@ enum class Text {
   SheetSeamTooWide,
   SheetTooSmall,
 
+  // The eccentric transition's offset of the axes, and the bend lines.
+  OffsetNumber,
+  OffsetNegative,
+  OffsetTooLarge,
+  OffsetTooFlat,
+  BendLinesWhole,
+
   // The flat pattern's self-check: {1} is the invariant that broke.
   SelfCheckFailed,
   SelfCheckEdges,
@@ -56,6 +64,8 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckCurves,
+  SelfCheckGenerators,
 
   // Platform failures (the error box adds the full stop).
   NotANumber,  // {1}: the text
@@ -82,6 +92,10 @@ enum class Text {
   SelfCheckLineFailed,   // {1}: why the self-check failed
   SegmentsLine,          // {1}: the number of gores, {2} × {3}: one gore's extent
   SegmentsLineWithSeam,  // the same for one gore with an allowance, {4}: the allowance
+
+  // The printable template's bounds (the error box adds the full stop).
+  PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
+  TemplateTooManyPages,  // {1}: the paper, {2}: the most tile pages of one template
 
   // The main window.
   WindowCaption,
@@ -156,6 +170,8 @@ enum class Text {
   CannotWriteResults,  // {1}: why
   StandardInput,
   AtLine,              // {1}: the line, {2}: what is wrong there
+  AtPath,              // {1}: the file or folder, {2}: what went wrong with it
+  ResultsOverInput,    // {1}: the batch's table that the results file names
   ColumnTwice,         // {1}: the column
   ColumnsMissing,      // {1}: the columns
   CsvOutOfMemory,
@@ -164,6 +180,22 @@ enum class Text {
   CsvCellCount,        // {1}: the row's cells, {2}: the header's
   RowDone,             // the status of a row that succeeded
   Progress,            // row {1} of {2}, {3}: the bar, {4}:{5}: minutes and seconds left
+
+  // Nesting on sheets: the inputs, the parts that do not fit, the summary line.
+  QuantityWhole,
+  NestGapPositive,
+  NestMarginNumber,
+  NestMarginNoRoom,        // {1} the margin, {2} × {3} the sheet, {4} the bound
+  NestPartTooLargeMargin,  // {1} × {2} the part, {3} × {4} the sheet, {5} the margin, {6} the margin that fits
+  NestPartTooLargeSheet,   // as above, {6} × {7} the least sheet
+  NestNoSplitFits,         // {1} × {2} the sheet, {3} the margin, {4} × {5} the least sheet
+  NestSummary,             // {1} the sheets, {2} their word, {3} × {4} the sheet, {5} the layouts,
+                           // {6} the parts, {7} the usage in %
+  NestLayoutCount,         // {1} the layout's number, {2} how many sheets of it
+  NestLayoutSeparator,
+  SheetWordOne,            // the word after a count of sheets: 1, 21, 101 …
+  SheetWordFew,            // 2–4, 22–24 …
+  SheetWordMany,           // 0, 5–20, 25–30 …
 
   kCount
 };
@@ -177,5 +209,6 @@ std::string Tr(Text key, std::initializer_list<std::string_view> values);
 // `pattern` with each {1} to {9} replaced by the value of that number; throws
 // std::out_of_range for a number beyond `values`.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string FillIn(std::string_view pattern, std::span<const std::string> values);
 
 }  // namespace perekhod

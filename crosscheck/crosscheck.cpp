@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/flat_pattern.h"
+#include "core/layouts/one_part.h"
 #include "core/optimal_height.h"
 #include "core/parse_number.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
 #include "output/report.h"
@@ -125,7 +126,7 @@ FieldTexts RandomCase(Random& r) {
 // The DXF of the record's pattern split by `gore`, or the message that refuses it.
 std::string DxfDigest(const RaschetData& d, const GoreSplit& gore) {
   try {
-    return Digest(FileBytes(DxfLines(BuildFlatPattern(d, gore))));
+    return Digest(FileBytes(DxfLines(OnePartLayout(BuildConcentricPattern(d, gore).part))));
   } catch (const PlatformError& e) {
     return e.what();
   }
@@ -144,16 +145,11 @@ std::string CaseLine(Random& r, const FieldTexts& t) {
   try {
     RaschetData d;
     if (const auto failure = Raschet(d, t)) return line + "check: " + failure->message;
-    for (const double v : {d.S, d.H, d.Dv, d.Dn, d.Rk, d.Rkm, d.Alpha, d.DvNeutral, d.DnNeutral,
-                           d.A, d.BlankArea, d.BlankMassSteel, d.BlankMassAluminium,
-                           d.BlankMassCopper, d.AngleDeg, d.AngleMin, d.B1, d.B2, d.RazvArea,
-                           d.RazvMassSteel, d.RazvMassAluminium, d.RazvMassCopper, d.A_dop}) {
-      line += Bits(v) + " ";
-    }
+    for (const RecordField& field : kRecordFields) line += Bits(d.*field.member) + " ";
     const RezultTexts shown = BuildRezultTexts(d);
     line += "|" + shown.angle + "|" + shown.angleHint + "|" + shown.rk + "|" + shown.rkm + "|" +
             shown.b1 + "|" + shown.b2 + "|" + shown.summary + "|";
-    line += Digest(FileBytes(ScriptLines(d, t.objectSnap))) + " ";
+    line += Digest(FileBytes(ScriptLines(OnePartLayout(BuildConcentricPattern(d).part), t.objectSnap))) + " ";
     line += Digest(FileBytes(ReportLines(d, "22.12.2026", "14:05:09"))) + " ";
     line += DxfDigest(d, {}) + " ";
     line += DxfDigest(d, {2 + r.Below(11), static_cast<long double>(r.Below(50)) / 10});

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/utf8.h"
+
 namespace perekhod {
 
 namespace {
@@ -30,42 +32,12 @@ constexpr std::array<std::int32_t, 128> kUpperHalf = {
 
 constexpr unsigned char kReplacement = '?';
 
-// Decodes one UTF-8 character at text[i], advancing i; -1 for a malformed one.
-std::int32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  std::int32_t cp = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2;
-    cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3;
-    cp = lead & 0x07;
-  } else {
-    return -1;
-  }
-  for (int k = 0; k < extra; ++k) {
-    if (i >= text.size()) return -1;
-    const auto c = static_cast<unsigned char>(text[i]);
-    if ((c & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (c & 0x3F);
-    ++i;
-  }
-  const std::int32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-  return cp;
-}
-
-unsigned char EncodeCodePoint(std::int32_t cp) {
-  if (cp < 0) return kReplacement;
+// The byte of a well-formed character; kReplacement when the code page lacks it.
+unsigned char EncodeCodePoint(char32_t cp) {
   if (cp < 0x80) return static_cast<unsigned char>(cp);
   if (cp >= 0x0410 && cp <= 0x044F) return static_cast<unsigned char>(cp - 0x0410 + 0xC0);
   for (std::size_t k = 0; k < kUpperHalf.size(); ++k) {
-    if (kUpperHalf[k] == cp) return static_cast<unsigned char>(0x80 + k);
+    if (kUpperHalf[k] == static_cast<std::int32_t>(cp)) return static_cast<unsigned char>(0x80 + k);
   }
   return kReplacement;
 }
@@ -75,14 +47,21 @@ unsigned char EncodeCodePoint(std::int32_t cp) {
 std::string ToCp1251(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) out.push_back(static_cast<char>(EncodeCodePoint(NextCodePoint(utf8, i))));
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Step step = Utf8StepAt(utf8, i);
+    out.push_back(static_cast<char>(step.wellFormed ? EncodeCodePoint(step.codePoint) : kReplacement));
+    i += step.length;
+  }
   return out;
 }
 
 bool FitsCp1251(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
-    const std::int32_t cp = NextCodePoint(utf8, i);
-    if (cp < 0 || (cp != kReplacement && EncodeCodePoint(cp) == kReplacement)) return false;
+    const Utf8Step step = Utf8StepAt(utf8, i);
+    if (!step.wellFormed || (step.codePoint != kReplacement && EncodeCodePoint(step.codePoint) == kReplacement)) {
+      return false;
+    }
+    i += step.length;
   }
   return true;
 }

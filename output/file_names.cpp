@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/utf8.h"
 #include "output/format.h"
 
 namespace perekhod {
@@ -9,12 +10,6 @@ namespace perekhod {
 namespace {
 
 std::string JoinDimensions(const FieldTexts& t) { return t.dn + "x" + t.dv + "x" + t.h + "x" + t.s; }
-
-std::size_t CountCharacters(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
 
 std::string_view WithoutBlanksAround(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -32,17 +27,6 @@ const OutputNaming& NamingOf(OutputKind kind) {
 }  // namespace
 
 std::string FileStem(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
-
-std::string CutToCharacters(std::string_view text, std::size_t limit) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // Every byte but a UTF-8 continuation byte starts a character.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) {
-      return std::string(text.substr(0, i));
-    }
-  }
-  return std::string(text);
-}
 
 std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split,
                            std::string_view seamText) {

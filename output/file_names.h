@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/flat_pattern.h"
+#include "core/gore_split.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
@@ -53,8 +53,5 @@ inline constexpr const char* kOpisanieFileName =
 
 // The name without its extension: "400x200x300x0.5_4seg.pdf" -> "400x200x300x0.5_4seg".
 std::string FileStem(std::string_view name);
-
-// The first `limit` UTF-8 characters of `text`.
-std::string CutToCharacters(std::string_view text, std::size_t limit);
 
 }  // namespace perekhod

@@ -1,7 +1,7 @@
 #pragma once
 // The one home of the operating system's file, folder and clock calls. Names are
 // UTF-8, contents are bytes; a failure throws PlatformError with the user's
-// message for the platform's error number.
+// message for the platform's error number and the name it concerns.
 
 #include <string>
 #include <string_view>
@@ -20,8 +20,36 @@ namespace platform {
 // (and its owner where the user may set it); a new file gets 0666 less the umask.
 void ReplaceFile(const std::string& name, std::string_view bytes);
 
+// Throws what ReplaceFile would throw before it writes a byte: a folder or a
+// file the user may not write at the name, or a folder that is missing or takes
+// no new file (tried with a hidden file, removed again). Leaves the name as it was.
+void CheckReplaceable(const std::string& name);
+
+// `name` resolved in the current folder, so that it names the same file after the
+// folder changes. An empty name is refused (POSIX: EINVAL; Windows: the system's code).
+std::string AbsoluteName(const std::string& name);
+
+// Whether the two names reach one and the same file, through any path or link
+// (the same device and file number; on Windows the same volume and file index).
+// False when either cannot be reached.
+bool SameFile(const std::string& a, const std::string& b);
+
+// The whole of the file's bytes.
+std::string ReadWholeFile(const std::string& name);
+
+// `name` inside `folder`, as the user would type it: "sub/x.scr" ("sub\x.scr" on
+// Windows); `name` itself when the folder is empty or the name absolute.
+std::string NameInFolder(const std::string& folder, const std::string& name);
+
 // Makes `folder` the current folder.
 void ChangeCurrentFolder(const std::string& folder);
+
+// From now on an interrupt ends the program at once, leaving nothing behind:
+// the hidden file of a ReplaceFile in progress is removed, and the exit status
+// is 128 + the signal's number. POSIX: SIGINT, SIGTERM and SIGHUP, unless
+// ignored from the start. Windows: Ctrl+C (130), Ctrl+Break (149), and closing
+// the console, logging off or shutting down (129, as a hang-up).
+void EndCleanlyOnInterrupt();
 
 // The report's time stamp, UTF-8.
 struct DateTimeTexts {

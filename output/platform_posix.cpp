@@ -3,13 +3,16 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <limits.h>
 #include <locale.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 
 #include "core/errors.h"
@@ -28,7 +31,10 @@ constexpr platform::detail::ErrorMessage kFileErrors[] = {
     {EROFS, Text::FileAccessDenied},      {ETXTBSY, Text::FileAccessDenied},
 };
 
-[[noreturn]] void Fail(int errorNumber) { throw PlatformError(FileErrorMessage(errorNumber)); }
+// A failure of the file or folder `name`.
+[[noreturn]] void Fail(int errorNumber, const std::string& name) {
+  throw PlatformError(FileErrorMessage(errorNumber), name);
+}
 
 // The first bytes of a file's own name that the temporary file's name repeats,
 // so that the temporary name stays short whatever the name's length.
@@ -89,6 +95,92 @@ void KeepAttributes(int fd, const struct stat& old) {
   if ((fresh.st_mode & 0777) != (old.st_mode & 0777)) (void)::fchmod(fd, old.st_mode & 0777);
 }
 
+// The signals that interrupt a run: Ctrl+C, a request to end, a terminal that
+// went away.
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary file being written, for the interrupt handler: its name (as
+// opened, relative to the current folder) and whether there is one. Changed only
+// while the interrupts are held back, so the handler never sees half a name.
+char gTemporaryName[PATH_MAX];
+volatile sig_atomic_t gTemporaryHeld = 0;
+
+sigset_t InterruptSet() {
+  sigset_t set;
+  ::sigemptyset(&set);
+  for (const int signal : kInterrupts) ::sigaddset(&set, signal);
+  return set;
+}
+
+// Holds the interrupts back for its lifetime; one that arrives meanwhile is
+// handled when it ends.
+class InterruptsHeldBack {
+ public:
+  InterruptsHeldBack() {
+    const sigset_t set = InterruptSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~InterruptsHeldBack() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  InterruptsHeldBack(const InterruptsHeldBack&) = delete;
+  InterruptsHeldBack& operator=(const InterruptsHeldBack&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// Removes the temporary file being written and ends the program with 128 + the
+// signal's number; only async-signal-safe calls.
+extern "C" void EndOnInterrupt(int signal) {
+  if (gTemporaryHeld != 0) ::unlink(gTemporaryName);
+  ::_exit(128 + signal);
+}
+
+// Ends a temporary file's life: renamed over its name (`name` given) or removed.
+// Returns the rename's error number, or 0.
+int EndTemporary(const std::string& temporary, const std::string* name) {
+  const InterruptsHeldBack heldBack;
+  int error = 0;
+  if (name != nullptr && ::rename(temporary.c_str(), name->c_str()) != 0) error = errno;
+  if (name == nullptr || error != 0) ::unlink(temporary.c_str());
+  gTemporaryHeld = 0;
+  return error;
+}
+
+// What ReplaceFile refuses before it writes: a folder at the name, or a regular
+// file there that the user may not write (as a truncating open would refuse it:
+// read-only, busy as a running program, or on a read-only file system). Returns
+// whether a regular file is there, its status in `old`.
+bool CheckTarget(const std::string& name, struct stat& old) {
+  if (::lstat(name.c_str(), &old) != 0) {
+    if (errno != ENOENT) Fail(errno, name);
+    return false;
+  }
+  if (S_ISDIR(old.st_mode)) Fail(EISDIR, name);
+  if (!S_ISREG(old.st_mode)) return false;
+  if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno, name);
+  return true;
+}
+
+// Creates a new hidden file beside `name` for writing, its name in `temporary`.
+// An interrupt until EndTemporary removes it.
+int CreateTemporaryBeside(const std::string& name, std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = TemporaryNameBeside(name);
+    const InterruptsHeldBack heldBack;
+    const int fd = OpenNewFile(temporary);
+    if (fd >= 0) {
+      // A name that open() takes fits: PATH_MAX counts its closing NUL.
+      if (temporary.size() < sizeof gTemporaryName) {
+        std::memcpy(gTemporaryName, temporary.c_str(), temporary.size() + 1);
+        gTemporaryHeld = 1;
+      }
+      return fd;
+    }
+    if (errno != EEXIST) Fail(errno, name);
+  }
+  Fail(EEXIST, name);
+}
+
 // The user's time settings (LC_TIME from the environment, the C locale where it
 // names none that is installed), opened once for the life of the process.
 locale_t UserTimeLocale() {
@@ -128,41 +220,85 @@ std::span<const detail::ErrorMessage> detail::KnownFileErrors() { return kFileEr
 
 void ReplaceFile(const std::string& name, std::string_view bytes) {
   struct stat old {};
-  bool keepOld = false;
-  if (::lstat(name.c_str(), &old) == 0) {
-    if (S_ISDIR(old.st_mode)) Fail(EISDIR);
-    if (S_ISREG(old.st_mode)) {
-      // Refused as a truncating open would refuse it: read-only, or busy as a
-      // running program, or on a read-only file system.
-      if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
-      keepOld = true;
-    }
-  } else if (errno != ENOENT) {
-    Fail(errno);
-  }
-
+  const bool keepOld = CheckTarget(name, old);
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = TemporaryNameBeside(name);
-    fd = OpenNewFile(temporary);
-    if (fd < 0 && errno != EEXIST) Fail(errno);
-  }
-  if (fd < 0) Fail(EEXIST);
+  const int fd = CreateTemporaryBeside(name, temporary);
 
   int error = 0;
   if (!WriteAll(fd, bytes)) error = errno;
   if (error == 0 && keepOld) KeepAttributes(fd, old);
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    Fail(error);
+  const auto ended = EndTemporary(temporary, error == 0 ? &name : nullptr);
+  if (error == 0) error = ended;
+  if (error != 0) Fail(error, name);
+}
+
+void CheckReplaceable(const std::string& name) {
+  struct stat old {};
+  CheckTarget(name, old);
+  std::string temporary;
+  ::close(CreateTemporaryBeside(name, temporary));
+  EndTemporary(temporary, nullptr);
+}
+
+void EndCleanlyOnInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = EndOnInterrupt;
+  action.sa_mask = InterruptSet();
+  for (const int signal : kInterrupts) {
+    struct sigaction previous {};
+    // An interrupt ignored from the start (nohup, a background job) stays ignored.
+    if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    ::sigaction(signal, &action, nullptr);
   }
 }
 
+std::string AbsoluteName(const std::string& name) {
+  if (name.empty()) Fail(EINVAL, name);
+  if (name.front() == '/') return name;
+  std::string folder(256, '\0');
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) Fail(errno, name);
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(folder.find('\0'));
+  return NameInFolder(folder, name);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+std::string ReadWholeFile(const std::string& name) {
+  int fd;
+  do {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) Fail(errno, name);
+  std::string text;
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : 0;
+      ::close(fd);
+      if (error != 0) Fail(error, name);
+      return text;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+std::string NameInFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || (!name.empty() && name.front() == '/')) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
 void ChangeCurrentFolder(const std::string& folder) {
-  if (::chdir(folder.c_str()) != 0) Fail(errno);
+  if (::chdir(folder.c_str()) != 0) Fail(errno, folder);
 }
 
 DateTimeTexts UserDateTimeTexts() {

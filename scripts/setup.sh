@@ -11,7 +11,8 @@
 # fa_IR.UTF-8 (a locale whose digits Windows-1251 lacks, for
 # the report's stamp), the MinGW-w64 cross compiler and Wine (the Windows
 # build's tests), with meson, ninja and MinGW's zlib, which building cairo for
-# Windows from Debian's sources needs.
+# Windows from Debian's sources needs, and a virtual X server with window
+# managers for the window's placement on a real screen.
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -20,6 +21,10 @@ packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang
           librsvg2-bin python3 python3-ezdxf librecad inkscape python3-lxml python3-cssselect
           python3-numpy freecad-python3 locales g++-mingw-w64-x86-64-posix wine wine64
           meson ninja-build libz-mingw-w64-dev)
+
+# The window on a real X server: a virtual one, the X tools that read a window's
+# frame, and three window managers that frame windows each in their own way.
+packages+=(xvfb x11-utils openbox twm icewm)
 
 # Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,
 # the command line's manual page, lintian, the desktop entry's and AppStream's

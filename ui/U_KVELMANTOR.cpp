@@ -6,14 +6,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "core/geometry.h"
+#include "core/layouts/one_part.h"
 #include "core/optimal_height.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 #include "output/file_names.h"
 #include "output/format.h"
@@ -138,9 +141,17 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::KeepOnScreen() {
   const QScreen* shownOn = screen();
-  if (shownOn == nullptr) return;
-  const QPoint corner = PositionOnScreen(frameGeometry(), shownOn->availableGeometry());
-  if (corner != pos()) move(corner);
+  const QWindow* window = windowHandle();
+  if (shownOn == nullptr || window == nullptr) return;
+  // The platform's own frame: the widget's copy follows only its moves, and a
+  // window manager may frame the window without moving it.
+  const QRect frame = window->frameGeometry();
+  const QPoint corner =
+      PositionOnScreen(frame, shownOn->availableGeometry(), window->devicePixelRatio());
+  if (corner == frame.topLeft()) return;
+  // The client area is placed, so that the window manager keeps the frame around it.
+  const QPoint frameToClient = window->geometry().topLeft() - frame.topLeft();
+  setGeometry(QRect(corner + frameToClient, size()));
 }
 
 void TForm1::RunAction(const std::function<CheckResult()>& action) {
@@ -254,7 +265,7 @@ void TForm1::ButtonFileSCRClick() {
     const FieldTexts texts = CurrentTexts();
     const std::string name = ScriptFileName(texts);
     // The caption names the file only once it is written; a failure throws past it.
-    WriteScriptFile(name, data_, texts.objectSnap);
+    WriteScriptFile(name, OnePartLayout(BuildConcentricPattern(data_).part), texts.objectSnap);
     ButtonFileSCR->setText(Shown(Tr(Text::ScriptButtonDone, {name})));
     return std::nullopt;
   });
@@ -305,18 +316,28 @@ void TForm1::FormClose() { ShowBox(BoxKind::Message, Tr(Text::ApplicationTitle),
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Placed as it opens, with the frame as far as the platform knows it by then.
-  if (!event->spontaneous()) KeepOnScreen();
+  if (event->spontaneous()) return;
+  // Placed as it opens, with the frame as far as the platform knows it by then,
+  // and again once the window is up.
+  KeepOnScreen();
+  if (!framePlaced_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
 }
 
-void TForm1::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  // A window manager's frame is known once the window is up and active: the first
-  // activation moves the framed window into the screen if it sticks out.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_) {
-    framePlaced_ = true;
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager frames a window about when it maps it, and may move it
+  // then. Each exposure or move of the shown window places it again, until one
+  // comes with the frame, title bar included, known; from then on the window
+  // stays where the user puts it.
+  QWindow* window = windowHandle();
+  const bool shownOrMoved = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+  if (watched == window && shownOrMoved && window->isExposed() && !framePlaced_) {
     KeepOnScreen();
+    if (!window->frameMargins().isNull()) {
+      framePlaced_ = true;
+      window->removeEventFilter(this);
+    }
   }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -96,7 +96,7 @@ class TForm1 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -114,7 +114,7 @@ class TForm1 : public QWidget {
   void KeepOnScreen();
 
   RaschetData data_;
-  bool framePlaced_ = false;  // placed again with its frame, at the first activation
+  bool framePlaced_ = false;  // placed again with its frame, once that is known
 };
 
 }  // namespace perekhod

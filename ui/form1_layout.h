@@ -2,6 +2,7 @@
 // The layout of Form1 as data: the window's settings and its 33 controls, then
 // the pattern dialog's button, in creation order, which is also their stacking order (a later control is painted
 // over an earlier one). Sizes and places are pixels of the client area at 96 dpi.
+// The tables are defined in form1_controls.cpp, which names the window's members.
 
 #include <optional>
 #include <span>

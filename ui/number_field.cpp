@@ -45,8 +45,9 @@ QSize NumberField::sizeHint() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
   QSize hint = EditField::sizeHint();
-  hint.setWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, hint.height()), this)
-                    .width());
+  const QSize framed =
+      style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, hint.height()), this);
+  hint.setWidth(framed.width());
   return hint;
 }
 

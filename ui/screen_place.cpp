@@ -1,6 +1,7 @@
 #include "ui/screen_place.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace perekhod {
 
@@ -14,9 +15,13 @@ int FitStart(int start, int size, int areaStart, int areaSize) {
 
 }  // namespace
 
-QPoint PositionOnScreen(const QRect& frame, const QRect& available) {
-  return {FitStart(frame.x(), frame.width(), available.x(), available.width()),
-          FitStart(frame.y(), frame.height(), available.y(), available.height())};
+QPoint PositionOnScreen(const QRect& frame, const QRect& available, double ratio) {
+  // Each edge of a rounded frame may lie up to a logical pixel further out than
+  // reported; the frame grown by that pixel is what must fit.
+  const int slack = std::floor(ratio) == ratio ? 0 : 1;
+  const QRect room = frame.adjusted(-slack, -slack, slack, slack);
+  return {FitStart(room.x(), room.width(), available.x(), available.width()) + slack,
+          FitStart(room.y(), room.height(), available.y(), available.height()) + slack};
 }
 
 }  // namespace perekhod

@@ -9,6 +9,10 @@
 
 namespace perekhod {
 
+// How far the arcs and lines that stand for a cubic in a cut may lie from it
+// (mm): the DXF cuts them, and the nesting spaces them.
+inline constexpr long double kCutTolerance = 0.001L;
+
 // Arcs and lines from the cubic's start to its end, in its direction, each
 // within `tolerance` mm of the cubic at 16 points of its piece and as long as
 // that piece within `tolerance`; consecutive pieces meet at points of the cubic.

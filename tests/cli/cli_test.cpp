@@ -1,12 +1,17 @@
 // Runs the command-line program as other tools call it and checks what it
 // prints, writes and returns.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -25,12 +30,12 @@
 
 #include "cli/gore_choice.h"
 #include "core/checks.h"
-#include "core/flat_pattern.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
+#include "tests/whole_script.h"
 
 using namespace perekhod;
 
@@ -70,7 +75,7 @@ std::string ScriptBytes(const FieldTexts& texts) {
   EXPECT_FALSE(RunChecks(d, texts).has_value());
   OpredTipaRazv(d);
   std::string bytes;
-  for (const auto& line : ScriptLines(d, texts.objectSnap)) bytes += ToCp1251(line) + "\r\n";
+  for (const auto& line : WholeScript(d, texts.objectSnap)) bytes += ToCp1251(line) + "\r\n";
   return bytes;
 }
 
@@ -157,7 +162,8 @@ TEST_F(Cli, FailuresExitWithTheirStatusAndMessage) {
       {{"--dv", "5ё中"}, 2, "'5ё中' is not a valid floating point value.\n"},
       {{"--h", "1E500"}, 2, "Floating point overflow.\n"},
       {{"--dv", "1", "--dn", "2", "--h", "1E308", "--s", "0.1"}, 2, "Floating point overflow.\n"},
-      {{"--scr", "--dir", "missing"}, 2, "File not found.\n"},
+      // A failure of a file or folder names it.
+      {{"--scr", "--dir", "missing"}, 2, "perekhod-cli: missing: File not found.\n"},
       // Texts that look like options or are empty reach the checks as typed.
       {{"--dv", "-5"}, 1, "Необходимо увеличить \nменьший из диаметров!\n"},
       {{"--s", ""}, 1, "Введите толщину материала!\n"},
@@ -467,7 +473,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
   const std::string report = "Расчет перехода 400x200x300x0.5.txt";
   std::vector<FileFault> cases = {
       {"a folder of the script's name", [&](const fs::path& d) { fs::create_directory(d / script); },
-       "", "File access denied.\n", {script}, nullptr},
+       "", "perekhod-cli: " + script + ": File access denied.\n", {script}, nullptr},
   };
   if (OnWindows()) {
     // Wine shows a file without write bits as read-only, to its owner too. A
@@ -477,13 +483,13 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
                        std::ofstream(d / script) << "old";
                        fs::permissions(d / script, fs::perms::owner_read);
                      },
-                     "", "File access denied.\n", {script}, "old"});
+                     "", "perekhod-cli: " + script + ": File access denied.\n", {script}, "old"});
   } else {
     cases.push_back({"a full disk, with the previous script kept",
                      [&](const fs::path& d) { std::ofstream(d / script) << "old"; }, kFullDisk,
-                     "I/O error 27.\n", {script}, "old"});
+                     "perekhod-cli: " + script + ": I/O error 27.\n", {script}, "old"});
     cases.push_back({"a current folder that was removed", [](const fs::path&) {}, "rmdir \"$PWD\" && ",
-                     "File not found.\n", {}, nullptr});
+                     "perekhod-cli: " + script + ": File not found.\n", {}, nullptr});
     // A read-only file stops only a user without the right to override it.
     if (::geteuid() != 0 ||
         std::system((AsUnprivileged() + Quote(std::getenv("PEREKHOD_CLI")) + " --help >/dev/null 2>&1").c_str()) == 0) {
@@ -494,7 +500,7 @@ TEST_F(Cli, FileFaultsReachTheUserAsTheirMessage) {
                                                          fs::perms::others_read);
                          fs::permissions(d, fs::perms::all);
                        },
-                       AsUnprivileged(), "File access denied.\n", {script}, "old"});
+                       AsUnprivileged(), "perekhod-cli: " + script + ": File access denied.\n", {script}, "old"});
     } else {
       std::cout << "[ SKIPPED  ] the read-only file: the program cannot run as nobody here "
                    "(setpriv missing, or the temporary folder closed to programs)\n";
@@ -525,7 +531,7 @@ TEST_F(Cli, AFullDiskKeepsThePreviousReport) {
   std::ofstream(dir_ / report) << "old";
   const Outcome o = Run({"--report"}, kFullDisk);
   EXPECT_EQ(o.status, 2);
-  EXPECT_EQ(o.err, "I/O error 27.\n");
+  EXPECT_EQ(o.err, "perekhod-cli: " + report + ": I/O error 27.\n");
   EXPECT_EQ(Files(), std::vector<std::string>{report});
   EXPECT_EQ(Slurp(dir_ / report), "old");
 }
@@ -565,7 +571,7 @@ TEST_F(Cli, ParallelRunsLeaveOneRunsWholeScript) {
     std::string snap = std::to_string(i);
     snap.insert(0, static_cast<std::size_t>(60000 + 3000 * i) - snap.size(), '0');
     std::string bytes;
-    for (const auto& line : ScriptLines(d, snap)) bytes += ToCp1251(line) + "\r\n";
+    for (const auto& line : WholeScript(d, snap)) bytes += ToCp1251(line) + "\r\n";
     wholeScripts.push_back(bytes);
   }
   const std::string command = "cd " + Quote(dir_.string()) + " && for i in $(seq 1 20); do " +
@@ -622,6 +628,70 @@ TEST_F(Cli, TheReportsStampIsAlwaysReadable) {
   }
 }
 
+// The names in the folder that start with ".": the hidden files of writes in progress.
+std::vector<std::string> HiddenFiles(const fs::path& folder) {
+  std::vector<std::string> hidden;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.front() == '.') hidden.push_back(name);
+  }
+  return hidden;
+}
+
+// A real interrupt while a batch writes its drawings, sent while one of their
+// hidden files is there (the program is held still in between, so that the
+// file is there when the signal comes): the program removes it and exits with
+// 128 + the signal's number, and the folder holds only whole files.
+TEST_F(Cli, AnInterruptedBatchLeavesNoHiddenFile) {
+  std::string table = "dv,dn,h,s,segments\n";
+  // One name for every row, so that the folder stays small and quick to read.
+  for (int i = 0; i < 3000; ++i) table += "200,3000,300,0.5,1\n";
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << table;
+  const std::string program = std::getenv("PEREKHOD_CLI");
+  const fs::path out = dir_ / "out";
+  const std::string in = (dir_ / "in.csv").string(), results = (dir_ / "results.csv").string();
+  std::vector<std::string> args = {program, "--batch", in, "--scr", "--report", "--dxf", "--pdf", "--svg",
+                                   "--dir", out.string(), "--out", results};
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const std::vector<int> signals = OnWindows() ? std::vector<int>{SIGINT} : std::vector<int>{SIGINT, SIGTERM, SIGHUP};
+  for (const int signal : signals) {
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE(std::string(::strsignal(signal)) + ", round " + std::to_string(round));
+      fs::remove_all(out);
+      fs::create_directory(out);
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+      pid_t pid = 0;
+      ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+      posix_spawn_file_actions_destroy(&actions);
+      bool caught = false;
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!caught && std::chrono::steady_clock::now() < deadline) {
+        if (HiddenFiles(out).empty()) continue;
+        ::kill(pid, SIGSTOP);
+        caught = !HiddenFiles(out).empty();
+        if (!caught) ::kill(pid, SIGCONT);
+      }
+      EXPECT_TRUE(caught) << "no write was seen in progress";
+      ::kill(pid, signal);
+      ::kill(pid, SIGCONT);
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal)
+          << (WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                : "ended by signal " + std::to_string(WTERMSIG(status)));
+      EXPECT_EQ(HiddenFiles(out), std::vector<std::string>{});
+      EXPECT_EQ(HiddenFiles(dir_), std::vector<std::string>{});
+      EXPECT_FALSE(fs::exists(results));  // the results table is written at the end only
+    }
+  }
+}
+
 // Python's float.hex() of a finite double: "0x1.2c00000000000p+8", "0x0.0p+0".
 std::string PythonHex(double value) {
   std::uint64_t bits;
@@ -660,38 +730,6 @@ std::string JsonLeaves(const fs::path& folder, const std::string& json) {
   return leaves;
 }
 
-struct RecordField {
-  const char* name;
-  double RaschetData::*member;
-};
-// Every field of the record, in its order.
-const RecordField kRecord[] = {
-    {"S", &RaschetData::S},
-    {"H", &RaschetData::H},
-    {"Dv", &RaschetData::Dv},
-    {"Dn", &RaschetData::Dn},
-    {"Rk", &RaschetData::Rk},
-    {"Rkm", &RaschetData::Rkm},
-    {"Alpha", &RaschetData::Alpha},
-    {"DvNeutral", &RaschetData::DvNeutral},
-    {"DnNeutral", &RaschetData::DnNeutral},
-    {"A", &RaschetData::A},
-    {"BlankArea", &RaschetData::BlankArea},
-    {"BlankMassSteel", &RaschetData::BlankMassSteel},
-    {"BlankMassAluminium", &RaschetData::BlankMassAluminium},
-    {"BlankMassCopper", &RaschetData::BlankMassCopper},
-    {"AngleDeg", &RaschetData::AngleDeg},
-    {"AngleMin", &RaschetData::AngleMin},
-    {"B1", &RaschetData::B1},
-    {"B2", &RaschetData::B2},
-    {"RazvArea", &RaschetData::RazvArea},
-    {"RazvMassSteel", &RaschetData::RazvMassSteel},
-    {"RazvMassAluminium", &RaschetData::RazvMassAluminium},
-    {"RazvMassCopper", &RaschetData::RazvMassCopper},
-    {"A_dop", &RaschetData::A_dop},
-};
-static_assert(sizeof(RaschetData) == std::size(kRecord) * sizeof(double), "a field is missing here");
-
 TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
   const struct {
     FieldTexts texts;
@@ -721,16 +759,16 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
     OpredTipaRazv(d);
     const RezultTexts t = BuildRezultTexts(d);
     std::string expected = std::string("type=") + (t.type1 ? PythonHex(1) : PythonHex(2)) + "\n";
-    for (const auto& field : kRecord) {
+    for (const auto& field : kRecordFields) {
       expected += std::string("record.") + field.name + "=" + PythonHex(d.*field.member) + "\n";
     }
     std::string segmentsText;
     if (c.gores) {
-      const FlatPattern gore = BuildFlatPattern(d, *c.gores);
+      const ConcentricPattern gore = BuildConcentricPattern(d, *c.gores);
       expected += "gores.segments=" + PythonHex(c.gores->segments) +
                   "\ngores.seam=" + PythonHex(static_cast<double>(c.gores->seam)) +
-                  "\ngores.width=" + PythonHex(static_cast<double>(gore.extent.width())) +
-                  "\ngores.height=" + PythonHex(static_cast<double>(gore.extent.height())) + "\n";
+                  "\ngores.width=" + PythonHex(static_cast<double>(gore.part.extent().width())) +
+                  "\ngores.height=" + PythonHex(static_cast<double>(gore.part.extent().height())) + "\n";
       segmentsText = "texts.segments=" + Shown(SegmentsLine(gore)) + "\n";
     }
     expected += std::string("texts.") + (t.type1 ? "A" : "A_dop") + "=" + Shown(t.angle) + "\n" +
@@ -762,9 +800,12 @@ TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
       {{"--dv", "1,5\x1b\xff"}, [](const fs::path&) {}, 2,
        "error.kind=\"platform\"\nerror.message=\"'1,5\\u001b\xef\xbf\xbd' is not a valid floating point "
        "value.\"\nfiles=[]\n"},
+      {{"--scr", "--dir", "missing"}, [](const fs::path&) {}, 2,
+       "error.kind=\"platform\"\nerror.path=\"missing\"\nerror.message=\"File not found.\"\nfiles=[]\n"},
       {{"--scr", "--report"},
        [](const fs::path& d) { fs::create_directory(d / "Расчет перехода 400x200x300x0.5.txt"); }, 2,
-       "error.kind=\"platform\"\nerror.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
+       "error.kind=\"platform\"\nerror.path=\"Расчет перехода 400x200x300x0.5.txt\"\n"
+       "error.message=\"File access denied.\"\nfiles[0]=\"" + script + "\"\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -967,6 +1008,122 @@ TEST_F(Cli, ABatchTableThatCannotBeReadStopsTheRun) {
   }
 }
 
+// A results file that cannot be written, or that is the input table itself (by
+// another path or through a link), stops the batch before its first row: no
+// drawing is written and the table stays as it was.
+TEST_F(Cli, ABadResultsFileStopsTheBatchBeforeAnyRow) {
+  const std::string table = "dv,dn,h,s\n200,400,300,0.5\n";
+  const std::string itself = ": is the input table in.csv; the results would replace it\n";
+  struct Case {
+    const char* name;
+    std::string out;
+    std::function<void(const fs::path&)> arrange;
+    std::string err;  // after "perekhod-cli: " and the name
+  };
+  std::vector<Case> cases = {
+      {"a missing folder", "missing/results.csv", [](const fs::path&) {},
+       OnWindows() ? ": Invalid filename.\n" : ": File not found.\n"},
+      {"a folder of that name", "results.csv", [](const fs::path& d) { fs::create_directory(d / "results.csv"); },
+       ": File access denied.\n"},
+      {"no name", "", [](const fs::path&) {}, OnWindows() ? ": I/O error 123.\n" : ": I/O error 22.\n"},
+      {"the table", "in.csv", [](const fs::path&) {}, itself},
+      {"the table by another path", "sub/../in.csv", [](const fs::path& d) { fs::create_directory(d / "sub"); },
+       itself},
+  };
+  if (OnWindows()) {
+    cases.push_back({"the table in other letters", "IN.CSV", [](const fs::path&) {}, itself});
+  } else {
+    cases.push_back({"a link to the table", "link.csv",
+                     [](const fs::path& d) { fs::create_symlink("in.csv", d / "link.csv"); }, itself});
+    cases.push_back({"a hard link to the table", "hard.csv",
+                     [](const fs::path& d) { fs::create_hard_link(d / "in.csv", d / "hard.csv"); }, itself});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << table;
+    c.arrange(dir_);
+    const std::vector<std::string> before = Files();
+    const Outcome o = Run({"--batch", "in.csv", "--scr", "--out", c.out});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "perekhod-cli: " + c.out + c.err);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Slurp(dir_ / "in.csv"), table);
+  }
+}
+
+// "--out -" is standard output, as "--batch -" is standard input.
+TEST_F(Cli, ADashForTheResultsIsStandardOutput) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+  const Outcome o = Run({"--batch", "in.csv", "--out", "-"});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.rfind("dv,dn,h,s,type,", 0), 0u) << o.out;
+  EXPECT_EQ(Files(), std::vector<std::string>{"in.csv"});
+}
+
+// A failure of a file or folder names it, as the user would type it: a folder
+// for the files that cannot be entered, and a file inside it that cannot be
+// written, in a single run and in a batch's row (on standard error and in its status).
+TEST_F(Cli, PathFailuresNameThePath) {
+  const std::string inFolder = std::string("sub") + (OnWindows() ? "\\" : "/") + "400x200x300x0.5.scr";
+  const auto folderInTheWay = [](const fs::path& d) { fs::create_directories(d / "sub/400x200x300x0.5.scr"); };
+  const struct {
+    std::vector<std::string> args;
+    std::function<void(const fs::path&)> arrange;
+    int status;
+    std::string err;
+    std::string resultStatus;  // of the batch's row, when the run writes results.csv
+  } cases[] = {
+      {{"--batch", "in.csv", "--scr", "--dir", "missing"}, [](const fs::path&) {}, 2,
+       "perekhod-cli: missing: File not found.\n", ""},
+      {{"--scr", "--dir", "sub"}, folderInTheWay, 2, "perekhod-cli: " + inFolder + ": File access denied.\n", ""},
+      {{"--batch", "in.csv", "--scr", "--dir", "sub", "--out", "results.csv"}, folderInTheWay, 1,
+       "perekhod-cli: in.csv: line 2: " + inFolder + ": File access denied.\n", inFolder + ": File access denied.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+    c.arrange(dir_);
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, c.err);
+    if (!c.resultStatus.empty()) {
+      EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"status"}), c.resultStatus);
+    }
+  }
+}
+
+// Names outside ASCII reach the system as typed: the table, the folder for the
+// files and the results file, also one inside a folder.
+TEST_F(Cli, NamesOutsideAsciiReachTheFiles) {
+  const std::string inside = std::string("Папка") + (OnWindows() ? "\\" : "/") + "Итог.csv";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+    const char* results;
+  } cases[] = {
+      {{"--batch", "Задания.csv", "--scr", "--dir", "Папка", "--out", "Итог.csv"},
+       {"Задания.csv", "Итог.csv", "Папка", "Папка/400x200x300x0.5.scr"}, "Итог.csv"},
+      {{"--batch", "Задания.csv", "--out", inside}, {"Задания.csv", "Папка", "Папка/Итог.csv"}, "Папка/Итог.csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "Папка");
+    std::ofstream(dir_ / "Задания.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n";
+    const Outcome o = Run(c.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::vector<std::string> expected = c.files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files(), expected);
+    EXPECT_EQ(Pick(CsvRows(dir_ / c.results, ','), {"dv", "status"}), "200|ok\n");
+  }
+}
+
 TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
   std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
   // script(1) gives the program a terminal for its standard error.
@@ -1000,7 +1157,7 @@ TEST_F(Cli, WindowsNamesFollowTheSystemsRules) {
   fs::create_directories(dir_);
   const Outcome device = Run({"--scr", "--dir", "CON"});
   EXPECT_EQ(device.status, 2);
-  EXPECT_EQ(device.err.rfind("I/O error ", 0), 0u) << device.err;  // the system's own code
+  EXPECT_EQ(device.err.rfind("perekhod-cli: CON: I/O error ", 0), 0u) << device.err;  // the system's own code
   EXPECT_TRUE(Files().empty());
 
   // The folder's Windows path (Z: and the Linux path) stays below MAX_PATH; the

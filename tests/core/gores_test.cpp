@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 
 using namespace perekhod;
@@ -99,7 +100,8 @@ TEST(GoreInputs, SheetSidesTypedApartAreRefusedByName) {
     SCOPED_TRACE(std::string(c.width) + " / " + c.length);
     const auto result = ParseSheetSides(c.width, c.length);
     if (c.message) {
-      EXPECT_EQ(std::get<GoreInputFailure>(result), (GoreInputFailure{Tr(*c.message), GoreInput::Sheet}));
+      EXPECT_EQ(std::get<GoreInputFailure>(result),
+                (GoreInputFailure{Tr(*c.message), GoreInput::Sheet}));
     } else {
       EXPECT_EQ(std::get<Sheet>(result).width, c.w);
       EXPECT_EQ(std::get<Sheet>(result).length, c.l);
@@ -180,9 +182,9 @@ TEST(SheetFit, TheLeastCountWhoseGoreFits) {
                  std::to_string(static_cast<double>(c.sheet.length)));
     const auto n = SegmentsForSheet(d, c.seam, c.sheet);
     ASSERT_EQ(std::get<int>(n), c.expected);
-    EXPECT_TRUE(FitsSheet(BuildFlatPattern(d, {c.expected, c.seam}).extent, c.sheet));
+    EXPECT_TRUE(FitsSheet(BuildSector(d, {c.expected, c.seam}).extent, c.sheet));
     if (c.expected > 1) {
-      EXPECT_FALSE(FitsSheet(BuildFlatPattern(d, {c.expected - 1, c.seam}).extent, c.sheet));
+      EXPECT_FALSE(FitsSheet(BuildSector(d, {c.expected - 1, c.seam}).extent, c.sheet));
     }
   }
 }

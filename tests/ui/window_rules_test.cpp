@@ -17,21 +17,31 @@ TEST(PositionOnScreen, KeepsAFittingPlaceAndMovesJustEnoughOtherwise) {
   struct Row {
     const char* name;
     QRect frame, available;
+    double ratio;
     QPoint corner;
   };
   const Row rows[] = {
-      {"fits where laid out", {206, 130, 736, 492}, {0, 0, 1280, 1024}, {206, 130}},
-      {"touches the right and bottom edges", {206, 130, 736, 492}, {0, 0, 942, 622}, {206, 130}},
-      // 1280 x 800 at a scale of 1.5 is 853 x 533 in the window's pixels.
-      {"sticks out right and below", {206, 130, 736, 492}, {0, 0, 853, 533}, {117, 41}},
-      {"left of and above an area beside a panel", {10, 5, 736, 492}, {64, 32, 1216, 768},
+      {"fits where laid out", {206, 130, 736, 492}, {0, 0, 1280, 1024}, 1, {206, 130}},
+      {"touches the right and bottom edges", {206, 130, 736, 492}, {0, 0, 942, 622}, 1, {206, 130}},
+      {"sticks out right and below", {206, 130, 736, 492}, {0, 0, 853, 533}, 1, {117, 41}},
+      {"left of and above an area beside a panel", {10, 5, 736, 492}, {64, 32, 1216, 768}, 1,
        {64, 32}},
-      {"on a second screen's area", {206, 130, 736, 492}, {1280, 0, 1024, 768}, {1280, 130}},
-      {"larger than the area", {206, 130, 736, 492}, {0, 0, 640, 480}, {0, 0}},
+      {"on a second screen's area", {206, 130, 736, 492}, {1280, 0, 1024, 768}, 1, {1280, 130}},
+      {"larger than the area", {206, 130, 736, 492}, {0, 0, 640, 480}, 1, {0, 0}},
+      // 1280 x 800 at a scale of 1.5 is 853 x 533 in the window's pixels, each
+      // rounded from device pixels: a pixel clear of the edges.
+      {"sticks out at a scale of 1.5", {206, 130, 736, 492}, {0, 0, 853, 533}, 1.5, {116, 40}},
+      {"touches the edges at a scale of 1.5", {116, 40, 736, 492}, {0, 0, 852, 532}, 1.5,
+       {115, 39}},
+      {"above and left at a scale of 1.25", {-3, -10, 736, 492}, {0, 0, 1024, 614}, 1.25, {1, 1}},
+      {"a pixel clear at a scale of 1.5", {115, 39, 736, 492}, {0, 0, 852, 532}, 1.5, {115, 39}},
+      {"larger than the area at a scale of 1.75", {1, -1, 736, 492}, {0, 0, 731, 457}, 1.75,
+       {1, 1}},
+      {"touches the edges at a scale of 2", {206, 130, 736, 492}, {0, 0, 942, 622}, 2, {206, 130}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(PositionOnScreen(row.frame, row.available), row.corner);
+    EXPECT_EQ(PositionOnScreen(row.frame, row.available, row.ratio), row.corner);
   }
 }
 

@@ -1,0 +1,642 @@
+#include "core/layouts/nesting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+
+#include "core/geom/distance.h"
+
+namespace perekhod {
+
+namespace {
+
+// The gap and the margin are kept with this much to spare (mm), so that the
+// placements stay clear when a reader recomputes them in its own rounding.
+constexpr long double kSpare = 1e-7L;
+// A bisection stops when its bracket is this narrow (mm); the search over the
+// shifts of the rows narrows to kCoarse first, and the chosen rows to kResolution.
+constexpr long double kResolution = 1e-6L;
+constexpr long double kCoarse = 1e-2L;
+// How far a computed position may sit past a flush one (mm): well within kSpare.
+constexpr long double kFlush = 1e-9L;
+// Shifts tried between one row and the next, evenly spaced over the pitch.
+constexpr int kShiftSamples = 8;
+
+// Where a part lies: turned by quarterTurns × 90° about its origin, then moved.
+struct Spot {
+  int quarterTurns = 0;
+  Point offset;
+};
+
+// A part placed in a motif or on a sheet, with its outline so placed.
+struct Member {
+  int quarterTurns = 0;
+  Point offset;
+  Outline outline;
+};
+
+// The parts that repeat together along a row.
+struct Motif {
+  std::vector<Member> members;
+  Box box;
+};
+
+Member Place(const Outline& part, int quarterTurns, Point offset) {
+  return {quarterTurns, offset, Moved(Turned(part, quarterTurns), offset)};
+}
+
+Box Union(const Box& a, const Box& b) {
+  return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+          std::max(a.maxY, b.maxY)};
+}
+
+Motif MakeMotif(std::vector<Member> members) {
+  Motif motif{std::move(members), {}};
+  motif.box = motif.members.front().outline.box;
+  for (const Member& m : motif.members) motif.box = Union(motif.box, m.outline.box);
+  return motif;
+}
+
+Motif Turned(const Motif& motif, const Outline& part, int quarterTurns) {
+  std::vector<Member> members;
+  for (const Member& m : motif.members) {
+    members.push_back(Place(part, m.quarterTurns + quarterTurns, Turned(m.offset, quarterTurns)));
+  }
+  return MakeMotif(std::move(members));
+}
+
+// Whether every part of `a` clears every part of `b` moved by `offset`.
+bool Clears(const Motif& a, const Motif& b, Point offset, long double gap) {
+  const Box moved{b.box.minX + offset.x, b.box.minY + offset.y, b.box.maxX + offset.x, b.box.maxY + offset.y};
+  if (Distance(a.box, moved) >= gap) return true;
+  for (const Member& ma : a.members) {
+    for (const Member& mb : b.members) {
+      if (!Clear(ma.outline, mb.outline, gap, offset)) return false;
+    }
+  }
+  return true;
+}
+
+// Narrows [fails, clears] by halving until it is `resolution` wide; the end that
+// clears.
+long double Bisect(long double fails, long double clears, const std::function<bool(long double)>& ok,
+                   long double resolution = kResolution) {
+  for (int i = 0; i < 200 && clears - fails > resolution; ++i) {
+    const long double middle = (fails + clears) / 2;
+    (ok(middle) ? clears : fails) = middle;
+  }
+  return clears;
+}
+
+// A row of the motif every `pitch` along x; each next row moved by (shift, rise).
+struct Lattice {
+  long double pitch = 0, shift = 0, rise = 0;
+};
+
+// The least pitch at which the motif repeats along x, found by bisection on the
+// true distance; nothing when some later copy in the row would come too near.
+std::optional<long double> RowPitch(const Motif& m, long double gap) {
+  const auto clears = [&](long double t) { return Clears(m, m, {t, 0}, gap); };
+  const long double reach = m.box.width() + gap;
+  const long double pitch = Bisect(0, reach + kResolution, clears);
+  for (int k = 2; k * pitch < reach; ++k) {
+    if (!clears(k * pitch)) return std::nullopt;
+  }
+  return pitch;
+}
+
+// Whether the rows of the lattice clear each other: one motif against every
+// motif of the rows below it within reach.
+bool RowsClear(const Motif& m, const Lattice& l, long double gap) {
+  const long double reachX = m.box.width() + gap;
+  const long double reachY = m.box.height() + gap;
+  // Rows much flatter than the motif would interleave: no lattice of rows.
+  if (!(l.rise * 64 >= reachY)) return false;
+  for (int k = 1; (k - 1) * l.rise < reachY; ++k) {
+    const long double x = k * l.shift;
+    const long double first = std::ceil((-reachX - x) / l.pitch);
+    const long double last = std::floor((reachX - x) / l.pitch);
+    for (long double i = first; i <= last; ++i) {
+      if (!Clears(m, m, {x + i * l.pitch, -k * l.rise}, gap)) return false;
+    }
+  }
+  return true;
+}
+
+// The least rise of the next row for the shift, by bisection on the true
+// distance to within `resolution`.
+std::optional<long double> Rise(const Motif& m, long double pitch, long double shift, long double gap,
+                                long double resolution) {
+  const long double reach = m.box.height() + gap + kResolution;
+  const auto clears = [&](long double d) { return RowsClear(m, {pitch, shift, d}, gap); };
+  if (!clears(reach)) return std::nullopt;
+  return Bisect(0, reach, clears, resolution);
+}
+
+// The lattice with its rise narrowed from kCoarse to kResolution.
+Lattice Refined(const Motif& m, Lattice l, long double gap) {
+  const auto clears = [&](long double d) { return RowsClear(m, {l.pitch, l.shift, d}, gap); };
+  const long double below = l.rise - kCoarse;
+  if (below > 0 && !clears(below)) l.rise = Bisect(below, l.rise, clears);
+  return l;
+}
+
+// The lattices of the motif: its least pitch, and each of the evenly spaced
+// shifts of the rows with its least rise.
+std::vector<Lattice> Lattices(const Motif& m, long double gap) {
+  const std::optional<long double> pitch = RowPitch(m, gap);
+  if (!pitch) return {};
+  std::vector<Lattice> result;
+  for (int k = 0; k < kShiftSamples; ++k) {
+    const long double s = *pitch * k / kShiftSamples;
+    if (const auto d = Rise(m, *pitch, s, gap, kCoarse)) result.push_back({*pitch, s, *d});
+  }
+  return result;
+}
+
+// Whether the lattice's parts all clear each other: each motif against every
+// copy within reach, the motif's own parts included.
+bool LatticeClear(const Motif& m, const Lattice& l, long double gap) {
+  for (std::size_t i = 0; i < m.members.size(); ++i) {
+    for (std::size_t j = i + 1; j < m.members.size(); ++j) {
+      if (!Clear(m.members[i].outline, m.members[j].outline, gap)) return false;
+    }
+  }
+  const long double reachX = m.box.width() + gap;
+  for (long double i = 1; i * l.pitch < reachX; ++i) {
+    if (!Clears(m, m, {i * l.pitch, 0}, gap)) return false;
+  }
+  return RowsClear(m, l, gap);
+}
+
+// A way to fill one sheet: how many parts it places, and the placements.
+struct Candidate {
+  int count = 0;
+  std::function<std::vector<Spot>()> placements;
+  std::function<bool()> verified;
+};
+
+// The parts of the lattice inside `rect`, row by row from the bottom, left to
+// right, with the motif's origin at (ox, oy); `emit`, when given, receives each.
+template <class Emit = std::nullptr_t>
+int FillRect(const Motif& m, const Lattice& l, const Box& rect, long double ox, long double oy, Emit&& emit = nullptr) {
+  long double lowestTop = INFINITY, highestBottom = -INFINITY;
+  for (const Member& member : m.members) {
+    lowestTop = std::min(lowestTop, member.outline.box.maxY);
+    highestBottom = std::max(highestBottom, member.outline.box.minY);
+  }
+  const long double firstRow = std::ceil((rect.minY - oy - highestBottom) / l.rise - kFlush);
+  const long double lastRow = std::floor((rect.maxY - oy - lowestTop) / l.rise + kFlush);
+  int count = 0;
+  std::vector<std::pair<long double, const Member*>> row;
+  for (long double k = firstRow; k <= lastRow; ++k) {
+    const long double y = oy + k * l.rise;
+    const long double x0 = ox + k * l.shift;
+    for (const Member& member : m.members) {
+      const Box& b = member.outline.box;
+      if (y + b.minY < rect.minY - kFlush || y + b.maxY > rect.maxY + kFlush) continue;
+      const long double first = std::ceil((rect.minX - b.minX - x0) / l.pitch - 1e-12L);
+      const long double last = std::floor((rect.maxX - b.maxX - x0) / l.pitch + 1e-12L);
+      if (last < first) continue;
+      count += static_cast<int>(last - first + 1);
+      if constexpr (!std::is_same_v<std::decay_t<Emit>, std::nullptr_t>) {
+        for (long double i = first; i <= last; ++i) emit(k, x0 + i * l.pitch, y, member);
+      }
+    }
+  }
+  return count;
+}
+
+// The most parts of the lattice inside `rect` over the origins that put some
+// part flush with the rect's left and bottom edges. The shifts are whole
+// fractions of the pitch, so the rows' offsets repeat every kShiftSamples rows.
+std::pair<int, Point> BestOrigin(const Motif& m, const Lattice& l, const Box& rect) {
+  std::pair<int, Point> best{0, {}};
+  for (const Member& bottom : m.members) {
+    const long double oy = rect.minY - bottom.outline.box.minY;
+    for (int k = 0; k < kShiftSamples; ++k) {
+      if (oy + k * l.rise + m.box.minY > rect.maxY) break;
+      for (const Member& left : m.members) {
+        const long double ox = std::fmod(rect.minX - left.outline.box.minX - k * l.shift, l.pitch);
+        const int count = FillRect(m, l, rect, ox, oy);
+        if (count > best.first) best = {count, {ox, oy}};
+      }
+    }
+  }
+  return best;
+}
+
+// The sheet's frame for placing: inside the margin, with the spare.
+Box PlacingRect(long double width, long double length, long double margin) {
+  const long double inset = margin + kSpare;
+  return {inset, inset, width - inset, length - inset};
+}
+
+// The placements found on the sheet turned by 90° (its L along x), back on the
+// sheet: turned by a quarter about the origin, then moved by W along x.
+Spot OnSheet(const Spot& p, bool turnedSheet, long double width) {
+  if (!turnedSheet) return p;
+  const Point o = Turned(p.offset, 1);
+  return {p.quarterTurns + 1, {o.x + width, o.y}};
+}
+
+// A bound above the lattice's count in the rect: the rows that could hold a
+// part, times the most parts a row could hold.
+long double CountBound(const Motif& m, const Lattice& l, const Box& rect) {
+  long double lowest = INFINITY, perRow = 0;
+  for (const Member& member : m.members) {
+    const Box& b = member.outline.box;
+    lowest = std::min(lowest, b.height());
+    perRow += std::max(0.0L, std::floor((rect.width() - b.width()) / l.pitch + kFlush) + 1);
+  }
+  return (std::max(0.0L, std::floor((rect.height() - lowest) / l.rise + kFlush)) + 1) * perRow;
+}
+
+// Adds the best lattice of the motif on the sheet placed and turned, when it
+// places more parts than the candidates so far.
+void AddLatticeCandidates(std::vector<Candidate>& out, const Motif& motif, long double gap,
+                          const NestSettings& settings) {
+  const std::vector<Lattice> lattices = Lattices(motif, gap);
+  for (bool turnedSheet : {false, true}) {
+    const long double w = turnedSheet ? settings.sheet.length : settings.sheet.width;
+    const long double l = turnedSheet ? settings.sheet.width : settings.sheet.length;
+    const Box rect = PlacingRect(w, l, settings.margin);
+    int bestCount = 0;
+    for (const Candidate& c : out) bestCount = std::max(bestCount, c.count);
+    const int bar = bestCount;
+    Lattice bestLattice;
+    Point origin;
+    for (const Lattice& lattice : lattices) {
+      if (CountBound(motif, lattice, rect) <= bestCount) continue;
+      const auto [count, o] = BestOrigin(motif, lattice, rect);
+      if (count > bestCount) bestCount = count, bestLattice = lattice, origin = o;
+    }
+    if (bestCount <= bar) continue;
+    bestLattice = Refined(motif, bestLattice, gap);
+    std::tie(bestCount, origin) = BestOrigin(motif, bestLattice, rect);
+    const long double width = settings.sheet.width;
+    out.push_back({bestCount,
+                   [motif, bestLattice, rect, origin, turnedSheet, width] {
+                     std::vector<std::pair<std::pair<long double, long double>, Spot>> placed;
+                     FillRect(motif, bestLattice, rect, origin.x, origin.y,
+                              [&](long double row, long double x, long double y, const Member& member) {
+                                const Spot p{member.quarterTurns, {member.offset.x + x, member.offset.y + y}};
+                                placed.push_back({{row, member.outline.box.minX + x}, OnSheet(p, turnedSheet, width)});
+                              });
+                     std::stable_sort(placed.begin(), placed.end(),
+                                      [](const auto& a, const auto& b) { return a.first < b.first; });
+                     std::vector<Spot> result;
+                     for (const auto& p : placed) result.push_back(p.second);
+                     return result;
+                   },
+                   [motif, bestLattice, gap] { return LatticeClear(motif, bestLattice, gap); }});
+  }
+}
+
+void AddGridCandidates(std::vector<Candidate>& out, const Outline& part, long double gap,
+                       const NestSettings& settings) {
+  const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
+  for (int q : {0, 1}) {
+    const Box b = Turned(part.box, q);
+    const long double columns = std::floor((rect.width() - b.width()) / (b.width() + gap) + kFlush) + 1;
+    const long double rows = std::floor((rect.height() - b.height()) / (b.height() + gap) + kFlush) + 1;
+    if (!(columns >= 1 && rows >= 1)) continue;
+    out.push_back({static_cast<int>(columns * rows),
+                   [=] {
+                     std::vector<Spot> result;
+                     for (long double r = 0; r < rows; ++r) {
+                       for (long double c = 0; c < columns; ++c) {
+                         result.push_back({q,
+                                           {rect.minX - b.minX + c * (b.width() + gap),
+                                            rect.minY - b.minY + r * (b.height() + gap)}});
+                       }
+                     }
+                     return result;
+                   },
+                   [] { return true; }});
+  }
+}
+
+// The pair on the straight edge `line` of the part: a copy turned by 180° about
+// the edge's middle, moved out along the edge's outward normal until it clears
+// the part by the gap.
+std::optional<Motif> Pair(const Outline& part, const Segment& line, long double gap) {
+  const Point d = line.to - line.from;
+  const long double length = std::sqrt(Dot(d, d));
+  if (!(length > 0)) return std::nullopt;
+  // The outside lies on the edge's right when the contour runs counter-clockwise.
+  const long double side = SignedArea(part) > 0 ? 1 : -1;
+  const Point normal{side * d.y / length, -side * d.x / length};
+  const Point twiceMiddle{line.from.x + line.to.x, line.from.y + line.to.y};
+  const Member first = Place(part, 0, {});
+  const auto copy = [&](long double t) {
+    return Place(part, 2, {twiceMiddle.x + t * normal.x, twiceMiddle.y + t * normal.y});
+  };
+  const auto clears = [&](long double t) { return Clear(first.outline, copy(t).outline, gap); };
+  long double t = gap;
+  if (!clears(t)) {
+    long double far = 2 * gap;
+    for (int i = 0; i < 64 && !clears(far); ++i) far *= 2;
+    if (!clears(far)) return std::nullopt;
+    t = Bisect(gap, far, clears);
+  }
+  return MakeMotif({first, copy(t)});
+}
+
+std::vector<Candidate> Candidates(const Outline& part, const NestSettings& settings) {
+  const long double gap = settings.gap + kSpare;
+  std::vector<Candidate> result;
+  AddGridCandidates(result, part, gap, settings);
+  std::vector<Motif> motifs{MakeMotif({Place(part, 0, {})})};
+  for (const Piece& piece : part.pieces) {
+    if (const Segment* line = std::get_if<Segment>(&piece)) {
+      if (auto pair = Pair(part, *line, gap)) motifs.push_back(std::move(*pair));
+    }
+  }
+  for (const Motif& motif : motifs) {
+    for (int q : {0, 1}) AddLatticeCandidates(result, Turned(motif, part, q), gap, settings);
+  }
+  std::stable_sort(result.begin(), result.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.count > b.count; });
+  return result;
+}
+
+// The best verified way to fill a sheet; none when the part fits nowhere.
+std::optional<Candidate> BestSheet(const Outline& part, const NestSettings& settings) {
+  const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
+  const Box& b = part.box;
+  if (!(b.width() <= rect.width() && b.height() <= rect.height()) &&
+      !(b.height() <= rect.width() && b.width() <= rect.height())) {
+    return std::nullopt;
+  }
+  for (Candidate& c : Candidates(part, settings)) {
+    if (c.verified()) return std::move(c);
+  }
+  return std::nullopt;
+}
+
+// The label's place: of a grid over the part's box, the point inside the part
+// farthest from its edges; the text is as high as most of that clearance.
+PartLabel Label(const Outline& part) {
+  constexpr int kSteps = 24;
+  constexpr long double kHighest = 50;  // mm
+  PartLabel best{{(part.box.minX + part.box.maxX) / 2, (part.box.minY + part.box.maxY) / 2}, 0};
+  long double clearance = 0;
+  for (int i = 1; i < kSteps; ++i) {
+    for (int j = 1; j < kSteps; ++j) {
+      const Point p{part.box.minX + part.box.width() * i / kSteps, part.box.minY + part.box.height() * j / kSteps};
+      if (!Encloses(part, p)) continue;
+      long double nearest = INFINITY;
+      for (const Piece& piece : part.pieces) nearest = std::min(nearest, Distance(p, piece));
+      if (nearest > clearance) clearance = nearest, best.at = p;
+    }
+  }
+  best.height = std::min(kHighest, clearance * 0.8L);
+  return best;
+}
+
+// The refusal of a part whose box `b` fits the sheet neither way: the widest
+// margin that would take it, placed or turned, else the least sheet, its sides
+// in the sheet's order.
+NestFailure TooLarge(const Box& b, const NestSettings& settings) {
+  const long double w = settings.sheet.width, l = settings.sheet.length, m = settings.margin;
+  const long double fit =
+      std::max(std::min(w - b.width(), l - b.height()), std::min(w - b.height(), l - b.width())) / 2 - kSpare;
+  if (fit >= 0.1L) {
+    return {NestInput::Sheet, Text::NestPartTooLargeMargin, {b.width(), b.height(), w, l, m, std::floor(fit * 10) / 10}};
+  }
+  const long double small = std::min(b.width(), b.height()) + 2 * m;
+  const long double large = std::max(b.width(), b.height()) + 2 * m;
+  const bool wideFirst = w > l;
+  return {NestInput::Sheet, Text::NestPartTooLargeSheet,
+          {b.width(), b.height(), w, l, m, std::ceil(wideFirst ? large : small), std::ceil(wideFirst ? small : large)}};
+}
+
+bool FitsEitherWay(const Box& b, const Box& rect) {
+  return (b.width() <= rect.width() && b.height() <= rect.height()) ||
+         (b.height() <= rect.width() && b.width() <= rect.height());
+}
+
+// Whether the part `b` moved by `offset` and the placed part `a` are a gap apart
+// and neither lies inside the other.
+bool ApartAt(const Outline& a, const Outline& b, Point offset, long double gap) {
+  if (!Clear(a, b, gap, offset)) return false;
+  // One lies inside the other only where its box lies inside the other's.
+  const Box moved{b.box.minX + offset.x, b.box.minY + offset.y, b.box.maxX + offset.x, b.box.maxY + offset.y};
+  const auto within = [](const Box& inner, const Box& outer) {
+    return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY && inner.maxY <= outer.maxY;
+  };
+  const auto first = [](const Outline& o) { return std::visit([](const auto& p) { return p.from; }, o.pieces.front()); };
+  if (within(moved, a.box) && Encloses(a, first(b) + offset)) return false;
+  return !(within(a.box, moved) && Encloses(b, first(a) - offset));
+}
+
+// The parts on one sheet of the bottom-left fill.
+class Filling {
+ public:
+  Filling(const Box& rect, long double gap) : rect_(rect), gap_(gap) {}
+
+  // Places the part where its top lies lowest, then its left leftmost, of the
+  // places found for it turned by each whole quarter turn; false when it fits
+  // nowhere.
+  bool Add(std::size_t part, const Outline& outline) {
+    std::optional<std::pair<Spot, Outline>> best;
+    std::pair<long double, long double> bestPlace;  // the placed box's top, then its left
+    for (int q : {0, 1, 2, 3}) {
+      Outline turned = Turned(outline, q);
+      const std::optional<Point> at = LowestLeft(turned);
+      if (!at) continue;
+      const std::pair<long double, long double> place{at->y + turned.box.maxY, at->x + turned.box.minX};
+      if (!best || place < bestPlace) {
+        bestPlace = place;
+        best = {{q, *at}, std::move(turned)};
+      }
+    }
+    if (!best) return false;
+    placed_.push_back({part, best->first, Moved(best->second, best->first.offset)});
+    return true;
+  }
+
+  struct Placed {
+    std::size_t part;
+    Spot spot;
+    Outline outline;
+  };
+  const std::vector<Placed>& placed() const { return placed_; }
+
+ private:
+  bool Fits(const Outline& part, Point at) const {
+    const Box b{part.box.minX + at.x, part.box.minY + at.y, part.box.maxX + at.x, part.box.maxY + at.y};
+    if (b.minX < rect_.minX - kFlush || b.minY < rect_.minY - kFlush || b.maxX > rect_.maxX + kFlush ||
+        b.maxY > rect_.maxY + kFlush) {
+      return false;
+    }
+    for (const Placed& p : placed_) {
+      if (!ApartAt(p.outline, part, at, gap_)) return false;
+    }
+    return true;
+  }
+
+  // The lowest place at which the part's box starts at x: flush with the
+  // bottom, or above a placed part's box, let down as far as it stays clear.
+  std::optional<long double> Lowest(const Outline& part, long double x) const {
+    std::vector<long double> heights{rect_.minY - part.box.minY};
+    for (const Placed& p : placed_) heights.push_back(p.outline.box.maxY + gap_ - part.box.minY);
+    std::sort(heights.begin(), heights.end());
+    long double below = heights.front();
+    for (long double y : heights) {
+      if (y < below) continue;
+      if (!Fits(part, {x, y})) {
+        below = y;
+        continue;
+      }
+      if (y == heights.front()) return y;
+      return Bisect(below, y, [&](long double t) { return Fits(part, {x, t}); });
+    }
+    return std::nullopt;
+  }
+
+  // The lowest, then leftmost, place over the lefts flush with the sheet's and
+  // just right of each placed part's box, slid left and let down again.
+  std::optional<Point> LowestLeft(const Outline& part) const {
+    std::vector<long double> lefts{rect_.minX - part.box.minX};
+    for (const Placed& p : placed_) lefts.push_back(p.outline.box.maxX + gap_ - part.box.minX);
+    std::optional<Point> best;
+    for (long double x : lefts) {
+      if (x + part.box.maxX > rect_.maxX) continue;
+      const std::optional<long double> y = Lowest(part, x);
+      if (y && (!best || *y < best->y || (*y == best->y && x < best->x))) best = Point{x, *y};
+    }
+    if (!best) return std::nullopt;
+    for (int round = 0; round < 2; ++round) {
+      const long double leftmost = rect_.minX - part.box.minX;
+      if (best->x > leftmost) {
+        best->x = Fits(part, {leftmost, best->y})
+                      ? leftmost
+                      : Bisect(leftmost, best->x, [&](long double t) { return Fits(part, {t, best->y}); });
+      }
+      const long double bottom = rect_.minY - part.box.minY;
+      if (best->y > bottom) {
+        best->y = Fits(part, {best->x, bottom})
+                      ? bottom
+                      : Bisect(bottom, best->y, [&](long double t) { return Fits(part, {best->x, t}); });
+      }
+    }
+    return best;
+  }
+
+  Box rect_;
+  long double gap_;
+  std::vector<Placed> placed_;
+};
+
+}  // namespace
+
+std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
+  if (!(settings.gap > 0)) return NestFailure{NestInput::Gap, Text::NestGapPositive, {}};
+  if (!(settings.margin >= 0)) return NestFailure{NestInput::Margin, Text::NestMarginNumber, {}};
+  const long double shorter = std::min(settings.sheet.width, settings.sheet.length);
+  if (!(2 * settings.margin < shorter)) {
+    return NestFailure{NestInput::Margin, Text::NestMarginNoRoom,
+                       {settings.margin, settings.sheet.width, settings.sheet.length, shorter / 2}};
+  }
+  return std::nullopt;
+}
+
+int PartsPerSheet(const Contour& cut, const NestSettings& settings) {
+  if (CheckNestSettings(settings)) return 0;
+  const std::optional<Candidate> best = BestSheet(Prepare(cut), settings);
+  return best ? best->count : 0;
+}
+
+std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings) {
+  if (auto failure = CheckNestSettings(settings)) return *failure;
+  const Outline outline = Prepare(part.cut());
+  const std::optional<Candidate> best = BestSheet(outline, settings);
+  const long double w = settings.sheet.width, l = settings.sheet.length;
+  if (!best) return TooLarge(outline.box, settings);
+  const std::vector<Spot> spots = best->placements();
+  const int perSheet = static_cast<int>(spots.size());
+  const auto sheet = [&](int parts, int sheets) {
+    SheetLayout s{{{part}, {}, {0, 0, w, l}}, sheets};
+    for (int i = 0; i < parts; ++i) {
+      const Spot& spot = spots[static_cast<std::size_t>(i)];
+      s.layout.placements.push_back(
+          {0, Transform::QuarterTurns(spot.quarterTurns).Then(Transform::Shift(spot.offset)), i + 1});
+    }
+    return s;
+  };
+  Nest nest;
+  nest.parts = count;
+  nest.labels = {Label(outline)};
+  if (count / perSheet > 0) nest.layouts.push_back(sheet(perSheet, count / perSheet));
+  if (count % perSheet > 0) nest.layouts.push_back(sheet(count % perSheet, 1));
+  for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;
+  nest.utilisation = count * std::fabs(SignedArea(outline)) / (nest.sheets * w * l);
+  return nest;
+}
+
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings) {
+  if (auto failure = CheckNestSettings(settings)) return *failure;
+  const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
+  std::vector<Outline> outlines;
+  for (const Part& part : parts) {
+    outlines.push_back(Prepare(part.cut()));
+    if (!FitsEitherWay(outlines.back().box, rect)) return TooLarge(outlines.back().box, settings);
+  }
+  // The larger parts first, each kind in the order given when they are alike.
+  std::vector<std::size_t> order(parts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<long double> areas;
+  for (const Outline& o : outlines) areas.push_back(std::fabs(SignedArea(o)));
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
+
+  Nest nest;
+  std::vector<long long> left;
+  long double area = 0;
+  for (const Part& part : parts) {
+    left.push_back(part.quantity());
+    nest.parts += part.quantity();
+    area += part.quantity() * areas[left.size() - 1];
+  }
+  for (const Outline& o : outlines) nest.labels.push_back(Label(o));
+  const long double gap = settings.gap + kSpare;
+  for (long long remaining = nest.parts; remaining > 0;) {
+    // Fill a sheet: each kind in turn, as many as still fit.
+    Filling sheet(rect, gap);
+    std::vector<long long> used(parts.size(), 0);
+    for (std::size_t kind : order) {
+      while (used[kind] < left[kind] && sheet.Add(kind, outlines[kind])) ++used[kind];
+    }
+    if (sheet.placed().empty()) {
+      // The empty sheet takes none of the parts left: the first is too large.
+      for (std::size_t kind : order) {
+        if (left[kind] > 0) return TooLarge(outlines[kind].box, settings);
+      }
+    }
+    // The same sheet again while every kind it takes has enough left.
+    long long repeats = remaining;
+    for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+      if (used[kind] > 0) repeats = std::min(repeats, left[kind] / used[kind]);
+    }
+    SheetLayout layout{{parts, {}, {0, 0, settings.sheet.width, settings.sheet.length}}, static_cast<int>(repeats)};
+    int number = 0;
+    for (const Filling::Placed& p : sheet.placed()) {
+      layout.layout.placements.push_back(
+          {p.part, Transform::QuarterTurns(p.spot.quarterTurns).Then(Transform::Shift(p.spot.offset)), ++number});
+    }
+    for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+      left[kind] -= used[kind] * repeats;
+      remaining -= used[kind] * repeats;
+    }
+    nest.sheets += layout.sheets;
+    nest.layouts.push_back(std::move(layout));
+  }
+  nest.utilisation = area / (nest.sheets * settings.sheet.width * settings.sheet.length);
+  return nest;
+}
+
+}  // namespace perekhod

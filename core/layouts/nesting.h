@@ -1,0 +1,80 @@
+#pragma once
+// Nesting: how many sheets a number of parts needs, and where each part lies on
+// every distinct sheet. Sheets are W along x and L along y, with (0, 0) at a
+// corner; every part stays `margin` inside the sheet's edge and `gap` from every
+// other part, by the true distance between their lines and arcs.
+
+#include <cstddef>
+#include <variant>
+#include <vector>
+
+#include "core/geom/layout.h"
+#include "core/gores.h"
+#include "core/texts.h"
+
+namespace perekhod {
+
+struct NestSettings {
+  Sheet sheet;               // W × L, mm
+  long double gap = 10;      // between parts, > 0
+  long double margin = 10;   // from the sheet's edge, >= 0
+};
+
+// A distinct sheet: its frame from (0, 0) to (W, L), the part, and each copy of
+// it placed by a whole number of quarter turns and a shift, numbered from 1 in
+// rows from the bottom, left to right; and how many such sheets the job cuts.
+struct SheetLayout {
+  Layout layout;
+  int sheets = 0;
+};
+
+// Where a copy's number goes: a point well inside the part, in its own frame
+// (each copy moves it with its placement), and a height of text that stays
+// inside the part there.
+struct PartLabel {
+  Point at;
+  long double height = 0;
+};
+
+struct Nest {
+  std::vector<SheetLayout> layouts;  // the full sheets first, the last sheet's remainder after them
+  std::vector<PartLabel> labels;     // of each part of the layouts
+  int sheets = 0;
+  int parts = 0;
+  long double utilisation = 0;       // the parts' area over the sheets' area
+};
+
+enum class NestInput { Quantity, Gap, Margin, Sheet };
+
+// A refused nesting: the input at fault and its message, whose numbers {1}… are
+// `values` in mm (output/nest_texts.h writes them out).
+struct NestFailure {
+  NestInput input;
+  Text message;
+  std::vector<long double> values;
+  bool operator==(const NestFailure&) const = default;
+};
+
+// Checks the gap (> 0), the margin (>= 0) and the room they leave on the sheet.
+std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
+
+// `count` copies of the part, spaced by its closed cut. Each full
+// sheet takes the most parts found among the bounding-box grid, rows of one
+// orientation at the least pitch stacked with the best shift, and rows of pairs
+// in which every other part is turned by 180° about the middle of a straight
+// edge, each with the part placed and turned by 90°, on the sheet either way;
+// the last sheet takes the remainder. A part too large for the sheet, also
+// turned, is refused with the margin or the sheet that would take it.
+std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings);
+
+// Parts that differ, each as many times as its quantity: sheet by sheet, the
+// larger parts first, each part in turn where its top lies lowest, then its left
+// leftmost, turned by 0°, 90°, 180° or 270° (a bottom-left fill); a sheet that
+// the parts left would fill alike again is counted again. A part too large for
+// the sheet, also turned, is refused as above.
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings);
+
+// The most equal parts one sheet takes, by the same search: 0 when none fits.
+int PartsPerSheet(const Contour& cut, const NestSettings& settings);
+
+}  // namespace perekhod
