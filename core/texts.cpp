@@ -41,10 +41,14 @@ constexpr TextRow kTexts[] = {
      "Сегмент не помещается на лист: при числе сегментов,\rпри котором он поместился бы, припуск на шов\r"
      "доходит до другой кромки сегмента!"},
     {Text::SheetTooSmall, "Сегмент не помещается на лист даже при 100 сегментах!"},
+    {Text::SheetGeneratorTooLong,
+     "Сегмент не помещается на лист: кратчайшая образующая\rдлиннее большей стороны листа!"},
     {Text::OffsetNumber, "Смещение осей должно быть числом (мм)!"},
     {Text::OffsetNegative, "Смещение осей не может быть отрицательным!"},
     {Text::OffsetTooLarge, "Смещение осей не может быть больше\rполовины разности диаметров (Dn - Dv) / 2!"},
     {Text::OffsetTooFlat, "Переход слишком низок для такого смещения осей:\rуменьшите смещение или увеличьте высоту!"},
+    {Text::SeamAtChoice,
+     "Шов задается словом shortest (по кратчайшей образующей)\rили longest (по длиннейшей)!"},
     {Text::BendLinesWhole, "Число линий гиба должно быть целым числом от 2 до 360!"},
     {Text::SelfCheckFailed, "Самопроверка развертки не пройдена: {1}"},
     {Text::SelfCheckEdges, "контур не из двух дуг и двух отрезков"},
@@ -88,6 +92,12 @@ constexpr TextRow kTexts[] = {
     {Text::SelfCheckLineFailed, "Контроль: {1} ✗"},
     {Text::SegmentsLine, "Сегментов: {1} (каждый {2} x {3} мм)"},
     {Text::SegmentsLineWithSeam, "Сегментов: {1} (каждый {2} x {3} мм), припуск на шов {4} мм"},
+    {Text::SegmentsLineLargest, "Сегментов: {1} (наибольший {2} x {3} мм)"},
+    {Text::EccentricLine,
+     "Смещение осей {1} мм, шов по {2} образующей: образующие {3} и {4} мм, угол развертки {5}°, "
+     "развертка {6} x {7} мм"},
+    {Text::SeamAtShortest, "кратчайшей"},
+    {Text::SeamAtLongest, "длиннейшей"},
     {Text::PlotterPageTooLarge,
      "Страница плоттера {1} × {2} мм больше, чем допускает PDF: не более {3} мм (200 дюймов) по каждой "
      "стороне. Выберите листы A4 или A3, шаблон разложится на них"},
@@ -157,6 +167,11 @@ constexpr TextRow kTexts[] = {
     {Text::TemplateResults, "Rk = {1} мм   Rkm = {2} мм   B1 × B2 = {3} × {4} мм"},
     {Text::TemplateWhole, "Сегментов: {1}   припуск на шов {2} мм"},
     {Text::TemplateGores, "Сегментов: {1}   припуск на шов {2} мм   сегмент {3} × {4} мм, вырезать {1} шт."},
+    {Text::TemplateGoresLargest,
+     "Сегментов: {1}   припуск на шов {2} мм   наибольший сегмент {3} × {4} мм, каждый по одному"},
+    {Text::TemplateEccentric,
+     "Смещение осей e = {1} мм   шов по {2} образующей   образующие {3} и {4} мм"},
+    {Text::TemplateEccentricResults, "Развертка {1} × {2} мм   угол развертки {3}°"},
     {Text::TemplateSheets, "Файл: {1}   листов: {2} (рядов {3}, колонок {4})"},
     {Text::TemplatePrintAt100, "Печатайте в масштабе 100 % (без подгонки по размеру страницы)"},
     {Text::TemplateSquare, "100 × 100 мм"},
@@ -185,6 +200,7 @@ constexpr TextRow kTexts[] = {
     {Text::Usage,
      "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
      "                    [--scr] [--report] [--dxf] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
+     "                    [--offset MM] [--seam-at shortest|longest] [--bend-lines N]\n"
      "                    [--segments N | --sheet WxL] [--seam MM] [--json] [--dir DIR]\n"
      "       perekhod-cli --batch FILE.csv|- [--out FILE] [--scr] [--report] [--dxf] [--pdf]\n"
      "                    [--svg] [--paper A4|A3|plotter] [--dir DIR]\n"
@@ -192,10 +208,14 @@ constexpr TextRow kTexts[] = {
      "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
      "  --scr          write the drawing script\n"
      "  --report       write the calculation report\n"
-     "  --dxf          write the DXF of one gore (the whole pattern without a split)\n"
+     "  --dxf          write the DXF of one gore (the whole pattern without a split; of\n"
+     "                 each gore, side by side, for an eccentric transition)\n"
      "  --pdf          write the printable template at 1:1, tiled on the paper\n"
      "  --svg          write the pattern at 1:1 as SVG\n"
      "  --paper P      the template's paper: A4 (default), A3, or plotter (one page)\n"
+     "  --offset MM    offset of the axes: an eccentric transition (default 0, concentric)\n"
+     "  --seam-at W    the seam on the shortest (default) or the longest generator\n"
+     "  --bend-lines N bend lines dividing each gore into N equal parts, 2 to 360\n"
      "  --segments N   split the pattern into N equal gores, 1 to 100 (default 1)\n"
      "  --sheet WxL    split it into the fewest gores that fit a sheet of W x L mm\n"
      "  --seam MM      seam allowance along one radial edge of each gore (default 0)\n"
@@ -212,6 +232,7 @@ constexpr TextRow kTexts[] = {
     {Text::OutNeedsBatch, "--out needs --batch"},
     {Text::NotWithBatch, "{1} cannot be given with --batch"},
     {Text::PaperChoice, "--paper must be A4, A3 or plotter, not {1}"},
+    {Text::SeamAtUsage, "--seam-at must be shortest or longest, not {1}"},
     {Text::SheetWithSegments, "--sheet cannot be given with --segments"},
     {Text::CannotWriteResults, "cannot write the results: {1}"},
     {Text::StandardInput, "standard input"},
