@@ -1,14 +1,19 @@
 #pragma once
 // The text catalogue: every fixed text that a person reads, in a message, the
 // window, the dialog, the template or on the command line, in one table keyed by
-// Text, one column per language (Russian only, for now). UTF-8; "\r" marks a line
+// Text, one column per language (Russian and English). UTF-8; "\r" marks a line
 // break. A text with parts to fill in holds them as {1} to {9}, so that a
-// language may put them in its own order. The files whose bytes are the same in
-// every language (the drawing script, the report, the guide) hold their own texts.
+// language may put them in its own order, and a word that follows a count as
+// {n|form|form...}: the form the count n takes by the language's plural rule
+// (core/language.h), "{1} {1|лист|листа|листов}", "{1} {1|sheet|sheets}". The
+// files whose bytes are the same in every language (the drawing script, the
+// report, the guide) hold their own texts.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "core/language.h"
 
 namespace perekhod {
 
@@ -152,6 +157,7 @@ enum class Text {
   OutNeedsBatch,
   NotWithBatch,        // {1}: the option
   PaperChoice,         // {1}: the paper given
+  LanguageChoice,      // {1}: the language given
   SheetWithSegments,
   CannotWriteResults,  // {1}: why
   StandardInput,
@@ -179,14 +185,21 @@ enum class Text {
   kCount
 };
 
-// The text of `key`, NUL-terminated, valid for the whole run.
+// The text of `key` in the language in use (its Russian where that language
+// lacks it), NUL-terminated, valid for the whole run.
 const char* Tr(Text key);
 
 // The text of `key` with {n} filled in by the n-th of `values`.
 std::string Tr(Text key, std::initializer_list<std::string_view> values);
 
-// `pattern` with each {1} to {9} replaced by the value of that number; throws
-// std::out_of_range for a number beyond `values`.
+// The text of `key` in `language`; nullptr where the catalogue lacks it.
+const char* TextIn(Language language, Text key);
+// True for a text that reads the same in every language by design.
+bool SameInEveryLanguage(Text key);
+
+// `pattern` with each {1} to {9} replaced by the value of that number and each
+// {n|...} by the form that value takes in the language in use; throws
+// std::out_of_range for a number beyond `values` or a missing form.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace perekhod
