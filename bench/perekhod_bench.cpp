@@ -3,7 +3,8 @@
 // the report built in memory, the script and the DXF written to files, the
 // script's bytes replacing a file whole, and for each file a plain
 // create-write-close of its bytes with no formatting at all; the template PDF
-// against cairo writing as many empty pages.
+// against cairo writing as many empty pages, and a template of 763 pages
+// against it page for page.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -165,13 +166,27 @@ BENCHMARK(BM_DxfFloorFile);
 
 // The template of the initial inputs on A4 in memory: the cover and every tile,
 // the pattern drawn from its Bézier pieces, the texts set in DejaVu Sans.
-void BM_TemplatePdf(benchmark::State& state) {
-  const RaschetData data = Calculated();
+// Both count their pages as items, for the time per page.
+void TemplatePdf(benchmark::State& state, const FieldTexts& texts, const std::string& stem) {
+  RaschetData data;
+  Raschet(data, texts);
   const FlatPattern pattern = BuildFlatPattern(data);
-  const TemplateInfo info{data, "400x200x300x0.5"};
+  const TemplateInfo info{data, stem};
+  const std::size_t pages = 1 + LayOutTiles(pattern, Paper::A4).pages.size();
   for (auto _ : state) benchmark::DoNotOptimize(TemplatePdfBytes(pattern, info, Paper::A4));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pages));
+  state.counters["pages"] = static_cast<double>(pages);
 }
+
+void BM_TemplatePdf(benchmark::State& state) { TemplatePdf(state, kInitial, "400x200x300x0.5"); }
 BENCHMARK(BM_TemplatePdf);
+
+// The initial inputs 45 times as large: 763 pages, whose time per page should
+// be that of the 13 above.
+void BM_TemplatePdfLarge(benchmark::State& state) {
+  TemplatePdf(state, {"9000", "18000", "13500", "0.5", "15359"}, "18000x9000x13500x0.5");
+}
+BENCHMARK(BM_TemplatePdfLarge)->Unit(benchmark::kMillisecond);
 
 // Its floor: cairo writing as many empty A4 pages into memory.
 void BM_EmptyPdfPages(benchmark::State& state) {

@@ -7,8 +7,35 @@
 #include "core/flat_pattern.h"
 #include "core/geom/distance.h"
 #include "core/gores.h"
+#include "core/parse_number.h"
 
 namespace perekhod {
+
+std::variant<int, NestFailure> ParseQuantity(std::string_view text) {
+  const std::optional<long double> q = StoredNumber(text);
+  if (!q || *q < 1 || *q > kMaxQuantity || *q != std::trunc(*q)) {
+    return NestFailure{NestInput::Quantity, Text::QuantityWhole, {}};
+  }
+  return static_cast<int>(*q);
+}
+
+std::variant<Sheet, NestFailure> ParseNestSheet(std::string_view text) {
+  const auto sheet = ParseSheet(text);
+  if (std::holds_alternative<GoreInputFailure>(sheet)) return NestFailure{NestInput::Sheet, Text::SheetFormat, {}};
+  return std::get<Sheet>(sheet);
+}
+
+std::variant<long double, NestFailure> ParseGap(std::string_view text) {
+  const std::optional<long double> gap = StoredNumber(text);
+  if (!gap || !(*gap > 0)) return NestFailure{NestInput::Gap, Text::NestGapPositive, {}};
+  return *gap;
+}
+
+std::variant<long double, NestFailure> ParseMargin(std::string_view text) {
+  const std::optional<long double> margin = StoredNumber(text);
+  if (!margin || !(*margin >= 0)) return NestFailure{NestInput::Margin, Text::NestMarginNumber, {}};
+  return *margin + 0;  // "-0" is no margin
+}
 
 std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long double seam, int quantity,
                                                const NestSettings& settings) {

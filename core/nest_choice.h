@@ -1,7 +1,9 @@
 #pragma once
-// The split into gores that needs the fewest sheets for a job of several
-// transitions, by nesting the gores of every count.
+// A nesting job's inputs (how many transitions, the sheet, the gap, the margin)
+// read from their texts by the fields' number rule, and the split into gores
+// that needs the fewest sheets for the job, by nesting the gores of every count.
 
+#include <string_view>
 #include <variant>
 
 #include "core/layouts/nesting.h"
@@ -10,6 +12,15 @@
 namespace perekhod {
 
 inline constexpr int kMaxQuantity = 10000;
+
+// How many transitions: a whole number from 1 to 10000 ("10", " 10 ", "1E1").
+std::variant<int, NestFailure> ParseQuantity(std::string_view text);
+// The sheet "W×L" as ParseSheet reads it; a refusal names the nesting's sheet.
+std::variant<Sheet, NestFailure> ParseNestSheet(std::string_view text);
+// The gap between parts, a number of mm above 0.
+std::variant<long double, NestFailure> ParseGap(std::string_view text);
+// The margin from the sheet's edge, a number of mm of at least 0.
+std::variant<long double, NestFailure> ParseMargin(std::string_view text);
 
 // The n from 1 to 100 whose `quantity` × n gores, each with the allowance
 // `seam`, need the fewest sheets; of equal counts of sheets the fewer gores

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/fp.h"
 #include "core/precise_math.h"
 #include "core/texts.h"
 
@@ -76,6 +77,14 @@ long double ParseNumber(std::string_view text) {
     if (std::isinf(value)) Invalid(text);
   }
   return negative ? -value : value;
+}
+
+std::optional<long double> StoredNumber(std::string_view text) {
+  try {
+    return fp::Store(ParseNumber(text));
+  } catch (const PlatformError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace perekhod

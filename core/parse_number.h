@@ -8,11 +8,16 @@
 // overflows a double only when stored). The value is scaled in extended precision;
 // a text whose value overflows the extended range is invalid.
 
+#include <optional>
 #include <string_view>
 
 namespace perekhod {
 
 // Throws PlatformError "'<text>' is not a valid floating point value".
 long double ParseNumber(std::string_view text);
+
+// The number by the same rule, rounded to a double as a record stores it;
+// nothing when the text holds none, or one beyond a double's range.
+std::optional<long double> StoredNumber(std::string_view text);
 
 }  // namespace perekhod

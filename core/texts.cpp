@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -79,6 +80,21 @@ constexpr TextRow kTexts[] = {
     {Text::SheetTooSmall,
      "Сегмент не помещается на лист даже при 100 сегментах!",
      "The segment does not fit on the sheet even at 100 segments!"},
+    {Text::OffsetNumber,
+     "Смещение осей должно быть числом (мм)!",
+     "The offset of the axes must be a number (mm)!"},
+    {Text::OffsetNegative,
+     "Смещение осей не может быть отрицательным!",
+     "The offset of the axes cannot be negative!"},
+    {Text::OffsetTooLarge,
+     "Смещение осей не может быть больше\rполовины разности диаметров (Dn - Dv) / 2!",
+     "The offset of the axes cannot be more than\rhalf the difference of the diameters (Dn - Dv) / 2!"},
+    {Text::OffsetTooFlat,
+     "Переход слишком низок для такого смещения осей:\rуменьшите смещение или увеличьте высоту!",
+     "The transition is too low for such an offset of the axes:\rreduce the offset or increase the height!"},
+    {Text::BendLinesWhole,
+     "Число линий гиба должно быть целым числом от 2 до 360!",
+     "The number of bend lines must be a whole number from 2 to 360!"},
     {Text::SelfCheckFailed, "Самопроверка развертки не пройдена: {1}", "The flat pattern's self-check failed: {1}"},
     {Text::SelfCheckEdges, "контур не из двух дуг и двух отрезков", "the contour is not two arcs and two lines"},
     {Text::SelfCheckOpen, "контур не замкнут", "the contour is not closed"},
@@ -96,6 +112,8 @@ constexpr TextRow kTexts[] = {
      "габарит детали не совпадает с её линиями",
      "the part's extent does not match its lines"},
     {Text::SelfCheckQuantity, "число деталей меньше одной", "fewer than one part"},
+    {Text::SelfCheckCurves, "длины кривых не равны π × D / n", "the curve lengths are not π × D / n"},
+    {Text::SelfCheckGenerators, "кромка не равна образующей конуса", "an edge is not a generator of the cone"},
     Same(Text::NotANumber, "'{1}' is not a valid floating point value"),
     Same(Text::InvalidOperation, "Invalid floating point operation"),
     Same(Text::DivisionByZero, "Floating point division by zero"),
@@ -132,6 +150,16 @@ constexpr TextRow kTexts[] = {
     {Text::SegmentsLineWithSeam,
      "Сегментов: {1} (каждый {2} x {3} мм), припуск на шов {4} мм",
      "Segments: {1} (each {2} x {3} mm), seam allowance {4} mm"},
+    {Text::PlotterPageTooLarge,
+     "Страница плоттера {1} × {2} мм больше, чем допускает PDF: не более {3} мм (200 дюймов) по каждой "
+     "стороне. Выберите листы A4 или A3, шаблон разложится на них",
+     "The plotter page {1} × {2} mm is larger than a PDF allows: at most {3} mm (200 inches) on "
+     "each side. Choose A4 or A3 paper, and the template is tiled on its pages"},
+    {Text::TemplateTooManyPages,
+     "Шаблону на листах {1} нужно больше {2} листов, а столько в один файл не пишется. Разбейте развертку "
+     "на сегменты или выберите листы крупнее",
+     "A template on {1} paper would need more than {2} pages, more than one file can hold. Split "
+     "the pattern into segments or choose larger paper"},
     {Text::WindowCaption, "Переход прямой с круглого сечения на круглое", "Straight round-to-round transition"},
     {Text::EnterSizes, "Введите размеры перехода (в мм) :", "Enter the dimensions of the transition (in mm):"},
     {Text::SpravkaHelp,
@@ -344,6 +372,11 @@ constexpr TextRow kTexts[] = {
      " Нужен лист не менее {4} x {5} мм.",
      "The segment fits on the sheet {1} x {2} mm with a margin of {3} mm\r"
      "at no number of segments from 1 to 100! It needs a sheet of at least {4} x {5} mm."},
+    {Text::NestSummary,
+     "Раскрой: {1} {1|лист|листа|листов} {2} x {3} мм ({4}), деталей {5}, использование {6} %",
+     "Nesting: {1} {1|sheet|sheets} {2} x {3} mm ({4}), {5} {5|part|parts}, {6} % used"},
+    {Text::NestLayoutCount, "раскладка {1} × {2}", "layout {1} × {2}"},
+    Same(Text::NestLayoutSeparator, ", "),
 };
 
 constexpr bool InKeyOrder() {
@@ -419,6 +452,10 @@ const char* Tr(Text key) {
 std::string Tr(Text key, std::initializer_list<std::string_view> values) { return FillIn(Tr(key), values); }
 
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return Filled(CurrentLanguage(), pattern, values);
+}
+
+std::string FillIn(std::string_view pattern, std::span<const std::string> values) {
   return Filled(CurrentLanguage(), pattern, values);
 }
 

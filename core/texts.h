@@ -10,6 +10,7 @@
 // report, the guide) hold their own texts.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,13 @@ enum class Text {
   SheetSeamTooWide,
   SheetTooSmall,
 
+  // The eccentric transition's offset of the axes, and the bend lines.
+  OffsetNumber,
+  OffsetNegative,
+  OffsetTooLarge,
+  OffsetTooFlat,
+  BendLinesWhole,
+
   // The flat pattern's self-check: {1} is the invariant that broke.
   SelfCheckFailed,
   SelfCheckEdges,
@@ -61,6 +69,8 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckCurves,
+  SelfCheckGenerators,
 
   // Platform failures (the error box adds the full stop).
   NotANumber,  // {1}: the text
@@ -87,6 +97,10 @@ enum class Text {
   SelfCheckLineFailed,   // {1}: why the self-check failed
   SegmentsLine,          // {1}: the number of gores, {2} × {3}: one gore's extent
   SegmentsLineWithSeam,  // the same for one gore with an allowance, {4}: the allowance
+
+  // The printable template's bounds (the error box adds the full stop).
+  PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
+  TemplateTooManyPages,  // {1}: the paper, {2}: the most tile pages of one template
 
   // The main window.
   WindowCaption,
@@ -181,6 +195,10 @@ enum class Text {
   NestPartTooLargeMargin,  // {1} × {2} the part, {3} × {4} the sheet, {5} the margin, {6} the margin that fits
   NestPartTooLargeSheet,   // as above, {6} × {7} the least sheet
   NestNoSplitFits,         // {1} × {2} the sheet, {3} the margin, {4} × {5} the least sheet
+  NestSummary,             // {1} the sheets, {2} × {3} the sheet, {4} the layouts, {5} the parts,
+                           // {6} the usage in %
+  NestLayoutCount,         // {1} the layout's number, {2} how many sheets of it
+  NestLayoutSeparator,
 
   kCount
 };
@@ -201,5 +219,6 @@ bool SameInEveryLanguage(Text key);
 // {n|...} by the form that value takes in the language in use; throws
 // std::out_of_range for a number beyond `values` or a missing form.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string FillIn(std::string_view pattern, std::span<const std::string> values);
 
 }  // namespace perekhod

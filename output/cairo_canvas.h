@@ -27,9 +27,9 @@ inline constexpr double kPointsPerMm = 72.0 / 25.4;
 CairoSurface CreatePdfSurface(std::string* bytes, double widthMm, double heightMm);
 // An SVG surface of widthMm × heightMm whose user unit is the millimetre.
 CairoSurface CreateSvgSurface(std::string* bytes, double widthMm, double heightMm);
-// A recording surface spanning [0, widthMm] × [0, heightMm], drawn once and
-// painted onto many pages.
-CairoSurface CreateRecordingSurface(double widthMm, double heightMm);
+// A recording surface spanning [left, left + widthMm] × [top, top + heightMm],
+// drawn once and painted where it is needed.
+CairoSurface CreateRecordingSurface(double left, double top, double widthMm, double heightMm);
 // Finishes the surface, flushing the rest of its bytes. Throws PlatformError
 // when cairo failed on any step.
 void FinishSurface(cairo_surface_t* surface);
@@ -45,15 +45,22 @@ void SetCutLine(cairo_t* cr, double width);
 void SetMarkLine(cairo_t* cr, double width, double unitsPerMm);
 void SetThinLine(cairo_t* cr, double width, double grey);
 
+// The smallest text on paper, in mm: a smaller size is set at this one.
+inline constexpr double kSmallestText = 2.5;
+
 enum class Align { Left, Centre, Right };
 struct TextStyle {
-  double size = 3.5;      // em size in user units
+  double size = 3.5;      // em size in user units (page millimetres), at least kSmallestText
   Align align = Align::Left;
   bool bold = false;
-  double maxWidth = 0;    // when positive, the text shrinks to fit this width
+  double maxWidth = 0;    // when positive, the text shrinks to fit this width, down to
+                          // kSmallestText; what then still overruns it is left out of the
+                          // text's middle, marked "…"
 };
 // Sets one line of UTF-8 text in black DejaVu Sans, its baseline at y, x at the
 // point the alignment names.
 void ShowText(cairo_t* cr, double x, double y, const std::string& utf8, const TextStyle& style);
+// The width the text takes at the style's size, before any fitting.
+double TextWidth(cairo_t* cr, const std::string& utf8, const TextStyle& style);
 
 }  // namespace perekhod

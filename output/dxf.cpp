@@ -55,6 +55,7 @@ class Writer {
     Group(0, type);
     Group(5, HandleText(++lastHandle_));
   }
+  unsigned NextHandle() const { return lastHandle_ + 1; }
 
  private:
   std::vector<std::string>& lines_;
@@ -183,12 +184,11 @@ std::string DxfNumber(long double value) {
 }
 
 std::vector<std::string> DxfLines(const FlatPattern& pattern) {
-  std::vector<std::string> lines;
-  lines.reserve(224);  // a gore with its mark line
-  Writer w(lines);
-  const std::size_t handles = std::size(kLineTypes) + std::size(kLayers) + pattern.cut.edges.size() +
-                              (pattern.mark ? 1 : 0);
-  Header(w, pattern.extent, static_cast<unsigned>(handles) + 1);
+  // The header names the next free handle, known once the tables and the
+  // entities (a cubic gives several) have theirs.
+  std::vector<std::string> body;
+  body.reserve(200);  // a gore with its mark line
+  Writer w(body);
   Tables(w);
   w.Group(0, "SECTION");
   w.Group(2, "ENTITIES");
@@ -196,6 +196,11 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern) {
   if (pattern.mark) LineEntity(w, kMarkLayer, *pattern.mark, kLineTypes[1].name);
   w.Group(0, "ENDSEC");
   w.Group(0, "EOF");
+  std::vector<std::string> lines;
+  lines.reserve(body.size() + 24);
+  Writer header(lines);
+  Header(header, pattern.extent, w.NextHandle());
+  lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
   return lines;
 }
 

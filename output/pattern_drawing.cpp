@@ -1,6 +1,7 @@
 #include "output/pattern_drawing.h"
 
 #include <variant>
+#include <vector>
 
 #include "output/cairo_canvas.h"
 
@@ -22,22 +23,6 @@ void CurveTo(cairo_t* cr, const Cubic& b) {
                  static_cast<double>(b.p3.x), static_cast<double>(b.p3.y));
 }
 
-// The closed contour as one path: each edge starts where the previous one ended.
-void AppendContour(cairo_t* cr, const Contour& contour) {
-  bool first = true;
-  for (const Edge& edge : contour.edges) {
-    if (first) MoveTo(cr, EdgeStart(edge));
-    first = false;
-    std::visit(Overloaded{[&](const Line& e) { LineTo(cr, e.to); },
-                          [&](const Arc& e) {
-                            for (const Cubic& b : BezierPieces(e)) CurveTo(cr, b);
-                          },
-                          [&](const Cubic& e) { CurveTo(cr, e); }},
-               edge);
-  }
-  cairo_close_path(cr);
-}
-
 }  // namespace
 
 void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
@@ -47,17 +32,47 @@ void MapDrawing(cairo_t* cr, double scale, long double left, long double top, do
   cairo_translate(cr, static_cast<double>(-left), static_cast<double>(-top));
 }
 
-void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm) {
+PatternPath::PatternPath(const FlatPattern& pattern) : pattern_(pattern) {
+  for (const Edge& edge : pattern.cut.edges) {
+    std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { arcPieces_.push_back(BezierPieces(e)); },
+                          [](const Cubic&) {}},
+               edge);
+  }
+}
+
+// The closed contour as one path: each edge starts where the previous one ended.
+void PatternPath::AppendContour(cairo_t* cr) const {
+  bool first = true;
+  std::size_t arcs = 0;
+  for (const Edge& edge : pattern_.cut.edges) {
+    if (first) MoveTo(cr, EdgeStart(edge));
+    first = false;
+    std::visit(Overloaded{[&](const Line& e) { LineTo(cr, e.to); },
+                          [&](const Arc&) {
+                            for (const Cubic& b : arcPieces_[arcs]) CurveTo(cr, b);
+                            ++arcs;
+                          },
+                          [&](const Cubic& e) { CurveTo(cr, e); }},
+               edge);
+  }
+  cairo_close_path(cr);
+}
+
+void PatternPath::Stroke(cairo_t* cr, double pageScale, double widthMm) const {
   const double width = widthMm / pageScale;
   SetCutLine(cr, width);
-  AppendContour(cr, pattern.cut);
+  AppendContour(cr);
   cairo_stroke(cr);
-  if (pattern.mark) {
+  if (pattern_.mark) {
     SetMarkLine(cr, width, 1 / pageScale);
-    MoveTo(cr, pattern.mark->from);
-    LineTo(cr, pattern.mark->to);
+    MoveTo(cr, pattern_.mark->from);
+    LineTo(cr, pattern_.mark->to);
     cairo_stroke(cr);
   }
+}
+
+void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm) {
+  PatternPath(pattern).Stroke(cr, pageScale, widthMm);
 }
 
 }  // namespace perekhod

@@ -46,6 +46,13 @@ std::string NameInFolder(const std::string& folder, const std::string& name);
 // Makes `folder` the current folder.
 void ChangeCurrentFolder(const std::string& folder);
 
+// From now on an interrupt ends the program at once, leaving nothing behind:
+// the hidden file of a ReplaceFile in progress is removed, and the exit status
+// is 128 + the signal's number. POSIX: SIGINT, SIGTERM and SIGHUP, unless
+// ignored from the start. Windows: Ctrl+C (130), Ctrl+Break (149), and closing
+// the console, logging off or shutting down (129, as a hang-up).
+void EndCleanlyOnInterrupt();
+
 // The report's time stamp, UTF-8.
 struct DateTimeTexts {
   std::string date;

@@ -3,13 +3,16 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <limits.h>
 #include <locale.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 
 #include "core/errors.h"
@@ -92,6 +95,57 @@ void KeepAttributes(int fd, const struct stat& old) {
   if ((fresh.st_mode & 0777) != (old.st_mode & 0777)) (void)::fchmod(fd, old.st_mode & 0777);
 }
 
+// The signals that interrupt a run: Ctrl+C, a request to end, a terminal that
+// went away.
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary file being written, for the interrupt handler: its name (as
+// opened, relative to the current folder) and whether there is one. Changed only
+// while the interrupts are held back, so the handler never sees half a name.
+char gTemporaryName[PATH_MAX];
+volatile sig_atomic_t gTemporaryHeld = 0;
+
+sigset_t InterruptSet() {
+  sigset_t set;
+  ::sigemptyset(&set);
+  for (const int signal : kInterrupts) ::sigaddset(&set, signal);
+  return set;
+}
+
+// Holds the interrupts back for its lifetime; one that arrives meanwhile is
+// handled when it ends.
+class InterruptsHeldBack {
+ public:
+  InterruptsHeldBack() {
+    const sigset_t set = InterruptSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~InterruptsHeldBack() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  InterruptsHeldBack(const InterruptsHeldBack&) = delete;
+  InterruptsHeldBack& operator=(const InterruptsHeldBack&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// Removes the temporary file being written and ends the program with 128 + the
+// signal's number; only async-signal-safe calls.
+extern "C" void EndOnInterrupt(int signal) {
+  if (gTemporaryHeld != 0) ::unlink(gTemporaryName);
+  ::_exit(128 + signal);
+}
+
+// Ends a temporary file's life: renamed over its name (`name` given) or removed.
+// Returns the rename's error number, or 0.
+int EndTemporary(const std::string& temporary, const std::string* name) {
+  const InterruptsHeldBack heldBack;
+  int error = 0;
+  if (name != nullptr && ::rename(temporary.c_str(), name->c_str()) != 0) error = errno;
+  if (name == nullptr || error != 0) ::unlink(temporary.c_str());
+  gTemporaryHeld = 0;
+  return error;
+}
+
 // What ReplaceFile refuses before it writes: a folder at the name, or a regular
 // file there that the user may not write (as a truncating open would refuse it:
 // read-only, busy as a running program, or on a read-only file system). Returns
@@ -108,11 +162,20 @@ bool CheckTarget(const std::string& name, struct stat& old) {
 }
 
 // Creates a new hidden file beside `name` for writing, its name in `temporary`.
+// An interrupt until EndTemporary removes it.
 int CreateTemporaryBeside(const std::string& name, std::string& temporary) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = TemporaryNameBeside(name);
+    const InterruptsHeldBack heldBack;
     const int fd = OpenNewFile(temporary);
-    if (fd >= 0) return fd;
+    if (fd >= 0) {
+      // A name that open() takes fits: PATH_MAX counts its closing NUL.
+      if (temporary.size() < sizeof gTemporaryName) {
+        std::memcpy(gTemporaryName, temporary.c_str(), temporary.size() + 1);
+        gTemporaryHeld = 1;
+      }
+      return fd;
+    }
     if (errno != EEXIST) Fail(errno, name);
   }
   Fail(EEXIST, name);
@@ -165,11 +228,12 @@ void ReplaceFile(const std::string& name, std::string_view bytes) {
   if (!WriteAll(fd, bytes)) error = errno;
   if (error == 0 && keepOld) KeepAttributes(fd, old);
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    Fail(error, name);
+  if (error == 0) {
+    error = EndTemporary(temporary, &name);
+  } else {
+    EndTemporary(temporary, nullptr);
   }
+  if (error != 0) Fail(error, name);
 }
 
 void CheckReplaceable(const std::string& name) {
@@ -177,7 +241,19 @@ void CheckReplaceable(const std::string& name) {
   CheckTarget(name, old);
   std::string temporary;
   ::close(CreateTemporaryBeside(name, temporary));
-  ::unlink(temporary.c_str());
+  EndTemporary(temporary, nullptr);
+}
+
+void EndCleanlyOnInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = EndOnInterrupt;
+  action.sa_mask = InterruptSet();
+  for (const int signal : kInterrupts) {
+    struct sigaction previous {};
+    // An interrupt ignored from the start (nohup, a background job) stays ignored.
+    if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 std::string AbsoluteName(const std::string& name) {

@@ -8,6 +8,7 @@
 #undef ReplaceFile  // the system's own ReplaceFileW, which platform::ReplaceFile is not
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <string>
 
@@ -131,17 +132,79 @@ std::wstring CheckTarget(const std::string& name) {
   return full;
 }
 
+// The temporary file being written, for the console's interrupt handler, which
+// runs on a thread of its own: its full path and whether there is one, both
+// changed only under the lock. The longest path the system takes fits.
+SRWLOCK gTemporaryLock = SRWLOCK_INIT;
+wchar_t gTemporaryPath[32768];
+bool gTemporaryHeld = false;
+
+class TemporaryLocked {
+ public:
+  TemporaryLocked() { ::AcquireSRWLockExclusive(&gTemporaryLock); }
+  ~TemporaryLocked() { ::ReleaseSRWLockExclusive(&gTemporaryLock); }
+  TemporaryLocked(const TemporaryLocked&) = delete;
+  TemporaryLocked& operator=(const TemporaryLocked&) = delete;
+};
+
+// Removes the temporary file being written (open or not: it is shared for
+// deletion, and goes when the exit closes it) and ends the program with 128 +
+// the number of the signal the event stands for. The lock stays taken, so that
+// no other file is begun meanwhile.
+BOOL WINAPI EndOnInterrupt(DWORD event) {
+  int signal = 0;
+  switch (event) {
+    case CTRL_C_EVENT:
+      signal = SIGINT;
+      break;
+    case CTRL_BREAK_EVENT:
+      signal = SIGBREAK;
+      break;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      signal = 1;  // SIGHUP, a terminal that went away
+      break;
+    default:
+      return FALSE;
+  }
+  ::AcquireSRWLockExclusive(&gTemporaryLock);
+  if (gTemporaryHeld) ::DeleteFileW(gTemporaryPath);
+  ::ExitProcess(static_cast<UINT>(128 + signal));
+}
+
 // Creates a new hidden file beside `full` (the full path of `name`) for
-// writing, its path in `temporary`.
+// writing, its path in `temporary`; an interrupt removes it until EndTemporary.
 HANDLE CreateTemporaryBeside(const std::string& name, const std::wstring& full, std::wstring& temporary) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = TemporaryNameBeside(full, attempt);
-    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const TemporaryLocked locked;
+    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) return file;
+    if (file != INVALID_HANDLE_VALUE) {
+      if (temporary.size() < std::size(gTemporaryPath)) {
+        std::copy(temporary.begin(), temporary.end(), gTemporaryPath);
+        gTemporaryPath[temporary.size()] = L'\0';
+        gTemporaryHeld = true;
+      }
+      return file;
+    }
     if (::GetLastError() != ERROR_FILE_EXISTS) Fail(::GetLastError(), name);
   }
   Fail(ERROR_FILE_EXISTS, name);
+}
+
+// Ends a temporary file's life: moved over `full` when given, else (or when the
+// move fails) removed. Returns the move's error code, or 0.
+DWORD EndTemporary(const std::wstring& temporary, const std::wstring* full) {
+  const TemporaryLocked locked;
+  DWORD error = 0;
+  if (full != nullptr && !::MoveFileExW(temporary.c_str(), full->c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    error = ::GetLastError();
+  }
+  if (full == nullptr || error != 0) ::DeleteFileW(temporary.c_str());
+  gTemporaryHeld = false;
+  return error;
 }
 
 platform::detail::CivilTime Civil(const SYSTEMTIME& t) {
@@ -168,21 +231,22 @@ void ReplaceFile(const std::string& name, std::string_view bytes) {
 
   DWORD error = WriteAll(file, bytes);
   if (!::CloseHandle(file) && error == 0) error = ::GetLastError();
-  if (error == 0 && !::MoveFileExW(temporary.c_str(), full.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    error = ::GetLastError();
+  if (error == 0) {
+    error = EndTemporary(temporary, &full);
+  } else {
+    EndTemporary(temporary, nullptr);
   }
-  if (error != 0) {
-    ::DeleteFileW(temporary.c_str());
-    Fail(error, name);
-  }
+  if (error != 0) Fail(error, name);
 }
 
 void CheckReplaceable(const std::string& name) {
   const std::wstring full = CheckTarget(name);
   std::wstring temporary;
   ::CloseHandle(CreateTemporaryBeside(name, full, temporary));
-  ::DeleteFileW(temporary.c_str());
+  EndTemporary(temporary, nullptr);
 }
+
+void EndCleanlyOnInterrupt() { ::SetConsoleCtrlHandler(EndOnInterrupt, TRUE); }
 
 std::string AbsoluteName(const std::string& name) {
   const std::wstring full = ResolvedPath(name);

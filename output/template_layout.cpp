@@ -1,9 +1,13 @@
 #include "output/template_layout.h"
 
 #include <cmath>
+#include <variant>
 
+#include "core/errors.h"
 #include "core/geom/hit_test.h"
+#include "core/texts.h"
 #include "core/utf8.h"
+#include "output/format.h"
 
 namespace perekhod {
 
@@ -16,10 +20,44 @@ struct PaperName {
 constexpr PaperName kPaperNames[] = {{"a4", Paper::A4}, {"a3", Paper::A3}, {"plotter", Paper::Plotter}};
 
 // The fewest tiles of `size` with `step` between their starts that cover `length`.
-int TilesAcross(long double length, double size, double step) {
+long double TilesAcross(long double length, double size, double step) {
   if (length <= size) return 1;
-  return 1 + static_cast<int>(std::ceil((length - size) / step));
+  return 1 + std::ceil((length - size) / step);
 }
+
+PlatformError TooManyPages(Paper paper) {
+  return PlatformError(Tr(Text::TemplateTooManyPages,
+                          {paper == Paper::A3 ? "A3" : "A4", WholeNumberText(kMaxTemplatePages)}));
+}
+
+// The pattern's lines, each arc with its Bézier pieces worked out once for all
+// the tiles it is tested against.
+class PatternLines {
+ public:
+  explicit PatternLines(const FlatPattern& pattern) : pattern_(pattern) {
+    for (const Edge& edge : pattern.cut.edges) {
+      std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { pieces_.push_back(BezierPieces(e)); },
+                            [](const Cubic&) {}},
+                 edge);
+    }
+  }
+
+  bool Meet(const Box& area) const {
+    std::size_t arcs = 0;
+    for (const Edge& edge : pattern_.cut.edges) {
+      const bool meets = std::visit(Overloaded{[&](const Line& e) { return Meets(e, area); },
+                                               [&](const Arc& e) { return Meets(e, pieces_[arcs++], area); },
+                                               [&](const Cubic& e) { return Meets(e, area); }},
+                                    edge);
+      if (meets) return true;
+    }
+    return pattern_.mark && Meets(*pattern_.mark, area);
+  }
+
+ private:
+  const FlatPattern& pattern_;
+  std::vector<std::vector<Cubic>> pieces_;
+};
 
 }  // namespace
 
@@ -50,9 +88,7 @@ Box TileGrid::TileArea(int row, int column) const {
   return {left, top - tileHeight, left + tileWidth, top};
 }
 
-bool HoldsLine(const FlatPattern& pattern, const Box& area) {
-  return Meets(pattern.cut.edges, area) || (pattern.mark && Meets(*pattern.mark, area));
-}
+bool HoldsLine(const FlatPattern& pattern, const Box& area) { return PatternLines(pattern).Meet(area); }
 
 TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
   const PageSize frame = Frame(paper);
@@ -64,17 +100,25 @@ TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
   const Box& e = pattern.extent;
   const long double boxWidth = e.width() + 2 * kPatternClearance;
   const long double boxHeight = e.height() + 2 * kPatternClearance;
-  grid.columns = TilesAcross(boxWidth, grid.tileWidth, grid.stepX);
-  grid.rows = TilesAcross(boxHeight, grid.tileHeight, grid.stepY);
+  // The outline spans the box, so every row and every column holds a line: a
+  // grid longer than the limit either way holds too many pages.
+  const long double columns = TilesAcross(boxWidth, grid.tileWidth, grid.stepX);
+  const long double rows = TilesAcross(boxHeight, grid.tileHeight, grid.stepY);
+  if (columns > kMaxTemplatePages || rows > kMaxTemplatePages) throw TooManyPages(paper);
+  grid.columns = static_cast<int>(columns);
+  grid.rows = static_cast<int>(rows);
   const long double left = e.minX - kPatternClearance;
   const long double top = e.maxY + kPatternClearance;
   grid.area = {left, top - (grid.rows - 1) * static_cast<long double>(grid.stepY) - grid.tileHeight,
                left + (grid.columns - 1) * static_cast<long double>(grid.stepX) + grid.tileWidth,
                top};
+  const PatternLines lines(pattern);
   for (int row = 1; row <= grid.rows; ++row) {
     for (int column = 1; column <= grid.columns; ++column) {
       const Box area = grid.TileArea(row, column);
-      if (HoldsLine(pattern, area)) grid.pages.push_back({row, column, area});
+      if (!lines.Meet(area)) continue;
+      if (grid.pages.size() == kMaxTemplatePages) throw TooManyPages(paper);
+      grid.pages.push_back({row, column, area});
     }
   }
   return grid;

@@ -8,6 +8,7 @@
 // the left, both from 1; tiles that hold no line of the pattern are left out and
 // the rest are numbered as pages in reading order.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ inline constexpr double kPageMargin = 10;        // paper edge to frame, office 
 inline constexpr double kTileOverlap = 10;       // common strip of two neighbours
 inline constexpr double kPatternClearance = 5;   // pattern extent to tiled box
 inline constexpr double kPlotterMargin = 10;     // pattern extent to plotter page edge
+// The longest page side a PDF reader must take without a user unit (200 in).
+inline constexpr double kMaxPdfPageSide = 5080;
+// The most tile pages one template holds.
+inline constexpr std::size_t kMaxTemplatePages = 2000;
 
 // The portrait sheet of office paper: A4 210 × 297, A3 297 × 420.
 PageSize OfficeSheet(Paper paper);
@@ -54,7 +59,8 @@ struct TileGrid {
   Box TileArea(int row, int column) const;
 };
 
-// The tiles of the pattern on office paper (A4 or A3).
+// The tiles of the pattern on office paper (A4 or A3). Throws PlatformError
+// when more than kMaxTemplatePages tiles hold a line.
 TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper);
 
 // True when a line of the pattern (its cut contour or its mark line) meets the

@@ -3,8 +3,11 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/fp.h"
 #include "core/texts.h"
 #include "output/cairo_canvas.h"
 #include "output/format.h"
@@ -56,50 +59,88 @@ std::vector<double> TileEdges(int count, double step, double tile) {
 }
 
 // Sheet space: mm, y down, its origin at the top-left corner of the tile grid.
-// What lies inside the frames is recorded once in it, so that each page shows
-// its own window of the same drawing and neighbours agree in their common strip.
+// Each page shows its own window of one drawing in it: every item is drawn in
+// sheet space whichever page shows it, so that neighbours agree in their common
+// strip pixel for pixel. A page records only its window and the items that
+// reach into it, which keeps a page's work the same however many pages there
+// are (cairo's PDF surface goes through all of a recording on every page it is
+// painted on).
+struct SheetEdges {
+  std::vector<double> xs, ys;  // TileEdges across and down
+};
 
-// The alignment crosses: every meeting of two tile edges, but the grid's four
-// outer corners, which overlap nothing.
-std::vector<std::pair<double, double>> CrossCentres(const TileGrid& grid) {
-  const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
-  const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
+struct Span {
+  double from = 0, to = 0;
+};
+
+// What may show in a tile's frame along one axis: the tile, and the crosses'
+// arms reaching into it from beyond its edges.
+Span Reach(int index, double step, double tile) {
+  const double start = (index - 1) * step;
+  return {start - kCrossArm, start + tile + kCrossArm};
+}
+
+// The indices [first, last) of the sorted edges within the span.
+std::pair<std::size_t, std::size_t> EdgesWithin(const std::vector<double>& edges, Span span) {
+  const auto first = std::lower_bound(edges.begin(), edges.end(), span.from);
+  const auto last = std::upper_bound(first, edges.end(), span.to);
+  return {static_cast<std::size_t>(first - edges.begin()), static_cast<std::size_t>(last - edges.begin())};
+}
+
+// The overlap strips k = 1 … count - 1, each from k * step to k * step +
+// kTileOverlap, that meet the span: [first, last].
+std::pair<int, int> StripsWithin(int count, double step, Span span) {
+  const int first = std::max(1, static_cast<int>(std::ceil((span.from - kTileOverlap) / step)));
+  const int last = std::min(count - 1, static_cast<int>(std::floor(span.to / step)));
+  return {first, last};
+}
+
+// The alignment crosses within the spans: every meeting of two tile edges, but
+// the grid's four outer corners, which overlap nothing.
+std::vector<std::pair<double, double>> CrossCentres(const SheetEdges& edges, Span across, Span down) {
+  const auto [i0, i1] = EdgesWithin(edges.xs, across);
+  const auto [j0, j1] = EdgesWithin(edges.ys, down);
   std::vector<std::pair<double, double>> centres;
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    for (std::size_t j = 0; j < ys.size(); ++j) {
-      const bool outerX = i == 0 || i + 1 == xs.size();
-      const bool outerY = j == 0 || j + 1 == ys.size();
-      if (!(outerX && outerY)) centres.emplace_back(xs[i], ys[j]);
+  for (std::size_t i = i0; i < i1; ++i) {
+    for (std::size_t j = j0; j < j1; ++j) {
+      const bool outerX = i == 0 || i + 1 == edges.xs.size();
+      const bool outerY = j == 0 || j + 1 == edges.ys.size();
+      if (!(outerX && outerY)) centres.emplace_back(edges.xs[i], edges.ys[j]);
     }
   }
   return centres;
 }
 
-// The overlap strips, their edges, the pattern and the crosses in sheet space.
-CairoSurface DrawSheet(const FlatPattern& pattern, const TileGrid& grid) {
+// The window of the sheet: the overlap strips, their edges, the pattern and
+// the crosses that reach into it.
+CairoSurface DrawSheetWindow(const PatternPath& pattern, const TileGrid& grid, const SheetEdges& edges,
+                             Span across, Span down) {
   const double width = static_cast<double>(grid.area.width());
   const double height = static_cast<double>(grid.area.height());
-  CairoSurface sheet = CreateRecordingSurface(width, height);
+  CairoSurface sheet =
+      CreateRecordingSurface(across.from, down.from, across.to - across.from, down.to - down.from);
   CairoContext cr = PageContext(sheet.get(), 1);
-  for (int c = 1; c < grid.columns; ++c) {
-    cairo_rectangle(cr.get(), c * grid.stepX, 0, kTileOverlap, height);
-  }
-  for (int r = 1; r < grid.rows; ++r) {
-    cairo_rectangle(cr.get(), 0, r * grid.stepY, width, kTileOverlap);
-  }
+  const auto [c0, c1] = StripsWithin(grid.columns, grid.stepX, across);
+  for (int c = c0; c <= c1; ++c) cairo_rectangle(cr.get(), c * grid.stepX, 0, kTileOverlap, height);
+  const auto [r0, r1] = StripsWithin(grid.rows, grid.stepY, down);
+  for (int r = r0; r <= r1; ++r) cairo_rectangle(cr.get(), 0, r * grid.stepY, width, kTileOverlap);
   cairo_set_source_rgb(cr.get(), kOverlapGrey, kOverlapGrey, kOverlapGrey);
   cairo_fill(cr.get());
-  const std::vector<double> xs = TileEdges(grid.columns, grid.stepX, grid.tileWidth);
-  const std::vector<double> ys = TileEdges(grid.rows, grid.stepY, grid.tileHeight);
-  for (std::size_t i = 1; i + 1 < xs.size(); ++i) AddSegment(cr.get(), xs[i], 0, xs[i], height);
-  for (std::size_t i = 1; i + 1 < ys.size(); ++i) AddSegment(cr.get(), 0, ys[i], width, ys[i]);
+  const auto [i0, i1] = EdgesWithin(edges.xs, across);
+  for (std::size_t i = std::max<std::size_t>(i0, 1); i < std::min(i1, edges.xs.size() - 1); ++i) {
+    AddSegment(cr.get(), edges.xs[i], 0, edges.xs[i], height);
+  }
+  const auto [j0, j1] = EdgesWithin(edges.ys, down);
+  for (std::size_t j = std::max<std::size_t>(j0, 1); j < std::min(j1, edges.ys.size() - 1); ++j) {
+    AddSegment(cr.get(), 0, edges.ys[j], width, edges.ys[j]);
+  }
   SetThinLine(cr.get(), kEdgeWidth, kEdgeGrey);
   cairo_stroke(cr.get());
   cairo_save(cr.get());
   MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
-  StrokePattern(cr.get(), pattern, 1, kCutWidth);
+  pattern.Stroke(cr.get(), 1, kCutWidth);
   cairo_restore(cr.get());
-  for (const auto& [x, y] : CrossCentres(grid)) {
+  for (const auto& [x, y] : CrossCentres(edges, across, down)) {
     AddSegment(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
     AddSegment(cr.get(), x, y - kCrossArm, x, y + kCrossArm);
   }
@@ -119,25 +160,28 @@ void ScaleBar(cairo_t* cr, double x, double y, double height) {
   ShowText(cr, x + kScaleBarLength + 2, y + height, Tr(Text::TemplateScaleUnit), {.size = 2.5});
 }
 
-void TilePage(cairo_t* cr, cairo_surface_t* sheet,
-              const std::vector<std::pair<double, double>>& crosses, const TileGrid& grid,
-              std::size_t index, const FlatPattern& pattern, const TemplateInfo& info,
-              Paper paper) {
+void TilePage(cairo_t* cr, const PatternPath& path, const SheetEdges& edges, const TileGrid& grid,
+              std::size_t index, const FlatPattern& pattern, const TemplateInfo& info, Paper paper) {
   const Tile& tile = grid.pages[index];
   const PageSize page = OfficeSheet(paper);
+  const Span across = Reach(tile.column, grid.stepX, grid.tileWidth);
+  const Span down = Reach(tile.row, grid.stepY, grid.tileHeight);
   const double dx = kPageMargin - (tile.column - 1) * grid.stepX;
   const double dy = kPageMargin - (tile.row - 1) * grid.stepY;
-  cairo_save(cr);
-  cairo_rectangle(cr, kPageMargin, kPageMargin, grid.tileWidth, grid.tileHeight);
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, sheet, dx, dy);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  {
+    const CairoSurface sheet = DrawSheetWindow(path, grid, edges, across, down);
+    cairo_save(cr);
+    cairo_rectangle(cr, kPageMargin, kPageMargin, grid.tileWidth, grid.tileHeight);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, sheet.get(), dx, dy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
   // Crosses on the frame's edge reach on into the margin, drawn here outside
   // the frame only, where no neighbour needs to agree.
   const double frameRight = kPageMargin + grid.tileWidth;
   const double frameBottom = kPageMargin + grid.tileHeight;
-  for (const auto& [sx, sy] : crosses) {
+  for (const auto& [sx, sy] : CrossCentres(edges, across, down)) {
     const double x = sx + dx, y = sy + dy;
     if (x < kPageMargin || x > frameRight || y < kPageMargin || y > frameBottom) continue;
     if (x == kPageMargin) AddSegment(cr, x, y, x - kCrossArm, y);
@@ -165,31 +209,78 @@ void TilePage(cairo_t* cr, cairo_surface_t* sheet,
   cairo_show_page(cr);
 }
 
-// The whole tile grid and the pattern, scaled into the box, each kept tile
-// outlined with its page number.
-void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, double x,
-                 double y, double width, double height) {
+// Where the map draws the grid: its top-left corner and its scale.
+struct MapFrame {
+  double originX, originY, scale;
+};
+
+MapFrame FitGrid(const TileGrid& grid, double x, double y, double width, double height) {
   const double gridWidth = static_cast<double>(grid.area.width());
   const double gridHeight = static_cast<double>(grid.area.height());
   const double scale = std::min(width / gridWidth, height / gridHeight);
-  const double originX = x + (width - gridWidth * scale) / 2;
-  const double originY = y + (height - gridHeight * scale) / 2;
-  const double numberSize = std::min(8.0, 0.35 * scale * std::min(grid.stepX, grid.stepY));
+  return {x + (width - gridWidth * scale) / 2, y + (height - gridHeight * scale) / 2, scale};
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50 … whose that many cells span `room`.
+int LabelEvery(double cell, double room) {
+  for (int every = 1;; every *= 10) {
+    for (int k : {every, 2 * every, 5 * every}) {
+      if (k * cell >= room) return k;
+    }
+  }
+}
+
+// Rows numbered down the grid's left side and columns along its top, every
+// so many where the cells are smaller than a number.
+void GridRulers(cairo_t* cr, const TileGrid& grid, const MapFrame& map) {
+  const double gap = 1;
+  const double lift = kSmallestText * 0.36;  // from a number's middle to its baseline
+  const double widest = TextWidth(cr, WholeNumberText(grid.columns), {.size = kSmallestText});
+  const int everyColumn = LabelEvery(grid.stepX * map.scale, widest + gap);
+  for (int c = 1; c <= grid.columns; c += everyColumn) {
+    const double centre = map.originX + ((c - 1) * grid.stepX + grid.tileWidth / 2) * map.scale;
+    ShowText(cr, centre, map.originY - gap, WholeNumberText(c),
+             {.size = kSmallestText, .align = Align::Centre});
+  }
+  const int everyRow = LabelEvery(grid.stepY * map.scale, kSmallestText + gap);
+  for (int r = 1; r <= grid.rows; r += everyRow) {
+    const double middle = map.originY + ((r - 1) * grid.stepY + grid.tileHeight / 2) * map.scale;
+    ShowText(cr, map.originX - gap, middle + lift, WholeNumberText(r),
+             {.size = kSmallestText, .align = Align::Right});
+  }
+}
+
+// The whole tile grid and the pattern, scaled into the box, each kept tile
+// outlined with its page number; where the numbers would be smaller than any
+// text may be, the rows and columns are numbered along the grid's edges
+// instead, as each page names its own.
+void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, double x,
+                 double y, double width, double height) {
+  MapFrame map = FitGrid(grid, x, y, width, height);
+  const double numberSize = std::min(8.0, 0.35 * map.scale * std::min(grid.stepX, grid.stepY));
+  const bool numbered = numberSize >= kSmallestText;
+  if (!numbered) {
+    const double rowLabels = TextWidth(cr, WholeNumberText(grid.rows), {.size = kSmallestText}) + 1;
+    const double columnLabels = kSmallestText + 1;
+    map = FitGrid(grid, x + rowLabels, y + columnLabels, width - rowLabels, height - columnLabels);
+    GridRulers(cr, grid, map);
+  }
   for (std::size_t k = 0; k < grid.pages.size(); ++k) {
     const Tile& tile = grid.pages[k];
-    const double left = originX + (tile.column - 1) * grid.stepX * scale;
-    const double top = originY + (tile.row - 1) * grid.stepY * scale;
-    cairo_rectangle(cr, left, top, grid.tileWidth * scale, grid.tileHeight * scale);
+    const double left = map.originX + (tile.column - 1) * grid.stepX * map.scale;
+    const double top = map.originY + (tile.row - 1) * grid.stepY * map.scale;
+    cairo_rectangle(cr, left, top, grid.tileWidth * map.scale, grid.tileHeight * map.scale);
     SetThinLine(cr, 0.2, 0.55);
     cairo_stroke(cr);
-    const double centreX = left + grid.tileWidth * scale / 2;
-    const double centreY = top + grid.tileHeight * scale / 2 + numberSize * 0.36;
+    if (!numbered) continue;
+    const double centreX = left + grid.tileWidth * map.scale / 2;
+    const double centreY = top + grid.tileHeight * map.scale / 2 + numberSize * 0.36;
     ShowText(cr, centreX, centreY, WholeNumberText(static_cast<long long>(k) + 1),
              {.size = numberSize, .align = Align::Centre, .bold = true});
   }
   cairo_save(cr);
-  MapDrawing(cr, scale, grid.area.minX, grid.area.maxY, originX, originY);
-  StrokePattern(cr, pattern, scale, kMapCutWidth);
+  MapDrawing(cr, map.scale, grid.area.minX, grid.area.maxY, map.originX, map.originY);
+  StrokePattern(cr, pattern, map.scale, kMapCutWidth);
   cairo_restore(cr);
 }
 
@@ -280,8 +371,21 @@ void PlotterSheet(cairo_t* cr, const FlatPattern& pattern, const TemplateInfo& i
   const std::string caption =
       Gores(pattern) ? Tr(Text::TemplatePlotterCaptionGores, {info.stem, WholeNumberText(pattern.gore.segments)})
                      : Tr(Text::TemplatePlotterCaption, {info.stem});
+  // In the bottom margin; on a page too narrow for it even at the smallest
+  // size, up the left margin when that is longer.
+  const TextStyle style{.size = 3.5};
   const double width = page.width - 2 * kPlotterMargin;
-  ShowText(cr, kPlotterMargin, page.height - 3.5, caption, {.size = 3.5, .maxWidth = width});
+  const double height = page.height - 2 * kPlotterMargin;
+  const double smallest = TextWidth(cr, caption, style) * kSmallestText / style.size;
+  if (smallest <= width || width >= height) {
+    ShowText(cr, kPlotterMargin, page.height - 3.5, caption, {.size = style.size, .maxWidth = width});
+  } else {
+    cairo_save(cr);
+    cairo_translate(cr, kPlotterMargin - 3.5, page.height - kPlotterMargin);
+    cairo_rotate(cr, static_cast<double>(-fp::kPi / 2));
+    ShowText(cr, 0, 0, caption, {.size = style.size, .maxWidth = height});
+    cairo_restore(cr);
+  }
   if (width >= kScaleBarLength + 15) ScaleBar(cr, kPlotterMargin, 4.5, 1.5);
   cairo_show_page(cr);
 }
@@ -298,6 +402,10 @@ std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& inf
   std::string bytes;
   if (paper == Paper::Plotter) {
     const PageSize page = PlotterPage(pattern.extent);
+    if (page.width > kMaxPdfPageSide || page.height > kMaxPdfPageSide) {
+      const std::string limit = WholeNumberText(static_cast<long long>(kMaxPdfPageSide));
+      throw PlatformError(Tr(Text::PlotterPageTooLarge, {Mm(page.width), Mm(page.height), limit}));
+    }
     CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
     SetMetadata(surface.get(), info);
     {
@@ -309,15 +417,16 @@ std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& inf
   }
   const PageSize page = OfficeSheet(paper);
   const TileGrid grid = LayOutTiles(pattern, paper);
-  const CairoSurface sheet = DrawSheet(pattern, grid);
-  const std::vector<std::pair<double, double>> crosses = CrossCentres(grid);
+  const SheetEdges edges{TileEdges(grid.columns, grid.stepX, grid.tileWidth),
+                         TileEdges(grid.rows, grid.stepY, grid.tileHeight)};
+  const PatternPath path(pattern);
   CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
   SetMetadata(surface.get(), info);
   {
     CairoContext cr = PageContext(surface.get(), kPointsPerMm);
     CoverPage(cr.get(), pattern, grid, info, paper);
     for (std::size_t k = 0; k < grid.pages.size(); ++k) {
-      TilePage(cr.get(), sheet.get(), crosses, grid, k, pattern, info, paper);
+      TilePage(cr.get(), path, edges, grid, k, pattern, info, paper);
     }
   }
   FinishSurface(surface.get());

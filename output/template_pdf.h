@@ -17,7 +17,9 @@ struct TemplateInfo {
   std::string stem;  // the file's name without its extension, shown on every page
 };
 
-// The PDF document's bytes; equal inputs give equal bytes.
+// The PDF document's bytes; equal inputs give equal bytes. Throws PlatformError
+// for a plotter page with a side over kMaxPdfPageSide, or for office paper when
+// more than kMaxTemplatePages tiles hold a line.
 std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& info, Paper paper);
 
 // Runs the pattern's self-check, then writes the PDF whole or not at all.

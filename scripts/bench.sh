@@ -28,7 +28,7 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
   $1 ~ /_median"$/ {
     name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
     scale = $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : $5 == "s" ? 1e9 : 1
-    real[name] = $3 * scale; cpu[name] = $4 * scale
+    real[name] = $3 * scale; cpu[name] = $4 * scale; perSecond[name] = $7
   }
   END {
     printf "\nMedians of %d repetitions (ns):\n", repetitions
@@ -43,6 +43,9 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     printf "Replace file / floor:     %.3f\n", real["BM_ReplaceFile"] / floor
     if (real["BM_EmptyPdfPages"] > 0)
       printf "Template PDF / empty pages: %.3f (aim: at most 3)\n", real["BM_TemplatePdf"] / real["BM_EmptyPdfPages"]
+    if (perSecond["BM_TemplatePdfLarge"] > 0)
+      printf "Template PDF per page, 763 pages / 13 pages: %.3f (aim: at most 1.5)\n",
+        perSecond["BM_TemplatePdf"] / perSecond["BM_TemplatePdfLarge"]
     dxfFloor = real["BM_DxfFloorFile"]
     if (dxfFloor <= 0) { print "no DXF floor measured" > "/dev/stderr"; exit 1 }
     printf "DXF file / its floor:     %.3f (aim: at most 1.5)\n", real["BM_DxfFile"] / dxfFloor

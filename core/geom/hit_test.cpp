@@ -95,9 +95,10 @@ bool Meets(const Line& line, const Box& b) {
   return true;
 }
 
+bool Meets(const Arc& arc, const Box& b) { return Meets(arc, BezierPieces(arc), b); }
+
 // The arc meets the box when it starts inside or crosses one of its sides.
-bool Meets(const Arc& arc, const Box& b) {
-  const std::vector<Cubic> pieces = BezierPieces(arc);
+bool Meets(const Arc& arc, const std::vector<Cubic>& pieces, const Box& b) {
   if (Contains(b, pieces.front().p0)) return true;
   return ArcCrossesSide(arc, pieces, true, b.minX, b.minY, b.maxY) ||
          ArcCrossesSide(arc, pieces, true, b.maxX, b.minY, b.maxY) ||

@@ -378,6 +378,161 @@ std::optional<Candidate> BestSheet(const Outline& part, const NestSettings& sett
   return std::nullopt;
 }
 
+// The label's place: of a grid over the part's box, the point inside the part
+// farthest from its edges; the text is as high as most of that clearance.
+PartLabel Label(const Outline& part) {
+  constexpr int kSteps = 24;
+  constexpr long double kHighest = 50;  // mm
+  PartLabel best{{(part.box.minX + part.box.maxX) / 2, (part.box.minY + part.box.maxY) / 2}, 0};
+  long double clearance = 0;
+  for (int i = 1; i < kSteps; ++i) {
+    for (int j = 1; j < kSteps; ++j) {
+      const Point p{part.box.minX + part.box.width() * i / kSteps, part.box.minY + part.box.height() * j / kSteps};
+      if (!Encloses(part, p)) continue;
+      long double nearest = INFINITY;
+      for (const Piece& piece : part.pieces) nearest = std::min(nearest, Distance(p, piece));
+      if (nearest > clearance) clearance = nearest, best.at = p;
+    }
+  }
+  best.height = std::min(kHighest, clearance * 0.8L);
+  return best;
+}
+
+// The refusal of a part whose box `b` fits the sheet neither way: the widest
+// margin that would take it, placed or turned, else the least sheet, its sides
+// in the sheet's order.
+NestFailure TooLarge(const Box& b, const NestSettings& settings) {
+  const long double w = settings.sheet.width, l = settings.sheet.length, m = settings.margin;
+  const long double fit =
+      std::max(std::min(w - b.width(), l - b.height()), std::min(w - b.height(), l - b.width())) / 2 - kSpare;
+  if (fit >= 0.1L) {
+    return {NestInput::Sheet, Text::NestPartTooLargeMargin, {b.width(), b.height(), w, l, m, std::floor(fit * 10) / 10}};
+  }
+  const long double small = std::min(b.width(), b.height()) + 2 * m;
+  const long double large = std::max(b.width(), b.height()) + 2 * m;
+  const bool wideFirst = w > l;
+  return {NestInput::Sheet, Text::NestPartTooLargeSheet,
+          {b.width(), b.height(), w, l, m, std::ceil(wideFirst ? large : small), std::ceil(wideFirst ? small : large)}};
+}
+
+bool FitsEitherWay(const Box& b, const Box& rect) {
+  return (b.width() <= rect.width() && b.height() <= rect.height()) ||
+         (b.height() <= rect.width() && b.width() <= rect.height());
+}
+
+// Whether the part `b` moved by `offset` and the placed part `a` are a gap apart
+// and neither lies inside the other.
+bool ApartAt(const Outline& a, const Outline& b, Point offset, long double gap) {
+  if (!Clear(a, b, gap, offset)) return false;
+  // One lies inside the other only where its box lies inside the other's.
+  const Box moved{b.box.minX + offset.x, b.box.minY + offset.y, b.box.maxX + offset.x, b.box.maxY + offset.y};
+  const auto within = [](const Box& inner, const Box& outer) {
+    return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY && inner.maxY <= outer.maxY;
+  };
+  const auto first = [](const Outline& o) { return std::visit([](const auto& p) { return p.from; }, o.pieces.front()); };
+  if (within(moved, a.box) && Encloses(a, first(b) + offset)) return false;
+  return !(within(a.box, moved) && Encloses(b, first(a) - offset));
+}
+
+// The parts on one sheet of the bottom-left fill.
+class Filling {
+ public:
+  Filling(const Box& rect, long double gap) : rect_(rect), gap_(gap) {}
+
+  // Places the part where its top lies lowest, then its left leftmost, of the
+  // places found for it turned by each whole quarter turn; false when it fits
+  // nowhere.
+  bool Add(std::size_t part, const Outline& outline) {
+    std::optional<std::pair<Spot, Outline>> best;
+    std::pair<long double, long double> bestPlace;  // the placed box's top, then its left
+    for (int q : {0, 1, 2, 3}) {
+      Outline turned = Turned(outline, q);
+      const std::optional<Point> at = LowestLeft(turned);
+      if (!at) continue;
+      const std::pair<long double, long double> place{at->y + turned.box.maxY, at->x + turned.box.minX};
+      if (!best || place < bestPlace) {
+        bestPlace = place;
+        best = {{q, *at}, std::move(turned)};
+      }
+    }
+    if (!best) return false;
+    placed_.push_back({part, best->first, Moved(best->second, best->first.offset)});
+    return true;
+  }
+
+  struct Placed {
+    std::size_t part;
+    Spot spot;
+    Outline outline;
+  };
+  const std::vector<Placed>& placed() const { return placed_; }
+
+ private:
+  bool Fits(const Outline& part, Point at) const {
+    const Box b{part.box.minX + at.x, part.box.minY + at.y, part.box.maxX + at.x, part.box.maxY + at.y};
+    if (b.minX < rect_.minX - kFlush || b.minY < rect_.minY - kFlush || b.maxX > rect_.maxX + kFlush ||
+        b.maxY > rect_.maxY + kFlush) {
+      return false;
+    }
+    for (const Placed& p : placed_) {
+      if (!ApartAt(p.outline, part, at, gap_)) return false;
+    }
+    return true;
+  }
+
+  // The lowest place at which the part's box starts at x: flush with the
+  // bottom, or above a placed part's box, let down as far as it stays clear.
+  std::optional<long double> Lowest(const Outline& part, long double x) const {
+    std::vector<long double> heights{rect_.minY - part.box.minY};
+    for (const Placed& p : placed_) heights.push_back(p.outline.box.maxY + gap_ - part.box.minY);
+    std::sort(heights.begin(), heights.end());
+    long double below = heights.front();
+    for (long double y : heights) {
+      if (y < below) continue;
+      if (!Fits(part, {x, y})) {
+        below = y;
+        continue;
+      }
+      if (y == heights.front()) return y;
+      return Bisect(below, y, [&](long double t) { return Fits(part, {x, t}); });
+    }
+    return std::nullopt;
+  }
+
+  // The lowest, then leftmost, place over the lefts flush with the sheet's and
+  // just right of each placed part's box, slid left and let down again.
+  std::optional<Point> LowestLeft(const Outline& part) const {
+    std::vector<long double> lefts{rect_.minX - part.box.minX};
+    for (const Placed& p : placed_) lefts.push_back(p.outline.box.maxX + gap_ - part.box.minX);
+    std::optional<Point> best;
+    for (long double x : lefts) {
+      if (x + part.box.maxX > rect_.maxX) continue;
+      const std::optional<long double> y = Lowest(part, x);
+      if (y && (!best || *y < best->y || (*y == best->y && x < best->x))) best = Point{x, *y};
+    }
+    if (!best) return std::nullopt;
+    for (int round = 0; round < 2; ++round) {
+      const long double leftmost = rect_.minX - part.box.minX;
+      if (best->x > leftmost) {
+        best->x = Fits(part, {leftmost, best->y})
+                      ? leftmost
+                      : Bisect(leftmost, best->x, [&](long double t) { return Fits(part, {t, best->y}); });
+      }
+      const long double bottom = rect_.minY - part.box.minY;
+      if (best->y > bottom) {
+        best->y = Fits(part, {best->x, bottom})
+                      ? bottom
+                      : Bisect(bottom, best->y, [&](long double t) { return Fits(part, {best->x, t}); });
+      }
+    }
+    return best;
+  }
+
+  Box rect_;
+  long double gap_;
+  std::vector<Placed> placed_;
+};
+
 }  // namespace
 
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
@@ -401,24 +556,8 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   if (auto failure = CheckNestSettings(settings)) return *failure;
   const Outline outline = Prepare(part.cut());
   const std::optional<Candidate> best = BestSheet(outline, settings);
-  const long double w = settings.sheet.width, l = settings.sheet.length, m = settings.margin;
-  if (!best) {
-    // The widest margin that would take the part, placed or turned, else the
-    // least sheet, its sides in the sheet's order.
-    const Box b = outline.box;
-    const long double fit =
-        std::max(std::min(w - b.width(), l - b.height()), std::min(w - b.height(), l - b.width())) / 2 - kSpare;
-    if (fit >= 0.1L) {
-      return NestFailure{NestInput::Sheet, Text::NestPartTooLargeMargin,
-                         {b.width(), b.height(), w, l, m, std::floor(fit * 10) / 10}};
-    }
-    const long double small = std::min(b.width(), b.height()) + 2 * m;
-    const long double large = std::max(b.width(), b.height()) + 2 * m;
-    const bool wideFirst = w > l;
-    return NestFailure{NestInput::Sheet, Text::NestPartTooLargeSheet,
-                       {b.width(), b.height(), w, l, m, std::ceil(wideFirst ? large : small),
-                        std::ceil(wideFirst ? small : large)}};
-  }
+  const long double w = settings.sheet.width, l = settings.sheet.length;
+  if (!best) return TooLarge(outline.box, settings);
   const std::vector<Spot> spots = best->placements();
   const int perSheet = static_cast<int>(spots.size());
   const auto sheet = [&](int parts, int sheets) {
@@ -432,10 +571,71 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   };
   Nest nest;
   nest.parts = count;
+  nest.labels = {Label(outline)};
   if (count / perSheet > 0) nest.layouts.push_back(sheet(perSheet, count / perSheet));
   if (count % perSheet > 0) nest.layouts.push_back(sheet(count % perSheet, 1));
   for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;
   nest.utilisation = count * std::fabs(SignedArea(outline)) / (nest.sheets * w * l);
+  return nest;
+}
+
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings) {
+  if (auto failure = CheckNestSettings(settings)) return *failure;
+  const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
+  std::vector<Outline> outlines;
+  for (const Part& part : parts) {
+    outlines.push_back(Prepare(part.cut()));
+    if (!FitsEitherWay(outlines.back().box, rect)) return TooLarge(outlines.back().box, settings);
+  }
+  // The larger parts first, each kind in the order given when they are alike.
+  std::vector<std::size_t> order(parts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<long double> areas;
+  for (const Outline& o : outlines) areas.push_back(std::fabs(SignedArea(o)));
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
+
+  Nest nest;
+  std::vector<long long> left;
+  long double area = 0;
+  for (const Part& part : parts) {
+    left.push_back(part.quantity());
+    nest.parts += part.quantity();
+    area += part.quantity() * areas[left.size() - 1];
+  }
+  for (const Outline& o : outlines) nest.labels.push_back(Label(o));
+  const long double gap = settings.gap + kSpare;
+  for (long long remaining = nest.parts; remaining > 0;) {
+    // Fill a sheet: each kind in turn, as many as still fit.
+    Filling sheet(rect, gap);
+    std::vector<long long> used(parts.size(), 0);
+    for (std::size_t kind : order) {
+      while (used[kind] < left[kind] && sheet.Add(kind, outlines[kind])) ++used[kind];
+    }
+    if (sheet.placed().empty()) {
+      // The empty sheet takes none of the parts left: the first is too large.
+      for (std::size_t kind : order) {
+        if (left[kind] > 0) return TooLarge(outlines[kind].box, settings);
+      }
+    }
+    // The same sheet again while every kind it takes has enough left.
+    long long repeats = remaining;
+    for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+      if (used[kind] > 0) repeats = std::min(repeats, left[kind] / used[kind]);
+    }
+    SheetLayout layout{{parts, {}, {0, 0, settings.sheet.width, settings.sheet.length}}, static_cast<int>(repeats)};
+    int number = 0;
+    for (const Filling::Placed& p : sheet.placed()) {
+      layout.layout.placements.push_back(
+          {p.part, Transform::QuarterTurns(p.spot.quarterTurns).Then(Transform::Shift(p.spot.offset)), ++number});
+    }
+    for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+      left[kind] -= used[kind] * repeats;
+      remaining -= used[kind] * repeats;
+    }
+    nest.sheets += layout.sheets;
+    nest.layouts.push_back(std::move(layout));
+  }
+  nest.utilisation = area / (nest.sheets * settings.sheet.width * settings.sheet.length);
   return nest;
 }
 

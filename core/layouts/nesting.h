@@ -28,8 +28,17 @@ struct SheetLayout {
   int sheets = 0;
 };
 
+// Where a copy's number goes: a point well inside the part, in its own frame
+// (each copy moves it with its placement), and a height of text that stays
+// inside the part there.
+struct PartLabel {
+  Point at;
+  long double height = 0;
+};
+
 struct Nest {
   std::vector<SheetLayout> layouts;  // the full sheets first, the last sheet's remainder after them
+  std::vector<PartLabel> labels;     // of each part of the layouts
   int sheets = 0;
   int parts = 0;
   long double utilisation = 0;       // the parts' area over the sheets' area
@@ -57,6 +66,13 @@ std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
 // the last sheet takes the remainder. A part too large for the sheet, also
 // turned, is refused with the margin or the sheet that would take it.
 std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings);
+
+// Parts that differ, each as many times as its quantity: sheet by sheet, the
+// larger parts first, each part in turn where its top lies lowest, then its left
+// leftmost, turned by 0°, 90°, 180° or 270° (a bottom-left fill); a sheet that
+// the parts left would fill alike again is counted again. A part too large for
+// the sheet, also turned, is refused as above.
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings);
 
 // The most equal parts one sheet takes, by the same search: 0 when none fits.
 int PartsPerSheet(const Contour& cut, const NestSettings& settings);

@@ -1,12 +1,17 @@
 // Runs the command-line program as other tools call it and checks what it
 // prints, writes and returns.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -620,6 +625,70 @@ TEST_F(Cli, TheReportsStampIsAlwaysReadable) {
     const std::string line3 = report.substr(start, report.find("\r\n", start) - start);
     const std::regex expected(ToCp1251("\\(расчет проведен ") + c.date + ToCp1251(" в ") + c.time);
     EXPECT_TRUE(std::regex_match(line3, expected)) << line3;
+  }
+}
+
+// The names in the folder that start with ".": the hidden files of writes in progress.
+std::vector<std::string> HiddenFiles(const fs::path& folder) {
+  std::vector<std::string> hidden;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.front() == '.') hidden.push_back(name);
+  }
+  return hidden;
+}
+
+// A real interrupt while a batch writes its drawings, sent while one of their
+// hidden files is there (the program is held still in between, so that the
+// file is there when the signal comes): the program removes it and exits with
+// 128 + the signal's number, and the folder holds only whole files.
+TEST_F(Cli, AnInterruptedBatchLeavesNoHiddenFile) {
+  std::string table = "dv,dn,h,s,segments\n";
+  // One name for every row, so that the folder stays small and quick to read.
+  for (int i = 0; i < 3000; ++i) table += "200,3000,300,0.5,1\n";
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << table;
+  const std::string program = std::getenv("PEREKHOD_CLI");
+  const fs::path out = dir_ / "out";
+  const std::string in = (dir_ / "in.csv").string(), results = (dir_ / "results.csv").string();
+  std::vector<std::string> args = {program, "--batch", in, "--scr", "--report", "--dxf", "--pdf", "--svg",
+                                   "--dir", out.string(), "--out", results};
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const std::vector<int> signals = OnWindows() ? std::vector<int>{SIGINT} : std::vector<int>{SIGINT, SIGTERM, SIGHUP};
+  for (const int signal : signals) {
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE(std::string(::strsignal(signal)) + ", round " + std::to_string(round));
+      fs::remove_all(out);
+      fs::create_directory(out);
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+      pid_t pid = 0;
+      ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+      posix_spawn_file_actions_destroy(&actions);
+      bool caught = false;
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!caught && std::chrono::steady_clock::now() < deadline) {
+        if (HiddenFiles(out).empty()) continue;
+        ::kill(pid, SIGSTOP);
+        caught = !HiddenFiles(out).empty();
+        if (!caught) ::kill(pid, SIGCONT);
+      }
+      EXPECT_TRUE(caught) << "no write was seen in progress";
+      ::kill(pid, signal);
+      ::kill(pid, SIGCONT);
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal)
+          << (WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                : "ended by signal " + std::to_string(WTERMSIG(status)));
+      EXPECT_EQ(HiddenFiles(out), std::vector<std::string>{});
+      EXPECT_EQ(HiddenFiles(dir_), std::vector<std::string>{});
+      EXPECT_FALSE(fs::exists(results));  // the results table is written at the end only
+    }
   }
 }
 

@@ -21,9 +21,10 @@ RaschetData Calculated(const char* dn, const char* dv, const char* h, const char
 }
 
 // The gore as a part, its finished edge marked.
-Part GorePart(const FlatPattern& p) {
+Part GorePart(const FlatPattern& p, int quantity = 1) {
   PartDraft draft;
   draft.cut = p.cut;
+  draft.quantity = quantity;
   if (p.mark) draft.marks.push_back(Path{{*p.mark}});
   return MakePart(std::move(draft), 1e-6L);
 }
@@ -146,8 +147,66 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
       EXPECT_EQ(nest.layouts[i].sheets, expected[i].second);
     }
     EXPECT_LE(nest.sheets, GridSheets(pattern.extent, parts, c.settings));
+    // The number's place lies inside the part, its text height from every edge.
+    const Outline outline = Prepare(pattern.cut);
+    const PartLabel& label = nest.labels.at(0);
+    EXPECT_TRUE(Encloses(outline, label.at));
+    EXPECT_GT(label.height, 0);
+    for (const Piece& piece : outline.pieces) EXPECT_GE(Distance(label.at, piece), label.height);
     const long double sheetArea = c.settings.sheet.width * c.settings.sheet.length;
     EXPECT_NEAR(nest.utilisation, parts * std::fabs(SignedArea(Prepare(pattern.cut))) / (sheets * sheetArea), 1e-15);
+  }
+}
+
+// Parts that differ: every part placed as often as its quantity, each sheet
+// sound, the sheets that repeat counted once.
+TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
+  const RaschetData a = Calculated("800", "400", "400");
+  const RaschetData b = Calculated("500", "300", "300");
+  const RaschetData c = Calculated("1000", "100", "50", "1");
+  const struct {
+    const char* name;
+    std::vector<Part> parts;
+    NestSettings settings;
+    std::size_t mostLayouts;
+  } cases[] = {
+      {"gores of two cones",
+       {GorePart(BuildFlatPattern(a, {4, 0}), 6), GorePart(BuildFlatPattern(b, {3, 10}), 9)},
+       {{1250, 2500}, 10, 10},
+       4},
+      {"a kit of three splits, many times",
+       {GorePart(BuildFlatPattern(a, {3, 0}), 200), GorePart(BuildFlatPattern(a, {5, 0}), 200),
+        GorePart(BuildFlatPattern(a, {6, 5}), 200)},
+       {{1500, 3000}, 8, 5},
+       8},
+      {"a whole pattern wider than a half circle among gores",
+       {GorePart(BuildFlatPattern(c, {1, 0}), 2), GorePart(BuildFlatPattern(a, {8, 0}), 11)},
+       {{1250, 2500}, 10, 10},
+       4},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    const auto result = NestParts(t.parts, t.settings);
+    ASSERT_TRUE(std::holds_alternative<Nest>(result));
+    const Nest& nest = std::get<Nest>(result);
+    std::vector<long long> placed(t.parts.size(), 0);
+    int sheets = 0;
+    for (const SheetLayout& layout : nest.layouts) {
+      ExpectSound(layout, t.settings);
+      for (const Placement& p : layout.layout.placements) placed.at(p.part) += layout.sheets;
+      sheets += layout.sheets;
+    }
+    long double area = 0;
+    for (std::size_t i = 0; i < t.parts.size(); ++i) {
+      EXPECT_EQ(placed[i], t.parts[i].quantity()) << i;
+      area += t.parts[i].quantity() * std::fabs(SignedArea(Prepare(t.parts[i].cut())));
+    }
+    EXPECT_EQ(nest.sheets, sheets);
+    EXPECT_LE(nest.layouts.size(), t.mostLayouts);
+    const long double sheetArea = t.settings.sheet.width * t.settings.sheet.length;
+    EXPECT_NEAR(nest.utilisation, area / (sheets * sheetArea), 1e-15);
+    EXPECT_GE(sheets, std::ceil(area / ((t.settings.sheet.width - 2 * t.settings.margin) *
+                                        (t.settings.sheet.length - 2 * t.settings.margin))));
   }
 }
 
@@ -232,6 +291,42 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
   ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, 0, 1, small)),
                 {NestInput::Sheet, Text::NestNoSplitFits,
                  {200, 300, 10, std::ceil(least.width() + 20), std::ceil(least.height() + 20)}});
+}
+
+TEST(NestInputs, QuantityGapAndMarginByTheFieldsNumberRule) {
+  const NestFailure quantity{NestInput::Quantity, Text::QuantityWhole, {}};
+  const NestFailure gap{NestInput::Gap, Text::NestGapPositive, {}};
+  const NestFailure margin{NestInput::Margin, Text::NestMarginNumber, {}};
+  const struct {
+    const char* text;
+    std::variant<int, NestFailure> quantity;
+    std::variant<long double, NestFailure> gap, margin;
+  } cases[] = {
+      {"10", 10, 10.0L, 10.0L},
+      {" 1E1 ", 10, 10.0L, 10.0L},
+      {"1", 1, 1.0L, 1.0L},
+      {"10000", 10000, 10000.0L, 10000.0L},
+      {"10001", quantity, 10001.0L, 10001.0L},
+      {"2.5", quantity, 2.5L, 2.5L},
+      {"0", quantity, gap, 0.0L},
+      {"-0", quantity, gap, 0.0L},
+      {"-1", quantity, gap, margin},
+      {"", quantity, gap, margin},
+      {"10 mm", quantity, gap, margin},
+      {"1E400", quantity, gap, margin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseQuantity(c.text), c.quantity);
+    EXPECT_EQ(ParseGap(c.text), c.gap);
+    const auto m = ParseMargin(c.text);
+    EXPECT_EQ(m, c.margin);
+    if (const auto* value = std::get_if<long double>(&m)) {
+      EXPECT_FALSE(std::signbit(*value));
+    }
+  }
+  EXPECT_EQ(std::get<Sheet>(ParseNestSheet("1250 x 2500")).length, 2500);
+  EXPECT_EQ(std::get<NestFailure>(ParseNestSheet("1250")), (NestFailure{NestInput::Sheet, Text::SheetFormat, {}}));
 }
 
 }  // namespace

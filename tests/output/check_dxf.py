@@ -110,8 +110,8 @@ def check_handles(path, seed):
     expect(0 < min(handles) and max(handles) < int(seed, 16), "handles %r against $HANDSEED %s" % (handles, seed))
 
 
-def check_file(folder, case):
-    path = os.path.join(folder, case["file"])
+def check_any_file(path):
+    """What every file shows: ASCII, CR LF, a clean audit, R12 in millimetres, the handles."""
     with open(path, "rb") as f:
         raw = f.read()
     expect(all(b < 0x80 for b in raw), "a byte outside ASCII")
@@ -126,6 +126,11 @@ def check_file(folder, case):
     expect(doc.header.get("$MEASUREMENT") == 1, "$MEASUREMENT %r" % doc.header.get("$MEASUREMENT"))
     expect(doc.header.get("$HANDLING") == 1, "$HANDLING %r" % doc.header.get("$HANDLING"))
     check_handles(path, doc.header.get("$HANDSEED"))
+    return doc
+
+
+def check_file(folder, case):
+    doc = check_any_file(os.path.join(folder, case["file"]))
     expect(doc.layers.get("CUT").dxf.linetype == "CONTINUOUS", "CUT is not continuous")
     expect(doc.layers.get("MARK").dxf.linetype == "DASHED", "MARK is not dashed")
     expect("DASHED" in doc.linetypes and "CONTINUOUS" in doc.linetypes, "a line type missing")
@@ -199,7 +204,15 @@ def main():
             except Failure as e:
                 failures += 1
                 print("FAIL %s: %s" % (label, e))
-        print("%d DXF files read back by ezdxf %s, %d failed" % (len(cases), ezdxf.__version__, failures))
+        others = sorted(set(f for f in os.listdir(folder) if f.endswith(".dxf")) - set(c["file"] for c in cases))
+        for file in others:
+            try:
+                check_any_file(os.path.join(folder, file))
+            except Failure as e:
+                failures += 1
+                print("FAIL %s: %s" % (file, e))
+        print("%d DXF files read back by ezdxf %s, %d failed" % (len(cases) + len(others), ezdxf.__version__,
+                                                                  failures))
         return 1 if failures else 0
 
 

@@ -1,7 +1,7 @@
 // Writes the DXF read-back cases into a folder: one file per case and cases.json
 // with what each file must show (the record's values, the split and the
 // pattern's extent), for the outside readers in check_dxf.py and
-// check_dxf_readers.py.
+// check_dxf_readers.py; and curved.dxf, an outline with a cubic edge.
 
 #include <charconv>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "output/dxf.h"
+#include "output/text_file.h"
 
 using namespace perekhod;
 
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
               Json(static_cast<double>(e.minX)) + ", " + Json(static_cast<double>(e.minY)) + ", " +
               Json(static_cast<double>(e.maxX)) + ", " + Json(static_cast<double>(e.maxY)) + "]}";
     }
+    // An outline with a cubic edge, which the file gives as several arcs and
+    // lines: beside the cases, for the checks that hold for every file.
+    FlatPattern curved;
+    curved.cut.edges = {Line{{0, 0}, {100, 0}}, Cubic{{100, 0}, {100, 60}, {60, 100}, {0, 100}},
+                        Line{{0, 100}, {0, 0}}};
+    curved.extent = {0, 0, 100, 100};
+    WriteTextFile(folder + "/curved.dxf", DxfLines(curved));
   } catch (const PlatformError& e) {
     std::fprintf(stderr, "dxf_cases: %s\n", e.what());
     return 2;

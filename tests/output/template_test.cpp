@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "core/flat_pattern.h"
 #include "core/fp.h"
 #include "core/raschet.h"
+#include "core/texts.h"
 #include "output/cairo_canvas.h"
 #include "output/dxf.h"
 #include "output/line_styles.h"
@@ -168,9 +170,9 @@ class TemplateFiles : public ::testing::Test {
 
   // Writes the template of the texts split by `gore` and gives its path.
   std::string Pdf(const FieldTexts& texts, const GoreSplit& gore, Paper paper,
-                  const std::string& name = "t.pdf") {
+                  const std::string& name = "t.pdf", const std::string& stem = "400x200x300x0.5") {
     const RaschetData data = Calculated(texts);
-    WriteTemplatePdf(name, BuildFlatPattern(data, gore), {data, "400x200x300x0.5"}, paper);
+    WriteTemplatePdf(name, BuildFlatPattern(data, gore), {data, stem}, paper);
     return (dir_ / name).string();
   }
 
@@ -230,6 +232,36 @@ TEST(TemplateLayout, TilesHoldingNoLineAreLeftOut) {
     }
   }
   EXPECT_EQ(kept, expected);
+}
+
+// One template holds at most 2000 tile pages. A rectangle 180 n - 10 mm wide
+// takes n columns of A4 tiles, one 267 n - 10 mm high n rows; its outline
+// passes every tile of the first and last row and column.
+TEST(TemplateLayout, MoreThan2000PagesAreRefused) {
+  const auto wide = [](int columns) { return 180.0L * columns - 10; };
+  const auto high = [](int rows) { return 267.0L * rows - 10; };
+  struct Case {
+    const char* what;
+    Paper paper;
+    FlatPattern pattern;
+    std::size_t pages;  // 0: refused
+  } const cases[] = {
+      {"one row of 2000", Paper::A4, Rectangle(0, 0, wide(2000), 10), 2000},
+      {"one row of 2001", Paper::A4, Rectangle(0, 0, wide(2001), 10), 0},
+      {"one column of 2001", Paper::A4, Rectangle(0, 0, 10, high(2001)), 0},
+      {"two rows of 1000", Paper::A4, Rectangle(0, 0, wide(1000), high(2)), 2000},
+      {"the outline of 1000 × 1000 tiles: 3996 pages", Paper::A4, Rectangle(0, 0, wide(1000), high(1000)), 0},
+      {"on A3: one row of 2001", Paper::A3, Rectangle(0, 0, 267.0L * 2001 - 10, 10), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      EXPECT_EQ(LayOutTiles(c.pattern, c.paper).pages.size(), c.pages);
+    } catch (const PlatformError& e) {
+      EXPECT_EQ(c.pages, 0u);
+      EXPECT_EQ(e.what(), Tr(Text::TemplateTooManyPages, {c.paper == Paper::A3 ? "A3" : "A4", "2000"}));
+    }
+  }
 }
 
 TEST(TemplateLayout, ALineIsJudgedByTheTrueArcNotItsBox) {
@@ -532,6 +564,139 @@ TEST_F(TemplateFiles, PlotterIsOnePageOfTheExtentWithMargins) {
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_NEAR(sizes[0].first, static_cast<double>(pattern.extent.width() + 20) * 72 / 25.4, 0.01);
     EXPECT_NEAR(sizes[0].second, static_cast<double>(pattern.extent.height() + 20) * 72 / 25.4, 0.01);
+  }
+}
+
+// A tile page draws its own window of the sheet, not the whole sheet hidden
+// behind a clip: a page of the 207-page template of Dn 5 m has about as many
+// subpaths, as poppler reads them (pdftocairo's SVG), as one of the 13-page
+// initial template. Drawing the whole sheet on every page made a template's
+// time grow with the square of its pages.
+TEST_F(TemplateFiles, ATilePageDrawsOnlyItsWindow) {
+  const auto subpaths = [&](const std::string& pdf, int page) {
+    const std::string number = std::to_string(page);
+    Shell("pdftocairo -svg -f " + number + " -l " + number + " '" + pdf + "' page.svg");
+    const std::string svg = ReadFile("page.svg");
+    std::size_t count = 0;
+    for (std::size_t at = svg.find("M "); at != std::string::npos; at = svg.find("M ", at + 1)) ++count;
+    return count;
+  };
+  const std::size_t small = subpaths(Pdf(kInitial, {}, Paper::A4, "small.pdf"), 7);
+  const std::string large = Pdf({"2500", "5000", "3750", "5", "0"}, {}, Paper::A4, "large.pdf");
+  for (int page : {2, 100, 207}) EXPECT_LT(subpaths(large, page), 2 * small) << "page " << page;
+}
+
+// A PDF page is at most 200 in (5080 mm) on a side, as readers take it without
+// a user unit: a larger plotter page is refused, pointing to the tiles.
+TEST_F(TemplateFiles, APlotterPageOver5080mmIsRefused) {
+  const RaschetData data = Calculated(kInitial);
+  const struct {
+    long double width, height;  // the pattern's extent; the page is 20 mm more
+    const char* refusedSize;    // none: written
+  } cases[] = {
+      {5060, 100, nullptr},
+      {100, 5060, nullptr},
+      {5060.01L, 100, "5080.01 × 120.00"},
+      {100, 5060.01L, "120.00 × 5080.01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.width));
+    const FlatPattern pattern = Rectangle(0, 0, c.width, c.height);
+    try {
+      const std::string bytes = TemplatePdfBytes(pattern, {data, "p"}, Paper::Plotter);
+      EXPECT_EQ(c.refusedSize, nullptr);
+      std::ofstream("p.pdf", std::ios::binary) << bytes;
+      const auto sizes = PageSizes("p.pdf");
+      ASSERT_EQ(sizes.size(), 1u);
+      EXPECT_NEAR(std::max(sizes[0].first, sizes[0].second), 14400, 0.01);
+    } catch (const PlatformError& e) {
+      ASSERT_NE(c.refusedSize, nullptr);
+      const std::string size = c.refusedSize;
+      EXPECT_EQ(e.what(), Tr(Text::PlotterPageTooLarge, {size.substr(0, size.find(' ')),
+                                                         size.substr(size.rfind(' ') + 1), "5080"}));
+    }
+  }
+  // Dn 10 m on one page would be 26.5 m wide: nothing is written.
+  const FieldTexts large{"5000", "10000", "7500", "5", "0"};
+  EXPECT_THROW(Pdf(large, {}, Paper::Plotter), PlatformError);
+  EXPECT_FALSE(fs::exists("t.pdf"));
+}
+
+// Every word poppler reads with its box (pdftotext -bbox-layout), and whether
+// its line runs up the page.
+struct Word {
+  int page = 0;
+  std::string text;
+  double width = 0, height = 0;  // pt
+  bool upright = false;          // its line runs up the page
+};
+
+std::vector<Word> Words(const std::string& pdf) {
+  const std::string xml = Shell("pdftotext -bbox-layout '" + pdf + "' -");
+  const auto attribute = [&](std::size_t tag, const char* name) {
+    const std::size_t at = xml.find(std::string(name) + "=\"", tag) + std::strlen(name) + 2;
+    return Number(std::string_view(xml).substr(at, xml.find('"', at) - at));
+  };
+  std::vector<Word> words;
+  int page = 0;
+  bool upright = false;
+  for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+    if (xml.compare(at, 6, "<page ") == 0) ++page;
+    if (xml.compare(at, 6, "<line ") == 0) {
+      // A line is upright when it is taller than wide over more than a few
+      // characters (a lone digit is taller than wide either way).
+      const std::size_t end = xml.find("</line>", at);
+      std::size_t characters = 0;
+      for (std::size_t w = xml.find("<word ", at); w < end; w = xml.find("<word ", w + 1)) {
+        const std::size_t text = xml.find('>', w) + 1;
+        characters += xml.find('<', text) - text;
+      }
+      const double width = attribute(at, "xMax") - attribute(at, "xMin");
+      upright = attribute(at, "yMax") - attribute(at, "yMin") > width && characters > 3;
+    }
+    if (xml.compare(at, 6, "<word ") == 0) {
+      const std::size_t text = xml.find('>', at) + 1;
+      const double width = attribute(at, "xMax") - attribute(at, "xMin");
+      const double height = attribute(at, "yMax") - attribute(at, "yMin");
+      words.push_back({page, xml.substr(text, xml.find('<', text) - text), width, height, upright});
+    }
+  }
+  return words;
+}
+
+// No text on any page is smaller than 2.5 mm. poppler's word box spans the
+// font's ascent and descent, 1.163 em for DejaVu Sans, across the line. The
+// cases: the initial template; Dn 5 m, whose map has cells too small for page
+// numbers; a stem too long for the tile pages' corner; the plotter page of 100
+// narrow gores, whose label goes up the left margin.
+TEST_F(TemplateFiles, NoTextIsSmallerThan2Point5mm) {
+  constexpr double kBoxPerEm = 1.163;
+  const std::string longStem(24, '4');
+  const struct {
+    const char* what;
+    FieldTexts texts;
+    GoreSplit gore;
+    Paper paper;
+    std::string stem;
+    const char* read;  // a text the pages must show
+  } cases[] = {
+      {"initial", kInitial, {}, Paper::A4, "400x200x300x0.5", "колонка 6"},
+      {"Dn 5 m", {"2500", "5000", "3750", "5", "0"}, {}, Paper::A4, "5000x2500x3750x5",
+       "листов: 207 (рядов 22, колонок 74)"},
+      {"a long stem", kInitial, {}, Paper::A4, longStem + "_" + longStem, "4444…4444"},
+      {"100 gores on the plotter", kInitial, {100, 0}, Paper::Plotter, "400x200x300x0.5_100seg",
+       "400x200x300x0.5_100seg · 1:1 · вырезать 100 шт."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string pdf = Pdf(c.texts, c.gore, c.paper, "t.pdf", c.stem);
+    const std::vector<Word> words = Words(pdf);
+    ASSERT_FALSE(words.empty());
+    for (const Word& w : words) {
+      const double size = (w.upright ? w.width : w.height) / kBoxPerEm / kPointsPerMm;
+      EXPECT_GE(size, 2.5 - 1e-3) << "page " << w.page << ": " << w.text;
+    }
+    EXPECT_NE(Shell("pdftotext '" + pdf + "' -").find(c.read), std::string::npos) << c.read;
   }
 }
 
