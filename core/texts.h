@@ -1,13 +1,15 @@
 #pragma once
-// The text catalogue: every fixed text that a person reads, in a message, the
-// window, the dialog, the template or on the command line, in one table keyed by
-// Text, one column per language (Russian and English). UTF-8; "\r" marks a line
-// break. A text with parts to fill in holds them as {1} to {9}, so that a
-// language may put them in its own order, and a word that follows a count as
-// {n|form|form...}: the form the count n takes by the language's plural rule
-// (core/language.h), "{1} {1|лист|листа|листов}", "{1} {1|sheet|sheets}". The
-// files whose bytes are the same in every language (the drawing script, the
-// report, the guide) hold their own texts.
+// The text catalogue: every fixed text that core/, output/ and the command line
+// give a person to read (the messages, the results, the PDF template's texts and
+// the command line's words), in one table keyed by Text, one column per language
+// (Russian and English). The window's and the dialog's own captions are Qt
+// translations (ui/translations). UTF-8; "\r" marks a line break. A text with
+// parts to fill in holds them as {1} to {9}, so that a language may put them in
+// its own order, and a word that follows a count as {n|form|form...}: the form
+// the count n takes by the language's plural rule (core/language.h),
+// "{1} {1|лист|листа|листов}", "{1} {1|sheet|sheets}". The files whose bytes are
+// the same in every language (the drawing script, the report, the Russian
+// guide) hold their own texts.
 
 #include <initializer_list>
 #include <span>
@@ -101,44 +103,6 @@ enum class Text {
   // The printable template's bounds (the error box adds the full stop).
   PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
   TemplateTooManyPages,  // {1}: the paper, {2}: the most tile pages of one template
-
-  // The main window.
-  WindowCaption,
-  EnterSizes,
-  SpravkaHelp,
-  SpravkaAfterReset,  // the same words, but with no blank between "изображению" and "перехода"
-  Credit,             // the hidden developer credit
-  ObjectSnapLabel,
-  ObjectSnapHint,
-  CalculateButton,
-  NewCalculationButton,
-  AboutButton,
-  ScriptButton,
-  ScriptButtonDone,  // {1}: the file's name
-  ReportButton,
-  ReportButtonDone,
-  PatternButton,
-  YesButton,
-  NoButton,
-  AboutTitle,
-  AboutText,
-  Farewell,
-
-  // The dialog of the pattern drawn to scale.
-  PatternTitle,
-  SegmentsLabel,
-  SeamLabel,
-  SheetLabel,
-  FitSheetButton,
-  SaveDxfButton,
-  SavePdfButton,
-  SaveSvgButton,
-  CloseButton,
-  PatternRk,     // {1}: the radius
-  PatternRkm,    // {1}: the radius
-  PatternBlank,  // {1} × {2}: the blank
-  PatternGore,   // {1}: the number of gores, {2}: the allowance
-  WrittenFile,   // {1}: the file's name
 
   // The printable template.
   TemplateTitle,

@@ -50,6 +50,7 @@ std::string DrawingFileName(const FieldTexts& texts, const GoreSplit& split, std
 
 inline constexpr const char* kOpisanieFileName =
     "Описание Qir_KVELMANTOR Переход прямой с круглого сечения на круглое.txt";
+inline constexpr const char* kEnglishGuideFileName = "Guide Qir_KVELMANTOR Straight round-to-round transition.txt";
 
 // The name without its extension: "400x200x300x0.5_4seg.pdf" -> "400x200x300x0.5_4seg".
 std::string FileStem(std::string_view name);

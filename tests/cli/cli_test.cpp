@@ -1223,7 +1223,9 @@ TEST_F(Cli, TheLocaleOrLangChoosesTheLanguageOfTheTexts) {
   EXPECT_EQ(wrong.status, 64);
   EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')), "perekhod-cli: --lang must be ru or en, not fr");
 
-  const std::string english = Locale("en_US.UTF-8", "", "");
+  // English messages over a UTF-8 character set: under Wine the character set
+  // also names the files, and a Cyrillic name needs one that holds it.
+  const std::string english = Locale("", "en_US.UTF-8", "C.UTF-8");
   const Outcome check = Run({"--s", "0.09"}, english);
   EXPECT_EQ(check.status, 1);
   EXPECT_EQ(check.err, "The material thickness\nmust be at least 0.1 mm!\n");
