@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing:
 # the compiler and build tools, GoogleTest, Google Benchmark, clang (for the
-# fuzzers), Qt 6 Widgets with its Russian translations, CLI11, nlohmann-json and
+# fuzzers), Qt 6 Widgets with its Russian and English translations and the
+# Linguist tools (lupdate, lrelease) with their CMake support, CLI11, nlohmann-json and
 # libcsv (the command line's arguments, JSON and batch tables), a Cyrillic
 # sans-serif font, cairo (the PDF and SVG drawings) with pkg-config and
 # fontconfig's headers, the readers the tests check the outputs with
@@ -16,7 +17,7 @@
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev qt6-translations-l10n libcli11-dev nlohmann-json3-dev libcsv-dev
+          qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libcli11-dev nlohmann-json3-dev libcsv-dev
           fonts-dejavu-core libcairo2-dev pkg-config libfontconfig-dev poppler-utils
           librsvg2-bin python3 python3-ezdxf librecad inkscape python3-lxml python3-cssselect
           python3-numpy freecad-python3 locales g++-mingw-w64-x86-64-posix wine wine64
