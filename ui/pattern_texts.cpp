@@ -8,7 +8,7 @@
 
 namespace perekhod {
 
-QStringList PatternDimensionLines(const FlatPattern& pattern, const RaschetData& data) {
+QStringList PatternDimensionLines(const ConcentricPattern& pattern, const RaschetData& data) {
   using notation::F2;
   const auto number = [](const std::string& text) { return QString::fromStdString(text); };
   QStringList lines = {
@@ -16,9 +16,10 @@ QStringList PatternDimensionLines(const FlatPattern& pattern, const RaschetData&
       QCoreApplication::translate("PatternDialog", "Rkm = %1 мм").arg(number(F2(data.Rkm))),
       QCoreApplication::translate("PatternDialog", "B1 × B2 = %1 × %2 мм").arg(number(F2(data.B1)), number(F2(data.B2))),
   };
-  if (pattern.gore.segments > 1) {
+  const GoreSplit& split = pattern.sector.gore;
+  if (split.segments > 1) {
     lines << QCoreApplication::translate("PatternDialog", "Сегмент 1 из %1, припуск %2 мм")
-                 .arg(number(notation::F0(pattern.gore.segments)), number(F2(pattern.gore.seam)));
+                 .arg(number(notation::F0(split.segments)), number(F2(split.seam)));
   }
   return lines;
 }

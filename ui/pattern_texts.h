@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <string>
 
-#include "core/flat_pattern.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
@@ -16,7 +16,7 @@ namespace perekhod {
 // The dimensions shown beside the drawing: "Rk = 631.66 мм", "Rkm = 315.44 мм",
 // "B1 × B2 = 1058.57 × 459.50 мм", and for gores what one gore is:
 // "Сегмент 1 из 4, припуск 10.00 мм".
-QStringList PatternDimensionLines(const FlatPattern& pattern, const RaschetData& data);
+QStringList PatternDimensionLines(const ConcentricPattern& pattern, const RaschetData& data);
 
 // "Контроль: <why the self-check failed> ✗".
 QString SelfCheckFailedLine(const std::string& message);

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/flat_pattern.h"
 #include "core/geom/part.h"
+#include "core/gore_split.h"
 #include "core/gores.h"
 #include "core/raschet_data.h"
 #include "core/shapes/eccentric_development.h"
