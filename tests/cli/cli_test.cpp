@@ -1246,7 +1246,7 @@ TEST_F(Cli, TheLocaleOrLangChoosesTheLanguageOfTheTexts) {
   fs::create_directory(dir_ / "en");
   fs::create_directory(dir_ / "ru");
   ASSERT_EQ(Run({"--scr", "--report", "--dir", "en"}, english).status, 0);
-  ASSERT_EQ(Run({"--scr", "--report", "--dir", "ru"}, Locale("C", "", "")).status, 0);
+  ASSERT_EQ(Run({"--scr", "--report", "--dir", "ru"}, Locale("C.UTF-8", "", "")).status, 0);
   for (const char* name : {"400x200x300x0.5.scr", "Расчет перехода 400x200x300x0.5.txt"}) {
     SCOPED_TRACE(name);
     const std::string russian = Slurp(dir_ / "ru" / name);
