@@ -81,7 +81,7 @@ TEST_F(EnglishWindow, ShowsEveryTextInEnglishInEachState) {
       {form.ButtonNewRaschet, "New calculation"},
       {form.ButtonAboutProgram, "About"},
       {form.ButtonSaveRezult, "Calculation report file"},
-      {form.ButtonShablonDXF, "Template and DXF…"},
+      {form.ButtonShablonDXF, "Template, DXF…"},
       {form.LabelZZZ, "The program was made by the Perekhod project team. Good work!"},
   };
   for (const auto& c : captions) {
@@ -98,6 +98,10 @@ TEST_F(EnglishWindow, ShowsEveryTextInEnglishInEachState) {
   EXPECT_EQ(form.EditObjectSnap->toolTip(), U("The number that sets the object snaps (Object Snap)"));
   EXPECT_EQ(form.ButtonSaveRezult->toolTip(), U("The calculation report is written in Russian, and so is its name"));
   EXPECT_EQ(form.LabelObjectSnap->width(), form.LabelObjectSnap->sizeHint().width()) << "sized to its caption";
+  for (QPushButton* button : form.findChildren<QPushButton*>()) {
+    SCOPED_TRACE(button->text().toStdString());
+    EXPECT_LE(button->sizeHint().width(), button->width()) << "the caption fits its button";
+  }
   ExpectNoRussianShown();
 
   // A refused input, in English, in the program's box.

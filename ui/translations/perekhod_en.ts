@@ -169,7 +169,7 @@ Write the guide file?</translation>
     </message>
     <message>
         <source>Шаблон и DXF…</source>
-        <translation>Template and DXF…</translation>
+        <translation>Template, DXF…</translation>
     </message>
     <message>
         <source>Переход прямой с круглого сечения на круглое</source>
