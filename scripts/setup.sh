@@ -13,7 +13,7 @@
 # the report's stamp), the MinGW-w64 cross compiler and Wine (the Windows
 # build's tests), with meson, ninja and MinGW's zlib, which building cairo for
 # Windows from Debian's sources needs, and a virtual X server with window
-# managers for the window's placement on a real screen.
+# managers for the window's placement on a real screen and its English session.
 set -euo pipefail
 
 packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -24,8 +24,9 @@ packages=(g++ make cmake googletest libgtest-dev libbenchmark-dev clang libclang
           meson ninja-build libz-mingw-w64-dev)
 
 # The window on a real X server: a virtual one, the X tools that read a window's
-# frame, and three window managers that frame windows each in their own way.
-packages+=(xvfb x11-utils openbox twm icewm)
+# frame, three window managers that frame windows each in their own way, and
+# xdotool, which drives the window with X input events.
+packages+=(xvfb x11-utils openbox twm icewm xdotool)
 
 # Building and checking the Debian package: dpkg-shlibdeps and dpkg-buildflags,
 # the command line's manual page, lintian, the desktop entry's and AppStream's
