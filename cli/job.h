@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "cli/gore_choice.h"
+#include "core/gore_choice.h"
 #include "core/layouts/paper_tiles.h"
-#include "core/shapes/concentric_cone.h"
 #include "core/raschet_data.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/rezult_texts.h"
 
 namespace perekhod {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "cli/gore_choice.h"
+#include "output/rezult_texts.h"
 
 namespace perekhod {
 
