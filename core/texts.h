@@ -71,6 +71,7 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckArcCut,
   SelfCheckCurves,
   SelfCheckGenerators,
 
@@ -119,6 +120,7 @@ enum class Text {
   TemplateAssembly,       // its lines, the first a heading
   TemplateCutLegend,
   TemplateMarkLegend,
+  TemplateBendLegend,
   TemplateOverlapLegend,
   TemplateScaleUnit,
   TemplateCutCount,       // {1}: the number of gores

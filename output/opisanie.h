@@ -7,6 +7,10 @@
 
 namespace perekhod {
 
+inline constexpr const char* kOpisanieFileName =
+    "Описание Qir_KVELMANTOR Переход прямой с круглого сечения на круглое.txt";
+inline constexpr const char* kEnglishGuideFileName = "Guide Qir_KVELMANTOR Straight round-to-round transition.txt";
+
 const std::vector<std::string>& OpisanieLines();
 
 // Writes the description file (kOpisanieFileName) in the current directory;

@@ -15,7 +15,7 @@
 
 #include "core/raschet.h"
 #include "core/texts.h"
-#include "output/file_names.h"
+#include "output/outputs.h"
 #include "output/opisanie.h"
 #include "tests/ui/form1_fixture.h"
 #include "ui/pattern_dialog.h"
