@@ -297,6 +297,14 @@ constexpr TextRow kTexts[] = {
      "Nesting: {1} {1|sheet|sheets} {2} x {3} mm ({4}), {5} {5|part|parts}, {6} % used"},
     {Text::NestLayoutCount, "раскладка {1} × {2}", "layout {1} × {2}"},
     Same(Text::NestLayoutSeparator, ", "),
+    {Text::NestOverviewMetadataTitle, "Раскрой на листах · {1}", "Nesting on sheets · {1}"},
+    {Text::NestOverviewTitle,
+     "Раскладка {1} из {2}: {3} {3|лист|листа|листов} {4} × {5} мм",
+     "Layout {1} of {2}: {3} {3|sheet|sheets} {4} × {5} mm"},
+    {Text::NestOverviewSheet,
+     "Деталей на листе: {1}, использование листа {2} %",
+     "Parts on a sheet: {1}, sheet usage {2} %"},
+    {Text::NestOverviewSide, "{1} мм", "{1} mm"},
 };
 
 constexpr bool InKeyOrder() {

@@ -165,6 +165,10 @@ enum class Text {
                            // {6} the usage in %
   NestLayoutCount,         // {1} the layout's number, {2} how many sheets of it
   NestLayoutSeparator,
+  NestOverviewMetadataTitle,  // {1}: the file's stem
+  NestOverviewTitle,       // layout {1} of {2}: {3} sheets, {4} × {5} the sheet
+  NestOverviewSheet,       // {1} the parts on one sheet, {2} its usage in %
+  NestOverviewSide,        // {1} a side's length
 
   kCount
 };
