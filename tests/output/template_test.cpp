@@ -26,6 +26,7 @@
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/shape.h"
 #include "core/texts.h"
 #include "output/cairo_canvas.h"
 #include "output/dxf.h"
@@ -702,6 +703,22 @@ TEST_F(TemplateFiles, BendLinesAreDashedAndNumberedAtTheirOuterEnds) {
   }
   const std::string tiles = Shell("pdftotext t.pdf -");
   EXPECT_NE(tiles.find(Tr(Text::TemplateBendLegend)), std::string::npos);
+}
+
+// The eccentric transition's cover names the offset, the seam's generator and
+// both generators (poppler's text), and its tiles draw every gore.
+TEST_F(TemplateFiles, TheEccentricCoverShowsTheOffsetAndTheGenerators) {
+  const RaschetData data = Calculated({"200.5", "400.5", "300", "0.5", "0"});
+  const EccentricPattern pattern = BuildEccentricPattern(data, {100, SeamAt::Longest}, {3, 5});
+  const Layout drawing = DrawingLayout(pattern);
+  WriteTemplatePdf("e.pdf", LayOutOnPaper(drawing, Paper::A4), {"e", EccentricTemplateFigures(data, pattern)});
+  const std::string cover = PageText("e.pdf", 1);
+  for (const char* shown : {"Смещение осей e = 100 мм", "шов по длиннейшей образующей", "образующие 300.00 и 360.56 мм",
+                            "Развертка 1156.93 × 384.72 мм", "угол развертки 106.68°", "Сегментов: 3",
+                            "наибольший сегмент"}) {
+    EXPECT_NE(cover.find(shown), std::string::npos) << shown << "\n" << cover;
+  }
+  EXPECT_EQ(drawing.placements.size(), 3u);
 }
 
 // ---- The SVG, read by Python's XML reader and by librsvg -------------------
