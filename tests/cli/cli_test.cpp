@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
@@ -779,6 +781,118 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
   }
 }
 
+// The value of a number leaf that json_leaves.py shows as Python's float.hex().
+double Leaf(const std::string& leaves, const std::string& key) {
+  const std::size_t at = leaves.find("\n" + key + "=");
+  EXPECT_NE(at, std::string::npos) << key;
+  if (at == std::string::npos) return NAN;
+  std::size_t from = at + key.size() + 2;
+  const bool negative = leaves[from] == '-';
+  from += negative ? 3 : 2;  // past "0x"
+  const std::size_t end = leaves.find('\n', from);
+  double value = NAN;
+  std::from_chars(leaves.data() + from, leaves.data() + end, value, std::chars_format::hex);
+  return negative ? -value : value;
+}
+
+// The worked case of an eccentric transition: neutral diameters 400 and 200,
+// H 300, the offset 100 (one side straight). Its figures come from the exact
+// development, pinned independently; the names carry the offset as typed.
+TEST_F(Cli, AnOffsetDrawsTheEccentricTransition) {
+  const std::vector<std::string> worked = {"--dv", "200.5", "--dn", "400.5", "--h", "300", "--s", "0.5"};
+  std::vector<std::string> args = worked;
+  args.insert(args.end(), {"--offset", " 100", "--segments", "4", "--bend-lines", "3", "--scr", "--dxf", "--svg"});
+  const Outcome o = Run(args);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("медная - 1.311.\nСмещение осей 100 мм, шов по кратчайшей образующей: образующие 300.00 и "
+                       "360.56 мм, угол развертки 106.68°, развертка 962.62 x 541.99 мм\nСегментов: 4 (наибольший "),
+            std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("мм)\n400.5x200.5x300x0.5_e100.scr\n400.5x200.5x300x0.5_e100_4seg_bend3.dxf\n"
+                       "400.5x200.5x300x0.5_e100_4seg_bend3.svg\n"),
+            std::string::npos)
+      << o.out;
+
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  args = worked;
+  args.insert(args.end(), {"--offset", "1E2", "--seam-at", "LONGEST", "--json", "--dxf"});
+  const Outcome json = Run(args);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::string leaves = "\n" + JsonLeaves(dir_, json.out);
+  EXPECT_NE(leaves.find("\neccentric.seamAt=\"longest\"\n"), std::string::npos) << leaves;
+  EXPECT_NE(leaves.find("\nfiles[0]=\"400.5x200.5x300x0.5_e1E2_longest.dxf\"\n"), std::string::npos) << leaves;
+  const struct {
+    const char* key;
+    double value, tolerance;
+  } figures[] = {{"offset", 100, 0},          {"angle", 106.678513, 5e-7},    {"shortest", 300, 5e-7},
+                 {"longest", 360.555128, 5e-7}, {"width", 1156.9275, 5e-5}, {"height", 384.7213, 5e-5},
+                 {"area", 0.304680, 5e-7}};
+  for (const auto& f : figures) {
+    SCOPED_TRACE(f.key);
+    EXPECT_NEAR(Leaf(leaves, std::string("eccentric.") + f.key), f.value, f.tolerance);
+  }
+}
+
+// An offset of 0 is the concentric transition: every output byte for byte as
+// without one, whatever the seam's generator.
+TEST_F(Cli, ZeroOffsetIsTheConcentricTransition) {
+  const std::vector<std::string> common = {"--segments", "3", "--seam", "5", "--scr", "--report", "--dxf", "--pdf",
+                                           "--svg"};
+  std::vector<std::string> names;
+  std::vector<std::string> outputs;
+  for (const std::vector<std::string>& shape :
+       {std::vector<std::string>{}, {"--offset", "0"}, {"--offset", "-0.0", "--seam-at", "longest"}}) {
+    SCOPED_TRACE(testing::PrintToString(shape));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::vector<std::string> args = common;
+    args.insert(args.end(), shape.begin(), shape.end());
+    const Outcome o = Run(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::string all = o.out;
+    const std::vector<std::string> files = Files();
+    for (const std::string& f : files) {
+      // The report's stamp is the time of its calculation.
+      if (f.find(".txt") == std::string::npos) all += f + "\n" + Slurp(dir_ / f);
+    }
+    if (names.empty()) {
+      names = files;
+      outputs.push_back(all);
+    } else {
+      EXPECT_EQ(files, names);
+      EXPECT_TRUE(all == outputs.front());
+    }
+  }
+}
+
+TEST_F(Cli, ShapeInputsAreCheckedAsTheFieldsAre) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--offset", "-1"}, 1, "Смещение осей не может быть отрицательным!\n"},
+      {{"--offset", "1,5"}, 1, "Смещение осей должно быть числом (мм)!\n"},
+      {{"--offset", "100.01"}, 1, "Смещение осей не может быть больше\nполовины разности диаметров (Dn - Dv) / 2!\n"},
+      {{"--bend-lines", "1"}, 1, "Число линий гиба должно быть целым числом от 2 до 360!\n"},
+      {{"--offset", "50", "--segments", "8", "--seam", "150"}, 1,
+       "Припуск на шов доходит до другой кромки сегмента!\nУменьшите припуск или число сегментов.\n"},
+      {{"--seam-at", "middle"}, 64, "perekhod-cli: --seam-at must be shortest or longest, not middle\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--dxf", "--scr"});
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err.substr(0, c.err.size()), c.err);
+    EXPECT_TRUE(Files().empty());
+  }
+  const Outcome json = Run({"--bend-lines", "2.5", "--json"});
+  EXPECT_EQ(json.out.find("{\"error\":{\"kind\":\"check\",\"field\":\"bend-lines\""), 0u) << json.out;
+}
+
 TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
   const std::string script = "400x200x300x0.5.scr";
   const struct {
@@ -880,6 +994,24 @@ TEST_F(Cli, BatchRowsAreRunAsSingleRuns) {
   EXPECT_EQ(Slurp(dir_ / "out/1000x100x50x1.0.scr"), ScriptBytes({"100", "1000", "50", "1.0", "0"}));
   // Two rows with the same four texts write the same names; the later one wins.
   EXPECT_EQ(Slurp(dir_ / "out/400x200x300x0.5.scr"), ScriptBytes({"200", "400", "300", "0.5", "0"}));
+}
+
+TEST_F(Cli, BatchRowsTakeTheShapeColumns) {
+  // An empty shape cell takes the default, so that one table holds both shapes.
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s,offset,seam_at,bend_lines,segments\n"
+                                                      "200.5,400.5,300,0.5,100,shortest,,1\n"
+                                                      "200.5,400.5,300,0.5,100,Longest,4,2\n"
+                                                      "200.5,400.5,300,0.5,, ,6,1\n"
+                                                      "200.5,400.5,300,0.5,100,across,,1\n";
+  const Outcome o = Run({"--batch", "in.csv", "--dxf", "--out", "results.csv"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "perekhod-cli: in.csv: line 5: Шов задается словом shortest (по кратчайшей образующей) "
+                   "или longest (по длиннейшей)!\n");
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"offset", "dxf", "status"}),
+            "100|400.5x200.5x300x0.5_e100.dxf|ok\n"
+            "100|400.5x200.5x300x0.5_e100_longest_2seg_bend4.dxf|ok\n"
+            "|400.5x200.5x300x0.5_bend6.dxf|ok\n"
+            "100||Шов задается словом shortest (по кратчайшей образующей) или longest (по длиннейшей)!\n");
 }
 
 // A failed row's message names its line whatever the line ends, and shows every
@@ -1126,14 +1258,23 @@ TEST_F(Cli, NamesOutsideAsciiReachTheFiles) {
 TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
   std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
   // script(1) gives the program a terminal for its standard error.
-  const std::string command = "cd " + Quote(dir_.string()) + " && script -qec " +
-                              Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv") +
-                              " /dev/null";
-  const std::string shown = Output(command);
-  const std::string last = "строка 2 из 2 [####################] осталось 0:00\x1b[K";
-  ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
-  // and cleared at the end (a Windows console adds its own cursor codes around)
-  EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
+  const struct {
+    const char* language;
+    const char* last;  // the last progress line
+  } cases[] = {{"ru", "строка 2 из 2 [####################] осталось 0:00\x1b[K"},
+               {"en", "row 2 of 2 [####################] 0:00 left\x1b[K"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const std::string command =
+        "cd " + Quote(dir_.string()) + " && script -qec " +
+        Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv --lang " + c.language) +
+        " /dev/null";
+    const std::string shown = Output(command);
+    const std::string last = c.last;
+    ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
+    // and cleared at the end (a Windows console adds its own cursor codes around)
+    EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
+  }
 }
 
 // The Windows system's own rules for names: a folder name's trailing dots and
@@ -1172,3 +1313,98 @@ TEST_F(Cli, WindowsNamesFollowTheSystemsRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shell prefix that sets the three locale variables that choose the language.
+std::string Locale(const char* lcAll, const char* lcMessages, const char* lang) {
+  return std::string("LC_ALL=") + lcAll + " LC_MESSAGES=" + lcMessages + " LANG=" + lang + " ";
+}
+
+// The report without its third line, the time stamp.
+std::string WithoutStamp(const std::string& report) {
+  const std::size_t second = report.find("\r\n") + 2;
+  const std::size_t third = report.find("\r\n", second) + 2;
+  return report.substr(0, second) + report.substr(report.find("\r\n", third));
+}
+
+}  // namespace
+
+// The locale's messages language or --lang chooses the texts; the numbers, the
+// files' names and the bytes of the script and the report stay as they are.
+TEST_F(Cli, TheLocaleOrLangChoosesTheLanguageOfTheTexts) {
+  const char* const englishSummary = "Blank: area 0.486 sq. m;\nweight (kg): steel - 1.909;";
+  const char* const russianSummary = "Заготовка: площадь 0.486 кв. м;\nвес (кг): стальная - 1.909;";
+  const struct {
+    std::string locale;
+    std::vector<std::string> args;
+    const char* summary;
+  } cases[] = {
+      {Locale("", "", "en_US.UTF-8"), {}, englishSummary},
+      {Locale("", "en_GB.UTF-8", "ru_RU.UTF-8"), {}, englishSummary},
+      {Locale("C", "", "en_US.UTF-8"), {}, russianSummary},
+      {Locale("", "", "C"), {}, russianSummary},
+      {Locale("", "", "POSIX"), {}, russianSummary},
+      {Locale("", "", "de_DE.UTF-8"), {}, russianSummary},
+      {Locale("C", "", "C"), {"--lang", "en"}, englishSummary},
+      {Locale("C", "", "C"), {"--lang=EN"}, englishSummary},
+      {Locale("en_US.UTF-8", "", ""), {"--lang", "ru"}, russianSummary},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale + testing::PrintToString(c.args));
+    const Outcome o = Run(c.args, c.locale);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find(std::string("A= 56.92° (56°55')\nRk= 631.66\nRkm= 315.44\nB1= 1058.57\nB2= 459.50\n") + c.summary),
+              std::string::npos)
+        << o.out;
+  }
+
+  const Outcome wrong = Run({"--lang", "fr"});
+  EXPECT_EQ(wrong.status, 64);
+  EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')), "perekhod-cli: --lang must be ru or en, not fr");
+
+  // English messages over a UTF-8 character set: under Wine the character set
+  // also names the files, and a Cyrillic name needs one that holds it.
+  const std::string english = Locale("", "en_US.UTF-8", "C.UTF-8");
+  const Outcome check = Run({"--s", "0.09"}, english);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.err, "The material thickness\nmust be at least 0.1 mm!\n");
+  EXPECT_NE(Run({"--segments", "4"}, english).out.find("\nSegments: 4 (each 310.55 x 325.91 mm)\n"),
+            std::string::npos);
+  EXPECT_NE(Run({"--seam", "5"}, english).out.find("\nSegments: 1 (each 1061.28 x 463.71 mm), seam allowance 5 mm\n"),
+            std::string::npos);
+  const Outcome json = Run({"--json", "--h", "x"}, english);
+  EXPECT_EQ(json.out, "{\"error\":{\"kind\":\"platform\",\"message\":\"'x' is not a valid floating point value.\"},"
+                      "\"files\":[]}\n");
+  const Outcome jsonCheck = Run({"--json", "--s", ""}, english);
+  EXPECT_EQ(jsonCheck.out, "{\"error\":{\"kind\":\"check\",\"field\":\"EditS\",\"message\":"
+                           "\"Enter the material thickness!\"}}\n");
+  EXPECT_NE(Run({"--json"}, english).out.find("\"summary\":\"Blank: area 0.486 sq. m;\\nweight (kg)"),
+            std::string::npos);
+
+  // The script and the report are the same files in every language.
+  fs::create_directory(dir_ / "en");
+  fs::create_directory(dir_ / "ru");
+  ASSERT_EQ(Run({"--scr", "--report", "--dir", "en"}, english).status, 0);
+  ASSERT_EQ(Run({"--scr", "--report", "--dir", "ru"}, Locale("C.UTF-8", "", "")).status, 0);
+  for (const char* name : {"400x200x300x0.5.scr", "Расчет перехода 400x200x300x0.5.txt"}) {
+    SCOPED_TRACE(name);
+    const std::string russian = Slurp(dir_ / "ru" / name);
+    ASSERT_FALSE(russian.empty());
+    EXPECT_EQ(WithoutStamp(Slurp(dir_ / "en" / name)), WithoutStamp(russian));
+  }
+}
+
+TEST_F(Cli, ABatchInEnglishKeepsItsColumnsAndTellsItsRowsInEnglish) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "name,dv,dn,h,s\n"
+                                                      "good,200,400,300,0.5\n"
+                                                      "small,200,100,300,0.5\n";
+  const Outcome o = Run({"--batch", "in.csv", "--out", "results.csv", "--lang", "en"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "perekhod-cli: in.csv: line 3: The larger diameter must be increased!\n");
+  const std::string results = Slurp(dir_ / "results.csv");
+  const std::string russian = Run({"--batch", "in.csv", "--out", "-"}, Locale("C", "", "")).out;
+  EXPECT_EQ(results.substr(0, results.find('\n')), russian.substr(0, russian.find('\n')));
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"name", "B2", "status"}),
+            "good|459.50|ok\nsmall||The larger diameter must be increased!\n");
+}
