@@ -144,6 +144,11 @@ enum class Text {
   TemplateResults,        // {1}-{4}: Rk, Rkm, B1, B2
   TemplateWhole,          // {1}: the number of gores (1), {2}: the allowance
   TemplateGores,          // the same, {3} × {4}: one gore's extent
+  TemplateEccentric,      // {1}: the offset, {2}: the seam's generator, {3}, {4}: the shortest and longest
+  TemplateSeamShortest,
+  TemplateSeamLongest,
+  TemplateEccentricDevelopment,  // {1}: the angle in degrees, {2} × {3}: the extent, {4}: the area in m²
+  TemplateEccentricGores,  // {1}: the number of gores, {2}: the allowance, {3} × {4}: the most width and height of one
   TemplateSheets,         // {1}: the stem, {2}: pages, {3}: rows, {4}: columns
   TemplatePrintAt100,
   TemplateSquare,

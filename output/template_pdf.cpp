@@ -45,7 +45,9 @@ long long PartsToCut(const Layout& drawing) {
   return count;
 }
 
-bool Gores(const Layout& drawing) { return PartsToCut(drawing) > 1; }
+// One part to be cut several times: every page says how many. Parts that
+// differ are told apart by their numbers instead, each cut once.
+bool Gores(const Layout& drawing) { return drawing.placements.size() == 1 && PartsToCut(drawing) > 1; }
 
 std::string CutCount(const Layout& drawing) { return Tr(Text::TemplateCutCount, {WholeNumberText(PartsToCut(drawing))}); }
 
@@ -162,6 +164,7 @@ CairoSurface DrawSheetWindow(const LayoutPath& pattern, const TileGrid& grid, co
   MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
   pattern.Stroke(cr.get(), 1, kCutWidth);
   pattern.NumberBends(cr.get(), kBendNumberSize);
+  pattern.NumberParts(cr.get());
   cairo_restore(cr.get());
   for (const auto& [x, y] : CrossCentres(edges, across, down)) {
     AddSegment(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
@@ -383,6 +386,7 @@ void PlotterSheet(cairo_t* cr, const Layout& drawing, const TemplateInfo& info, 
   const LayoutPath path(drawing);
   path.Stroke(cr, 1, kCutWidth);
   path.NumberBends(cr, kBendNumberSize);
+  path.NumberParts(cr);
   cairo_identity_matrix(cr);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   const std::string caption =
@@ -424,6 +428,28 @@ std::vector<std::string> TemplateFigures(const RaschetData& d, const ConcentricP
           Tr(Text::TemplateResults, {Mm(d.Rk), Mm(d.Rkm), Mm(d.B1), Mm(d.B2)}),
           split.segments > 1 ? Tr(Text::TemplateGores, {segments, seam, Mm(extent.width()), Mm(extent.height())})
                              : Tr(Text::TemplateWhole, {segments, seam})};
+}
+
+std::vector<std::string> TemplateFigures(const RaschetData& d, const EccentricPattern& pattern,
+                                         const EccentricShape& shape, const GoreSplit& split) {
+  const EccentricFigures& f = pattern.figures;
+  const std::string segments = WholeNumberText(static_cast<long long>(pattern.gores.size()));
+  const std::string seam = FormatGeneral(split.seam);
+  long double widest = 0, highest = 0;
+  for (const Part& gore : pattern.gores) {
+    widest = std::max(widest, gore.extent().width());
+    highest = std::max(highest, gore.extent().height());
+  }
+  return {Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv), FormatGeneral(d.H), FormatGeneral(d.S)}),
+          Tr(Text::TemplateEccentric, {FormatGeneral(f.offset),
+                                       Tr(shape.seam == SeamAt::Shortest ? Text::TemplateSeamShortest
+                                                                         : Text::TemplateSeamLongest),
+                                       Mm(f.shortest), Mm(f.longest)}),
+          Tr(Text::TemplateEccentricDevelopment,
+             {notation::F3(f.angle * 180 / fp::kPi), Mm(f.width), Mm(f.height), notation::F3(f.area / 1e6L)}),
+          pattern.gores.size() > 1
+              ? Tr(Text::TemplateEccentricGores, {segments, seam, Mm(widest), Mm(highest)})
+              : Tr(Text::TemplateWhole, {segments, seam})};
 }
 
 std::string TemplatePdfBytes(const PaperLayout& laid, const TemplateInfo& info) {

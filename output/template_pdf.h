@@ -10,6 +10,7 @@
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 
 namespace perekhod {
 
@@ -21,6 +22,12 @@ struct TemplateInfo {
 // The cover's figures of a calculated transition and its gore: the inputs, the
 // results, and the split (with one gore's extent when there are several).
 std::vector<std::string> TemplateFigures(const RaschetData& data, const ConcentricPattern& pattern);
+// The same of an eccentric transition, from its development's figures: the
+// inputs; the offset, the generator the seam lies on and both generators' lengths;
+// the development's angle, extent and area; the split (with the widest and the
+// highest gore's width and height when there are several, which differ).
+std::vector<std::string> TemplateFigures(const RaschetData& data, const EccentricPattern& pattern,
+                                         const EccentricShape& shape, const GoreSplit& split);
 
 // The PDF document's bytes; equal inputs give equal bytes. Throws PlatformError
 // for a plotter page with a side over kMaxPdfPageSide.
