@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
+#include "core/shapes/shape.h"
 #include "core/texts.h"
 #include "output/cairo_canvas.h"
 #include "output/format.h"
@@ -430,25 +431,19 @@ std::vector<std::string> TemplateFigures(const RaschetData& d, const ConcentricP
                              : Tr(Text::TemplateWhole, {segments, seam})};
 }
 
-std::vector<std::string> TemplateFigures(const RaschetData& d, const EccentricPattern& pattern,
-                                         const EccentricShape& shape, const GoreSplit& split) {
+std::vector<std::string> EccentricTemplateFigures(const RaschetData& d, const EccentricPattern& pattern) {
+  const GoreSplit& split = pattern.split;
   const EccentricFigures& f = pattern.figures;
-  const std::string segments = WholeNumberText(static_cast<long long>(pattern.gores.size()));
+  const std::string segments = WholeNumberText(split.segments);
   const std::string seam = FormatGeneral(split.seam);
-  long double widest = 0, highest = 0;
-  for (const Part& gore : pattern.gores) {
-    widest = std::max(widest, gore.extent().width());
-    highest = std::max(highest, gore.extent().height());
-  }
+  const Box largest = LargestGoreExtent(ShapePattern(pattern));
   return {Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv), FormatGeneral(d.H), FormatGeneral(d.S)}),
-          Tr(Text::TemplateEccentric, {FormatGeneral(f.offset),
-                                       Tr(shape.seam == SeamAt::Shortest ? Text::TemplateSeamShortest
-                                                                         : Text::TemplateSeamLongest),
-                                       Mm(f.shortest), Mm(f.longest)}),
-          Tr(Text::TemplateEccentricDevelopment,
-             {notation::F3(f.angle * 180 / fp::kPi), Mm(f.width), Mm(f.height), notation::F3(f.area / 1e6L)}),
-          pattern.gores.size() > 1
-              ? Tr(Text::TemplateEccentricGores, {segments, seam, Mm(widest), Mm(highest)})
+          Tr(Text::TemplateEccentric,
+             {FormatGeneral(f.offset), Tr(pattern.shape.seam == SeamAt::Shortest ? Text::SeamAtShortest : Text::SeamAtLongest),
+              Mm(f.shortest), Mm(f.longest)}),
+          Tr(Text::TemplateEccentricResults, {Mm(f.width), Mm(f.height), Mm(f.angle * fp::kRadToDeg)}),
+          split.segments > 1
+              ? Tr(Text::TemplateGoresLargest, {segments, seam, Mm(largest.width()), Mm(largest.height())})
               : Tr(Text::TemplateWhole, {segments, seam})};
 }
 

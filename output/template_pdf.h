@@ -22,12 +22,10 @@ struct TemplateInfo {
 // The cover's figures of a calculated transition and its gore: the inputs, the
 // results, and the split (with one gore's extent when there are several).
 std::vector<std::string> TemplateFigures(const RaschetData& data, const ConcentricPattern& pattern);
-// The same of an eccentric transition, from its development's figures: the
-// inputs; the offset, the generator the seam lies on and both generators' lengths;
-// the development's angle, extent and area; the split (with the widest and the
-// highest gore's width and height when there are several, which differ).
-std::vector<std::string> TemplateFigures(const RaschetData& data, const EccentricPattern& pattern,
-                                         const EccentricShape& shape, const GoreSplit& split);
+// The same for the eccentric transition: the inputs, the offset with the seam's
+// generator and both generators, the development's extent and angle, and the
+// split (the largest gore's extent when there are several).
+std::vector<std::string> EccentricTemplateFigures(const RaschetData& data, const EccentricPattern& pattern);
 
 // The PDF document's bytes; equal inputs give equal bytes. Throws PlatformError
 // for a plotter page with a side over kMaxPdfPageSide.

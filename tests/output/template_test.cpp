@@ -843,8 +843,8 @@ TEST_F(TemplateFiles, EccentricGoresAndTheirBendLinesLieWhereTheWindowMapsThem) 
 }
 
 // The eccentric template's cover gives the offset, the seam's generator, both
-// generators, the angle, the extent and the area of the development, and the
-// split into gores that differ; no page asks to cut a count, since each gore
+// generators, the extent and the angle of the development, and the split into
+// gores that differ; no page asks to cut a count, since each gore
 // is cut once by its number; no text is smaller than 2.5 mm.
 TEST_F(TemplateFiles, TheEccentricCoverShowsTheOffsetTheSeamAndTheGenerators) {
   const struct {
@@ -854,15 +854,15 @@ TEST_F(TemplateFiles, TheEccentricCoverShowsTheOffsetTheSeamAndTheGenerators) {
   } cases[] = {
       {SeamAt::Shortest, {4, 10},
        {"Dn = 400.5 мм", "Смещение осей e = 100 мм", "шов по кратчайшей образующей", "образующие 300.00 и 360.56 мм",
-        "Угол развертки 106.679°", "развертка 962.62 × 541.99 мм", "площадь 0.305 кв.м",
-        "Сегментов: 4, все разные, по номерам", "припуск на шов 10 мм"}},
-      {SeamAt::Longest, {}, {"шов по длиннейшей образующей", "развертка 1156.93 × 384.72 мм", "Сегментов: 1"}},
+        "Развертка 962.62 × 541.99 мм", "угол развертки 106.68°", "Сегментов: 4", "припуск на шов 10 мм",
+        "каждый по одному"}},
+      {SeamAt::Longest, {}, {"Dv = 200.5 мм", "шов по длиннейшей образующей", "Развертка 1156.93 × 384.72 мм",
+                             "Сегментов: 1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cover[1]);
     const EccentricPattern pattern = Eccentric(c.seam, c.split, 12);
-    const std::vector<std::string> figures =
-        TemplateFigures(Calculated(kEccentric), pattern, {100, c.seam}, c.split);
+    const std::vector<std::string> figures = EccentricTemplateFigures(Calculated(kEccentric), pattern);
     WriteTemplatePdf("e.pdf", LayOutOnPaper(PartRow(pattern.gores), Paper::A4), {"e", figures});
     WriteTemplatePdf("p.pdf", LayOutOnPaper(PartRow(pattern.gores), Paper::Plotter), {"p", figures});
     const std::string cover = PageText("e.pdf", 1);
