@@ -134,6 +134,21 @@ enum class Text {
   PatternBlank,  // {1} × {2}: the blank
   PatternGore,   // {1}: the number of gores, {2}: the allowance
   WrittenFile,   // {1}: the file's name
+  OffsetLabel,
+  SeamAtLabel,
+  SeamAtShortest,
+  SeamAtLongest,
+  BendLinesLabel,
+  NestGroup,
+  QuantityLabel,
+  GapLabel,
+  MarginLabel,
+  FitNestButton,
+  NestLayoutTab,      // {1}: the layout's number, {2} {3}: how many sheets of it and their word
+  PatternAngle,       // {1}: the development's angle in degrees
+  PatternGenerators,  // {1}, {2}: the shortest and the longest generator
+  PatternExtent,      // {1} × {2}: the development's extent
+  PatternGoreRow,     // {1}: the number of gores, side by side, {2}: the allowance
 
   // The printable template.
   TemplateTitle,

@@ -1,12 +1,17 @@
 #include "ui/pattern_dialog.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <string>
 #include <variant>
 
@@ -14,9 +19,14 @@
 #include "core/gore_choice.h"
 #include "core/gores.h"
 #include "core/layouts/one_part.h"
+#include "core/layouts/part_row.h"
+#include "core/nest_choice.h"
+#include "core/shapes/shape_inputs.h"
+#include "core/shapes/side_view.h"
 #include "core/texts.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
+#include "output/nest_texts.h"
 #include "output/pattern_svg.h"
 #include "output/self_check_text.h"
 #include "output/template_pdf.h"
@@ -29,18 +39,41 @@ namespace perekhod {
 
 namespace {
 
-// The fields' first values: no allowance, a sheet of 1250 × 2500 mm.
+// The fields' first values: no allowance, a sheet of 1250 × 2500 mm, no offset,
+// bend lines (when asked for) every 30°, one transition 10 mm apart and from the
+// sheet's edge.
 constexpr const char* kFirstSeam = "0";
 constexpr const char* kFirstSheetWidth = "1250";
 constexpr const char* kFirstSheetLength = "2500";
-// The characters an allowance or a sheet side may hold.
+constexpr const char* kFirstOffset = "0";
+constexpr const char* kFirstBendLines = "12";
+constexpr const char* kFirstQuantity = "1";
+constexpr const char* kFirstGap = "10";
+constexpr const char* kFirstMargin = "10";
+// The characters a number of mm may hold, a count of bend lines and a quantity.
 constexpr int kNumberLength = 8;
+constexpr int kBendLinesLength = 3;
+constexpr int kQuantityLength = 5;
 
 std::string Utf8(const QLineEdit* field) { return field->text().toStdString(); }
 
 std::variant<Sheet, GoreInputFailure> SheetOf(const QLineEdit* width, const QLineEdit* length) {
   return ParseSheetSides(Utf8(width), Utf8(length));
 }
+
+// The nesting's settings read from its fields, or the first refusal's message.
+std::variant<NestSettings, std::string> NestSettingsOf(const Sheet& sheet, const QLineEdit* gap,
+                                                       const QLineEdit* margin) {
+  const auto between = ParseGap(Utf8(gap));
+  if (const auto* failure = std::get_if<NestFailure>(&between)) return NestFailureText(*failure);
+  const auto edge = ParseMargin(Utf8(margin));
+  if (const auto* failure = std::get_if<NestFailure>(&edge)) return NestFailureText(*failure);
+  NestSettings settings{sheet, std::get<long double>(between), std::get<long double>(edge)};
+  if (const auto failure = CheckNestSettings(settings)) return NestFailureText(*failure);
+  return settings;
+}
+
+QLabel* Caption(Text text, QWidget* parent) { return new QLabel(Shown(Tr(text)), parent); }
 
 }  // namespace
 
@@ -57,6 +90,26 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   sheetWidth = new NumberField(QString::fromLatin1(kFirstSheetWidth), kNumberLength, this);
   sheetLength = new NumberField(QString::fromLatin1(kFirstSheetLength), kNumberLength, this);
   fitSheet = new QPushButton(Shown(Tr(Text::FitSheetButton)), this);
+  offset = new NumberField(QString::fromLatin1(kFirstOffset), kNumberLength, this);
+  seamAt = new QComboBox(this);
+  seamAt->addItem(Shown(Tr(Text::SeamAtShortest)));
+  seamAt->addItem(Shown(Tr(Text::SeamAtLongest)));
+  bendLinesOn = new QCheckBox(Shown(Tr(Text::BendLinesLabel)), this);
+  bendLines = new NumberField(QString::fromLatin1(kFirstBendLines), kBendLinesLength, this);
+  side = new SideSketch(this);
+  nesting = new QGroupBox(Shown(Tr(Text::NestGroup)), this);
+  nesting->setCheckable(true);
+  nesting->setChecked(false);
+  quantity = new NumberField(QString::fromLatin1(kFirstQuantity), kQuantityLength, nesting);
+  gap = new NumberField(QString::fromLatin1(kFirstGap), kNumberLength, nesting);
+  margin = new NumberField(QString::fromLatin1(kFirstMargin), kNumberLength, nesting);
+  fitNest = new QPushButton(Shown(Tr(Text::FitNestButton)), nesting);
+  nestSummary = new QLabel(nesting);
+  nestSummary->setTextFormat(Qt::PlainText);
+  sheets = new QTabBar(this);
+  sheets->setDrawBase(false);
+  sheetView = new PatternView(this);
+  sheetView->setSheetShown(true);
   problem = new QLabel(this);
   problem->setTextFormat(Qt::PlainText);
   QPalette warning = problem->palette();
@@ -68,22 +121,65 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   savePdf = new QPushButton(Shown(Tr(Text::SavePdfButton)), this);
   saveSvg = new QPushButton(Shown(Tr(Text::SaveSvgButton)), this);
   auto* close = new QPushButton(Shown(Tr(Text::CloseButton)), this);
-  for (QPushButton* button : {fitSheet, saveDxf, savePdf, saveSvg, close})
+  for (QPushButton* button : {fitSheet, fitNest, saveDxf, savePdf, saveSvg, close})
     button->setAutoDefault(false);
 
   auto* inputs = new QHBoxLayout;
-  inputs->addWidget(new QLabel(Shown(Tr(Text::SegmentsLabel)), this));
+  inputs->addWidget(Caption(Text::SegmentsLabel, this));
   inputs->addWidget(segments);
   inputs->addSpacing(12);
-  inputs->addWidget(new QLabel(Shown(Tr(Text::SeamLabel)), this));
+  inputs->addWidget(Caption(Text::SeamLabel, this));
   inputs->addWidget(seam);
   inputs->addSpacing(12);
-  inputs->addWidget(new QLabel(Shown(Tr(Text::SheetLabel)), this));
+  inputs->addWidget(Caption(Text::SheetLabel, this));
   inputs->addWidget(sheetWidth);
   inputs->addWidget(new QLabel(QStringLiteral("×"), this));
   inputs->addWidget(sheetLength);
   inputs->addWidget(fitSheet);
   inputs->addStretch();
+
+  auto* shape = new QHBoxLayout;
+  shape->addWidget(Caption(Text::OffsetLabel, this));
+  shape->addWidget(offset);
+  shape->addSpacing(12);
+  shape->addWidget(Caption(Text::SeamAtLabel, this));
+  shape->addWidget(seamAt);
+  shape->addSpacing(12);
+  shape->addWidget(bendLinesOn);
+  shape->addWidget(bendLines);
+  shape->addStretch();
+
+  auto* nestInputs = new QHBoxLayout;
+  nestInputs->addWidget(Caption(Text::QuantityLabel, nesting));
+  nestInputs->addWidget(quantity);
+  nestInputs->addSpacing(12);
+  nestInputs->addWidget(Caption(Text::GapLabel, nesting));
+  nestInputs->addWidget(gap);
+  nestInputs->addSpacing(12);
+  nestInputs->addWidget(Caption(Text::MarginLabel, nesting));
+  nestInputs->addWidget(margin);
+  nestInputs->addSpacing(12);
+  nestInputs->addWidget(fitNest);
+  nestInputs->addStretch();
+  auto* nestLayout = new QVBoxLayout(nesting);
+  nestLayout->addLayout(nestInputs);
+  nestLayout->addWidget(nestSummary);
+
+  auto* fields = new QVBoxLayout;
+  fields->addLayout(inputs);
+  fields->addLayout(shape);
+  fields->addWidget(nesting);
+  auto* controls = new QHBoxLayout;
+  controls->addLayout(fields, 1);
+  controls->addWidget(side);
+
+  auto* sheetPanel = new QVBoxLayout;
+  sheetPanel->setSpacing(0);
+  sheetPanel->addWidget(sheets);
+  sheetPanel->addWidget(sheetView, 1);
+  auto* drawings = new QHBoxLayout;
+  drawings->addWidget(view, 3);
+  drawings->addLayout(sheetPanel, 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(saveDxf);
@@ -93,16 +189,21 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   buttons->addWidget(close);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(view, 1);
-  layout->addLayout(inputs);
+  layout->addLayout(drawings, 1);
+  layout->addLayout(controls);
   layout->addWidget(problem);
   layout->addWidget(selfCheck);
   layout->addLayout(buttons);
 
   connect(segments, &QSpinBox::valueChanged, this, [this] { Refresh(); });
-  for (QLineEdit* field : {seam, sheetWidth, sheetLength})
+  for (QLineEdit* field : {seam, sheetWidth, sheetLength, offset, bendLines, quantity, gap, margin})
     connect(field, &QLineEdit::textChanged, this, [this] { Refresh(); });
+  connect(seamAt, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(bendLinesOn, &QCheckBox::toggled, this, [this] { Refresh(); });
+  connect(nesting, &QGroupBox::toggled, this, [this] { Refresh(); });
+  connect(sheets, &QTabBar::currentChanged, this, [this] { ShowSheet(); });
   connect(fitSheet, &QPushButton::clicked, this, [this] { FitToSheet(); });
+  connect(fitNest, &QPushButton::clicked, this, [this] { FitToNest(); });
   connect(saveDxf, &QPushButton::clicked, this, [this] {
     Save(".dxf", [](const std::string& name, const ConcentricPattern& pattern) {
       WriteDxfFile(name, OnePartLayout(pattern.part));
@@ -130,43 +231,130 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
 }
 
 void PatternDialog::Refresh() {
-  std::optional<ConcentricPattern> pattern;
+  pattern_.reset();
+  eccentric_.reset();
+  nest_.reset();
   QString why;
+  const auto refuse = [&why](const std::string& message) {
+    if (why.isEmpty()) why = Shown(message);
+  };
   QString check;
   bool checked = false;
+
   const auto allowance = ParseSeam(Utf8(seam));
-  if (const auto* failure = std::get_if<GoreInputFailure>(&allowance)) {
-    why = Shown(failure->message);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&allowance)) refuse(failure->message);
+  std::optional<long double> e;
+  const auto typedOffset = ParseOffset(Utf8(offset));
+  if (const auto* failure = std::get_if<ShapeInputFailure>(&typedOffset)) {
+    refuse(failure->message);
+  } else if (const auto refused = CheckOffset(data_, std::get<long double>(typedOffset))) {
+    refuse(refused->message);
   } else {
-    const auto split = ChooseSplit(data_, {std::get<long double>(allowance), segments->value()});
-    if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
-      why = Shown(failure->message);
+    e = std::get<long double>(typedOffset);
+  }
+  const EccentricShape shape{e.value_or(0), seamAt->currentIndex() == 0 ? SeamAt::Shortest : SeamAt::Longest};
+  int bends = 0;  // none asked for
+  bool bendsAdmitted = true;
+  bendLines->setEnabled(bendLinesOn->isChecked());
+  if (bendLinesOn->isChecked()) {
+    const auto typed = ParseBendLines(Utf8(bendLines));
+    if (const auto* failure = std::get_if<ShapeInputFailure>(&typed)) {
+      refuse(failure->message);
+      bendsAdmitted = false;
     } else {
-      try {
-        pattern = BuildConcentricPattern(data_, std::get<GoreSplit>(split));
-        check = Shown(SelfCheckText(pattern->check));
-        checked = true;
-      } catch (const PlatformError& error) {
-        check = Shown(SelfCheckFailedLine(error.what()));
+      bends = std::get<int>(typed);
+    }
+  }
+  seamAt->setEnabled(e && *e > 0);
+  side->setView(TransitionSideView(data_, e.value_or(0)),
+                e && *e > 0 ? std::optional<SeamAt>(shape.seam) : std::nullopt);
+
+  std::optional<Layout> drawing;
+  QStringList lines;
+  if (std::holds_alternative<long double>(allowance) && e && bendsAdmitted) {
+    const GoreSplit typed{segments->value(), std::get<long double>(allowance)};
+    try {
+      if (*e == 0) {
+        const auto split = ChooseSplit(data_, {typed.seam, typed.segments});
+        if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
+          refuse(failure->message);
+        } else {
+          pattern_ = BuildConcentricPattern(data_, std::get<GoreSplit>(split));
+          check = Shown(SelfCheckText(pattern_->check));
+          drawing = OnePartLayout(pattern_->part);
+          for (const std::string& line : PatternDimensionLines(*pattern_, data_)) lines << Shown(line);
+        }
+      } else if (const auto failure = CheckEccentricSplit(data_, shape, typed)) {
+        refuse(failure->message);
+      } else {
+        eccentric_ = BuildEccentricPattern(data_, shape, typed, bends);
+        check = Shown(SelfCheckText(eccentric_->check));
+        drawing = typed.segments == 1 ? OnePartLayout(eccentric_->gores.front()) : PartRow(eccentric_->gores);
+        for (const std::string& line : EccentricDimensionLines(*eccentric_, typed)) lines << Shown(line);
       }
+      checked = true;
+    } catch (const PlatformError& error) {
+      check = Shown(SelfCheckFailedLine(error.what()));
     }
   }
   const auto sheet = SheetOf(sheetWidth, sheetLength);
-  if (const auto* failure = std::get_if<GoreInputFailure>(&sheet); failure && why.isEmpty())
-    why = Shown(failure->message);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&sheet)) refuse(failure->message);
 
-  QStringList lines;
-  if (pattern) {
-    for (const std::string& line : PatternDimensionLines(*pattern, data_)) lines << Shown(line);
+  bool nestAdmitted = true;
+  if (nesting->isChecked()) {
+    nestAdmitted = false;
+    const auto count = ParseQuantity(Utf8(quantity));
+    if (const auto* failure = std::get_if<NestFailure>(&count)) refuse(NestFailureText(*failure));
+    if (const auto* admitted = std::get_if<Sheet>(&sheet)) {
+      const auto settings = NestSettingsOf(*admitted, gap, margin);
+      if (const auto* failure = std::get_if<std::string>(&settings)) refuse(*failure);
+      if (std::holds_alternative<int>(count) && std::holds_alternative<NestSettings>(settings) && pattern_) {
+        const auto nested = NestEqualParts(pattern_->part, std::get<int>(count) * pattern_->part.quantity(),
+                                           std::get<NestSettings>(settings));
+        if (const auto* failure = std::get_if<NestFailure>(&nested)) {
+          refuse(NestFailureText(*failure));
+        } else {
+          nest_ = std::get<Nest>(nested);
+          nestAdmitted = true;
+        }
+      }
+    }
   }
-  view->setDrawing(pattern ? std::optional<Layout>(OnePartLayout(pattern->part)) : std::nullopt, lines);
-  pattern_ = std::move(pattern);
+  nestSummary->setText(nest_ ? Shown(NestSummaryLine(*nest_, std::get<Sheet>(sheet))) : QString());
+  {
+    const QSignalBlocker quiet(sheets);
+    const int shown = sheets->currentIndex();
+    while (sheets->count() > 0) sheets->removeTab(0);
+    if (nest_) {
+      for (std::size_t i = 0; i < nest_->layouts.size(); ++i) {
+        sheets->addTab(Shown(NestLayoutTabText(static_cast<int>(i) + 1, nest_->layouts[i].sheets)));
+      }
+      sheets->setCurrentIndex(std::clamp(shown, 0, sheets->count() - 1));
+    }
+  }
+  sheets->setVisible(nesting->isChecked());
+  sheetView->setVisible(nesting->isChecked());
+  ShowSheet();
+
+  view->setDrawing(std::move(drawing), lines);
   problem->setText(why);
   selfCheck->setText(check);
   const bool sheetAdmitted = std::holds_alternative<Sheet>(sheet);
+  // The eccentric transition's drawings are not written from here yet.
   for (QPushButton* button : {saveDxf, savePdf, saveSvg})
-    button->setEnabled(checked && sheetAdmitted);
-  fitSheet->setEnabled(std::holds_alternative<long double>(allowance) && sheetAdmitted);
+    button->setEnabled(checked && pattern_ && sheetAdmitted && nestAdmitted);
+  const bool gores = std::holds_alternative<long double>(allowance) && e == 0 && sheetAdmitted;
+  fitSheet->setEnabled(gores);
+  fitNest->setEnabled(gores && nesting->isChecked());
+}
+
+void PatternDialog::ShowSheet() {
+  const int shown = sheets->currentIndex();
+  if (!nest_ || shown < 0) {
+    sheetView->setDrawing(std::nullopt, {});
+    return;
+  }
+  sheetView->setDrawing(nest_->layouts.at(static_cast<std::size_t>(shown)).layout, {});
 }
 
 void PatternDialog::FitToSheet() {
@@ -180,6 +368,24 @@ void PatternDialog::FitToSheet() {
     return;
   }
   segments->setValue(std::get<GoreSplit>(fitted).segments);
+}
+
+void PatternDialog::FitToNest() {
+  const auto allowance = ParseSeam(Utf8(seam));
+  const auto sheet = SheetOf(sheetWidth, sheetLength);
+  const auto count = ParseQuantity(Utf8(quantity));
+  if (!std::holds_alternative<long double>(allowance) || !std::holds_alternative<Sheet>(sheet) ||
+      !std::holds_alternative<int>(count))
+    return;  // refused already
+  const auto settings = NestSettingsOf(std::get<Sheet>(sheet), gap, margin);
+  if (!std::holds_alternative<NestSettings>(settings)) return;
+  const auto fitted = SegmentsForNest(data_, std::get<long double>(allowance), std::get<int>(count),
+                                      std::get<NestSettings>(settings));
+  if (const auto* failure = std::get_if<NestFailure>(&fitted)) {
+    problem->setText(Shown(NestFailureText(*failure)));
+    return;
+  }
+  segments->setValue(std::get<int>(fitted));
 }
 
 void PatternDialog::Save(std::string_view extension,

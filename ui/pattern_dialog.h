@@ -1,28 +1,37 @@
 #pragma once
 // The dialog "Развертка в масштабе": the calculated pattern drawn to scale, the
 // number of gores, the seam allowance and a sheet whose size picks the least
-// number of gores, the model's self-check, and the buttons that write the drawing
-// files into the current directory under the command line's names. The dialog
-// shows and forwards: the model builds and checks, the writers write, and every
-// box goes through the seam the main window hands it. It leaves the record and
-// the main window as they are.
+// number of gores; the offset of the axes, where the seam lies and the bend
+// lines, with the transition seen from the side; the nesting of a job on sheets;
+// the model's self-check, and the buttons that write the drawing files into the
+// current directory under the command line's names. The dialog shows and
+// forwards: the model builds and checks, the layouts place, the writers write,
+// and every box goes through the seam the main window hands it. It leaves the
+// record and the main window as they are.
 
 #include <QDialog>
 #include <functional>
 #include <optional>
 
+#include "core/layouts/nesting.h"
 #include "core/raschet_data.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 #include "ui/message_boxes.h"
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabBar;
 
 namespace perekhod {
 
 class PatternView;
+class SideSketch;
 
 class PatternDialog : public QDialog {
  public:
@@ -33,8 +42,13 @@ class PatternDialog : public QDialog {
   PatternDialog(QWidget* parent, const RaschetData& data, const FieldTexts& texts,
                 const ShowBox& showBox);
 
-  // The gore shown, built and checked; none while an input is refused.
+  // The gore shown, built and checked, of a concentric transition (no offset);
+  // none while an input is refused.
   const std::optional<ConcentricPattern>& pattern() const { return pattern_; }
+  // The gores shown of an eccentric transition (an offset above 0).
+  const std::optional<EccentricPattern>& eccentric() const { return eccentric_; }
+  // The nesting shown while "Раскрой" is on and every input is admitted.
+  const std::optional<Nest>& nest() const { return nest_; }
 
   PatternView* view;
   QSpinBox* segments;       // 1 to 100
@@ -42,6 +56,19 @@ class PatternDialog : public QDialog {
   QLineEdit* sheetWidth;    // W, mm
   QLineEdit* sheetLength;   // L, mm
   QPushButton* fitSheet;    // "Подобрать": the least n whose gore fits the sheet
+  QLineEdit* offset;        // e, mm: 0 is the concentric transition
+  QComboBox* seamAt;        // the seam on the shortest or the longest generator
+  QCheckBox* bendLinesOn;
+  QLineEdit* bendLines;     // 2 to 360 equal parts of the large end
+  SideSketch* side;
+  QGroupBox* nesting;       // "Раскрой", checkable
+  QLineEdit* quantity;      // transitions, 1 to 10000
+  QLineEdit* gap;           // between parts, mm
+  QLineEdit* margin;        // from the sheet's edge, mm
+  QPushButton* fitNest;     // the split that needs the fewest sheets
+  QLabel* nestSummary;      // the sheets, the parts and the usage
+  QTabBar* sheets;          // one tab for each distinct sheet
+  PatternView* sheetView;   // the sheet of the tab chosen, with its parts
   QLabel* problem;          // why an input is refused; empty when none is
   QLabel* selfCheck;        // the self-check line of the pattern shown
   QPushButton* saveDxf;
@@ -49,16 +76,23 @@ class PatternDialog : public QDialog {
   QPushButton* saveSvg;
 
  private:
-  // Rebuilds the pattern from the inputs: a refused count or allowance empties
-  // the drawing; any refused input says why and disables the buttons that write.
+  // Rebuilds the pattern, the side view and the nesting from the inputs: a
+  // refused input empties what depends on it, says why and disables the buttons
+  // that write.
   void Refresh();
+  // Shows the distinct sheet of the tab chosen.
+  void ShowSheet();
   // Sets the number of gores to the least that fits the sheet, or says why none does.
   void FitToSheet();
+  // Sets the number of gores to the one whose nesting needs the fewest sheets.
+  void FitToNest();
   // Writes one drawing file through `write(name)` and reports it through the seam.
   void Save(std::string_view extension,
             const std::function<void(const std::string&, const ConcentricPattern&)>& write);
 
   std::optional<ConcentricPattern> pattern_;
+  std::optional<EccentricPattern> eccentric_;
+  std::optional<Nest> nest_;
   const RaschetData& data_;
   const FieldTexts& texts_;
   const ShowBox& showBox_;

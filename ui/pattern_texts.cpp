@@ -1,7 +1,9 @@
 #include "ui/pattern_texts.h"
 
+#include "core/fp.h"
 #include "core/texts.h"
 #include "output/format.h"
+#include "output/nest_texts.h"
 
 namespace perekhod {
 
@@ -18,6 +20,24 @@ std::vector<std::string> PatternDimensionLines(const ConcentricPattern& pattern,
     lines.push_back(Tr(Text::PatternGore, {notation::F0(split.segments), F2(split.seam)}));
   }
   return lines;
+}
+
+std::vector<std::string> EccentricDimensionLines(const EccentricPattern& pattern, const GoreSplit& split) {
+  using notation::F2;
+  const EccentricFigures& f = pattern.figures;
+  std::vector<std::string> lines = {
+      Tr(Text::PatternAngle, {F2(f.angle * 180 / fp::kPi)}),
+      Tr(Text::PatternGenerators, {F2(f.shortest), F2(f.longest)}),
+      Tr(Text::PatternExtent, {F2(f.width), F2(f.height)}),
+  };
+  if (split.segments > 1) {
+    lines.push_back(Tr(Text::PatternGoreRow, {notation::F0(split.segments), F2(split.seam)}));
+  }
+  return lines;
+}
+
+std::string NestLayoutTabText(int layout, int sheets) {
+  return Tr(Text::NestLayoutTab, {WholeNumberText(layout), WholeNumberText(sheets), SheetWord(sheets)});
 }
 
 std::string SelfCheckFailedLine(const std::string& message) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
@@ -17,6 +18,14 @@ namespace perekhod {
 // "Сегмент 1 из 4, припуск 10.00 мм".
 std::vector<std::string> PatternDimensionLines(const ConcentricPattern& pattern,
                                                const RaschetData& data);
+
+// The eccentric transition's: "Θ = 106.68°", "Образующие: 300.00 и 360.56 мм",
+// "Развертка: 962.62 × 541.99 мм", and for gores, drawn side by side:
+// "Сегменты 1–4 в ряд, припуск 10.00 мм".
+std::vector<std::string> EccentricDimensionLines(const EccentricPattern& pattern, const GoreSplit& split);
+
+// The tab of a nesting's distinct sheet: "Раскладка 2: 3 листа".
+std::string NestLayoutTabText(int layout, int sheets);
 
 // "Контроль: <why the self-check failed> ✗".
 std::string SelfCheckFailedLine(const std::string& message);

@@ -9,7 +9,8 @@ namespace perekhod {
 
 namespace {
 
-constexpr int kMargin = 12;  // pixels around the drawing
+constexpr int kMargin = 12;       // pixels around the drawing
+constexpr int kSketchMargin = 6;  // pixels around the side sketch
 
 QPointF At(const Point& p) {
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
@@ -60,13 +61,19 @@ void PatternView::setDrawing(std::optional<Layout> drawing, QStringList lines) {
   update();
 }
 
+void PatternView::setSheetShown(bool shown) {
+  sheetShown_ = shown;
+  update();
+}
+
 QRectF PatternView::drawingArea() const {
   const int textHeight = fontMetrics().lineSpacing() * static_cast<int>(lines_.size());
   return QRectF(rect()).adjusted(kMargin, kMargin + textHeight + kMargin / 2, -kMargin, -kMargin);
 }
 
 QTransform PatternView::drawingTransform() const {
-  return drawing_ ? FitTransform(DrawnExtent(*drawing_), drawingArea()) : QTransform();
+  if (!drawing_) return {};
+  return FitTransform(sheetShown_ ? drawing_->frame : DrawnExtent(*drawing_), drawingArea());
 }
 
 void PatternView::paintEvent(QPaintEvent*) {
@@ -79,11 +86,29 @@ void PatternView::paintEvent(QPaintEvent*) {
   if (!drawing_) return;
 
   const QTransform map = drawingTransform();
-  QPainterPath cuts, marks;
+  if (sheetShown_) {
+    const Box& sheet = drawing_->frame;
+    QPen edge(palette().color(QPalette::Mid), 1);
+    edge.setCosmetic(true);
+    painter.setPen(edge);
+    painter.setBrush(palette().color(QPalette::AlternateBase));
+    painter.drawPolygon(map.map(QRectF(QPointF(double(sheet.minX), double(sheet.minY)),
+                                       QPointF(double(sheet.maxX), double(sheet.maxY)))));
+    painter.setBrush(Qt::NoBrush);
+  }
+  QPainterPath cuts, marks, bends;
   for (const Placement& placement : drawing_->placements) {
     const Part& part = drawing_->parts.at(placement.part);
     cuts.addPath(EdgesPath(Placed(part.cut().edges, placement.transform), true));
     for (const Path& mark : part.marks()) marks.addPath(EdgesPath(Placed(mark.edges, placement.transform), false));
+    for (const Path& bend : part.bends()) bends.addPath(EdgesPath(Placed(bend.edges, placement.transform), false));
+  }
+  if (!bends.isEmpty()) {
+    QPen bend(palette().color(QPalette::Link), 1, Qt::CustomDashLine);
+    bend.setDashPattern({8, 4});
+    bend.setCosmetic(true);
+    painter.setPen(bend);
+    painter.drawPath(map.map(bends));
   }
   QPen cut(palette().color(QPalette::Text), 1.5);
   cut.setCosmetic(true);
@@ -94,6 +119,50 @@ void PatternView::paintEvent(QPaintEvent*) {
     mark.setCosmetic(true);
     painter.setPen(mark);
     painter.drawPath(map.map(marks));
+  }
+}
+
+SideSketch::SideSketch(QWidget* parent) : QWidget(parent) {
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setMinimumSize(120, 80);
+}
+
+QSize SideSketch::sizeHint() const { return {160, 100}; }
+
+void SideSketch::setView(std::optional<SideView> view, std::optional<SeamAt> seam) {
+  view_ = std::move(view);
+  seam_ = seam;
+  update();
+}
+
+QTransform SideSketch::viewTransform() const {
+  if (!view_) return {};
+  const Box extent = Extent(std::vector<Edge>{view_->smallEnd, view_->largeEnd, view_->shortest, view_->longest});
+  return FitTransform(extent, QRectF(rect()).adjusted(kSketchMargin, kSketchMargin, -kSketchMargin, -kSketchMargin));
+}
+
+void SideSketch::paintEvent(QPaintEvent*) {
+  if (!view_) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QTransform map = viewTransform();
+  const auto draw = [&](const Line& line) { painter.drawLine(map.map(QLineF(At(line.from), At(line.to)))); };
+
+  QPen axis(palette().color(QPalette::Mid), 1, Qt::DashDotLine);
+  axis.setCosmetic(true);
+  painter.setPen(axis);
+  draw(view_->largeAxis);
+  draw(view_->smallAxis);
+  QPen outline(palette().color(QPalette::Text), 1.5);
+  outline.setCosmetic(true);
+  painter.setPen(outline);
+  for (const Line& line : {view_->smallEnd, view_->largeEnd, view_->shortest, view_->longest}) draw(line);
+  if (seam_) {
+    QPen seam(Qt::darkRed, 3.5);
+    seam.setCosmetic(true);
+    painter.setPen(seam);
+    draw(*seam_ == SeamAt::Shortest ? view_->shortest : view_->longest);
   }
 }
 
