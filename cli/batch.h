@@ -38,7 +38,7 @@ RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>&
 
 // The results table's header: the input's columns, then type, angle, Rk, Rkm,
 // B1, B2, the areas (m²) and masses (kg) of blank and development, one column
-// per requested file (scr, report, dxf, pdf, svg) and status.
+// per requested file (the outputs' columns: scr, report, dxf, pdf, svg) and status.
 std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request);
 
 // One results row: the input cells, the job's texts (empty without a job), the

@@ -28,6 +28,8 @@ std::string HandleText(unsigned handle) {
 
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
+constexpr const char* kBendLayer = "BEND";
+constexpr const char* kLabelLayer = "LABEL";
 
 // Group codes right-aligned in three columns, as the format's own writers do.
 // Every table record and entity takes the next handle, counted from 1.
@@ -82,7 +84,27 @@ struct Layer {
 
 const LineType kLineTypes[] = {{"CONTINUOUS", "Solid line", {}},
                                {"DASHED", "Dashed __ __ __", {kMarkDash.stroke, -kMarkDash.gap}}};
+// The bend lines' and the parts' numbers' layers are there only when the
+// drawing has them.
 const Layer kLayers[] = {{kCutLayer, 7, "CONTINUOUS"}, {kMarkLayer, 1, "DASHED"}};
+const Layer kBendLayerEntry{kBendLayer, 3, "DASHED"};
+const Layer kLabelLayerEntry{kLabelLayer, 2, "CONTINUOUS"};
+
+// What the layout holds beyond cuts and marks.
+struct Contents {
+  bool bends = false;
+  bool labels = false;
+};
+
+Contents ContentsOf(const Layout& layout) {
+  Contents c;
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    c.bends = c.bends || !part.bends().empty();
+    c.labels = c.labels || part.label().has_value();
+  }
+  return c;
+}
 
 // Handles are numbered on (group 5 of every table record and entity), and
 // drawings are in millimetres ($INSUNITS 4, and $MEASUREMENT 1: metric).
@@ -106,7 +128,10 @@ void Header(Writer& w, const Box& extent, unsigned handleSeed) {
   w.Group(0, "ENDSEC");
 }
 
-void Tables(Writer& w) {
+void Tables(Writer& w, const Contents& contents) {
+  std::vector<Layer> layers(std::begin(kLayers), std::end(kLayers));
+  if (contents.bends) layers.push_back(kBendLayerEntry);
+  if (contents.labels) layers.push_back(kLabelLayerEntry);
   w.Group(0, "SECTION");
   w.Group(2, "TABLES");
   w.Group(0, "TABLE");
@@ -127,8 +152,8 @@ void Tables(Writer& w) {
   w.Group(0, "ENDTAB");
   w.Group(0, "TABLE");
   w.Group(2, "LAYER");
-  w.Int(70, 2);
-  for (const auto& l : kLayers) {
+  w.Int(70, static_cast<int>(layers.size()));
+  for (const auto& l : layers) {
     w.Start("LAYER");
     w.Group(2, l.name);
     w.Int(70, 0);
@@ -175,6 +200,46 @@ void EdgeEntities(Writer& w, const char* layer, const Edge& edge, const char* li
              edge);
 }
 
+// A copy's number, its middle at `at`.
+void NumberEntity(Writer& w, int number, Point at, long double height) {
+  w.Start("TEXT");
+  w.Group(8, kLabelLayer);
+  w.At(10, at);
+  w.Real(40, height);
+  w.Group(1, WholeNumberText(number));
+  w.Int(72, 1);  // centred
+  w.At(11, at);
+  w.Int(73, 2);  // on its middle
+}
+
+// The cut as the DXF draws it: the builder's arcs when it has them, else the
+// cut itself, whose cubics go as arcs piece by piece.
+const Contour& DrawnCut(const Part& part) { return part.arcCut() ? *part.arcCut() : part.cut(); }
+
+// The extent of what is drawn: a part's own where its cut is drawn as it is,
+// the arcs' where the builder drew them apart.
+Box DrawnBox(const Layout& layout) {
+  if (layout.placements.empty()) return layout.frame;
+  Box box;
+  for (std::size_t i = 0; i < layout.placements.size(); ++i) {
+    const Placement& placement = layout.placements[i];
+    const Part& part = layout.parts.at(placement.part);
+    Box placed = PlacedExtent(layout, placement);
+    if (part.arcCut()) {
+      placed = Extent(Placed(part.arcCut()->edges, placement.transform));
+      for (const std::vector<Path>* paths : {&part.marks(), &part.bends()}) {
+        for (const Path& path : *paths) Include(placed, Extent(Placed(path.edges, placement.transform)));
+      }
+    }
+    if (i == 0) {
+      box = placed;
+    } else {
+      Include(box, placed);
+    }
+  }
+  return box;
+}
+
 }  // namespace
 
 std::string DxfNumber(long double value) {
@@ -191,16 +256,24 @@ std::vector<std::string> DxfLines(const Layout& layout) {
   std::vector<std::string> body;
   body.reserve(200);  // a gore with its mark line
   Writer w(body);
-  Tables(w);
+  Tables(w, ContentsOf(layout));
   w.Group(0, "SECTION");
   w.Group(2, "ENTITIES");
   for (const Placement& placement : layout.placements) {
     const Part& part = layout.parts.at(placement.part);
-    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
+    for (const Edge& edge : Placed(DrawnCut(part).edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
     for (const Path& mark : part.marks()) {
       for (const Edge& edge : Placed(mark.edges, placement.transform)) {
         EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);
       }
+    }
+    for (const Path& bend : part.bends()) {
+      for (const Edge& edge : Placed(bend.edges, placement.transform)) {
+        EdgeEntities(w, kBendLayer, edge, kLineTypes[1].name);
+      }
+    }
+    if (const std::optional<PartLabel>& label = part.label()) {
+      NumberEntity(w, placement.number, placement.transform.Apply(label->at), label->height);
     }
   }
   w.Group(0, "ENDSEC");
@@ -208,7 +281,7 @@ std::vector<std::string> DxfLines(const Layout& layout) {
   std::vector<std::string> lines;
   lines.reserve(body.size() + 24);
   Writer header(lines);
-  Header(header, DrawnExtent(layout), w.NextHandle());
+  Header(header, DrawnBox(layout), w.NextHandle());
   lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
   return lines;
 }

@@ -17,6 +17,7 @@
 #include "core/raschet_data.h"
 #include "core/shapes/concentric_cone.h"
 #include "core/shapes/eccentric_cone.h"
+#include "output/outputs.h"
 #include "ui/message_boxes.h"
 
 class QCheckBox;
@@ -86,9 +87,9 @@ class PatternDialog : public QDialog {
   void FitToSheet();
   // Sets the number of gores to the one whose nesting needs the fewest sheets.
   void FitToNest();
-  // Writes one drawing file through `write(name)` and reports it through the seam.
-  void Save(std::string_view extension,
-            const std::function<void(const std::string&, const ConcentricPattern&)>& write);
+  // Writes the drawing of `kind` through the outputs' table and reports it
+  // through the seam.
+  void Save(OutputKind kind);
 
   std::optional<ConcentricPattern> pattern_;
   std::optional<EccentricPattern> eccentric_;

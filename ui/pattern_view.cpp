@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "output/line_styles.h"
+
 namespace perekhod {
 
 namespace {
@@ -103,13 +105,6 @@ void PatternView::paintEvent(QPaintEvent*) {
     for (const Path& mark : part.marks()) marks.addPath(EdgesPath(Placed(mark.edges, placement.transform), false));
     for (const Path& bend : part.bends()) bends.addPath(EdgesPath(Placed(bend.edges, placement.transform), false));
   }
-  if (!bends.isEmpty()) {
-    QPen bend(palette().color(QPalette::Link), 1, Qt::CustomDashLine);
-    bend.setDashPattern({8, 4});
-    bend.setCosmetic(true);
-    painter.setPen(bend);
-    painter.drawPath(map.map(bends));
-  }
   QPen cut(palette().color(QPalette::Text), 1.5);
   cut.setCosmetic(true);
   painter.setPen(cut);
@@ -119,6 +114,14 @@ void PatternView::paintEvent(QPaintEvent*) {
     mark.setCosmetic(true);
     painter.setPen(mark);
     painter.drawPath(map.map(marks));
+  }
+  if (!bends.isEmpty()) {
+    // The dash of every medium's bend lines, in line widths.
+    QPen bend(palette().color(QPalette::Text), 1, Qt::CustomDashLine);
+    bend.setDashPattern({kBendDash.stroke, kBendDash.gap});
+    bend.setCosmetic(true);
+    painter.setPen(bend);
+    painter.drawPath(map.map(bends));
   }
 }
 

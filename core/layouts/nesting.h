@@ -28,14 +28,6 @@ struct SheetLayout {
   int sheets = 0;
 };
 
-// Where a copy's number goes: a point well inside the part, in its own frame
-// (each copy moves it with its placement), and a height of text that stays
-// inside the part there.
-struct PartLabel {
-  Point at;
-  long double height = 0;
-};
-
 struct Nest {
   std::vector<SheetLayout> layouts;  // the full sheets first, the last sheet's remainder after them
   std::vector<PartLabel> labels;     // of each part of the layouts
