@@ -160,6 +160,7 @@ constexpr TextRow kTexts[] = {
     {Text::GapLabel, "Зазор, мм:"},
     {Text::MarginLabel, "Поле, мм:"},
     {Text::FitNestButton, "Подобрать по листам"},
+    {Text::NestWorking, "Раскрой: идет раскладка деталей…"},
     {Text::NestLayoutTab, "Раскладка {1}: {2} {3}"},
     {Text::PatternAngle, "Θ = {1}°"},
     {Text::PatternGenerators, "Образующие: {1} и {2} мм"},

@@ -145,6 +145,7 @@ enum class Text {
   GapLabel,
   MarginLabel,
   FitNestButton,
+  NestWorking,
   NestLayoutTab,      // {1}: the layout's number, {2} {3}: how many sheets of it and their word
   PatternAngle,       // {1}: the development's angle in degrees
   PatternGenerators,  // {1}, {2}: the shortest and the longest generator

@@ -12,6 +12,9 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QThread>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -214,16 +217,27 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   Refresh();
 }
 
+PatternDialog::~PatternDialog() {
+  // A nesting still being computed ends before the parts it reads go.
+  if (nestThread_) {
+    nestThread_->disconnect(this);
+    nestThread_->wait();
+    delete nestThread_;
+  }
+}
+
 void PatternDialog::Refresh() {
   pattern_.reset();
   eccentric_.reset();
   nest_.reset();
+  nestRefusal_.reset();
+  ++nestGeneration_;  // what is being nested no longer shows
+  pendingNest_.reset();
   QString why;
   const auto refuse = [&why](const std::string& message) {
     if (why.isEmpty()) why = Shown(message);
   };
   QString check;
-  bool checked = false;
 
   const auto allowance = ParseSeam(Utf8(seam));
   if (const auto* failure = std::get_if<GoreInputFailure>(&allowance)) refuse(failure->message);
@@ -276,35 +290,90 @@ void PatternDialog::Refresh() {
         drawing = typed.segments == 1 ? OnePartLayout(eccentric_->gores.front()) : PartRow(eccentric_->gores);
         for (const std::string& line : EccentricDimensionLines(*eccentric_, typed)) lines << Shown(line);
       }
-      checked = true;
     } catch (const PlatformError& error) {
+      pattern_.reset();
+      eccentric_.reset();
       check = Shown(SelfCheckFailedLine(error.what()));
     }
   }
   const auto sheet = SheetOf(sheetWidth, sheetLength);
   if (const auto* failure = std::get_if<GoreInputFailure>(&sheet)) refuse(failure->message);
 
-  bool nestAdmitted = true;
+  std::optional<NestJob> job;
   if (nesting->isChecked()) {
-    nestAdmitted = false;
     const auto count = ParseQuantity(Utf8(quantity));
     if (const auto* failure = std::get_if<NestFailure>(&count)) refuse(NestFailureText(*failure));
     if (const auto* admitted = std::get_if<Sheet>(&sheet)) {
       const auto settings = NestSettingsOf(*admitted, gap, margin);
       if (const auto* failure = std::get_if<std::string>(&settings)) refuse(*failure);
-      if (std::holds_alternative<int>(count) && std::holds_alternative<NestSettings>(settings) && pattern_) {
-        const auto nested = NestEqualParts(pattern_->part, std::get<int>(count) * pattern_->part.quantity(),
-                                           std::get<NestSettings>(settings));
-        if (const auto* failure = std::get_if<NestFailure>(&nested)) {
-          refuse(NestFailureText(*failure));
-        } else {
-          nest_ = std::get<Nest>(nested);
-          nestAdmitted = true;
-        }
+      if (std::holds_alternative<int>(count) && std::holds_alternative<NestSettings>(settings) &&
+          (pattern_ || eccentric_)) {
+        // The concentric gores are alike, n of them a transition; the eccentric
+        // ones differ, each cut once a transition.
+        const int transitions = std::get<int>(count);
+        job = pattern_ ? NestJob{{pattern_->part}, true, transitions * pattern_->part.quantity(), {}, 0}
+                       : NestJob{eccentric_->gores, false, transitions, {}, 0};
+        job->settings = std::get<NestSettings>(settings);
+        job->generation = nestGeneration_;
       }
     }
   }
-  nestSummary->setText(nest_ ? Shown(NestSummaryLine(*nest_, std::get<Sheet>(sheet))) : QString());
+
+  view->setDrawing(std::move(drawing), lines);
+  problem->setText(why);
+  selfCheck->setText(check);
+  writable_ = (pattern_ || eccentric_) && why.isEmpty();
+  const bool gores = std::holds_alternative<long double>(allowance) && e == 0 &&
+                     std::holds_alternative<Sheet>(sheet);
+  fitSheet->setEnabled(gores);
+  fitNest->setEnabled(gores && nesting->isChecked());
+  sheets->setVisible(nesting->isChecked());
+  sheetView->setVisible(nesting->isChecked());
+  if (job) {
+    if (nestThread_) {
+      pendingNest_ = std::make_unique<NestJob>(std::move(*job));
+    } else {
+      StartNest(std::move(*job));
+    }
+  }
+  ShowNest();
+}
+
+void PatternDialog::StartNest(NestJob job) {
+  auto outcome = std::make_shared<std::optional<std::variant<Nest, NestFailure>>>();
+  const unsigned generation = job.generation;
+  const Sheet sheet = job.settings.sheet;
+  nestThread_ = QThread::create([job = std::move(job), outcome] {
+    *outcome = job.alike ? NestEqualParts(job.parts.front(), job.count, job.settings)
+                         : NestParts(job.parts, job.settings, job.count);
+  });
+  connect(nestThread_, &QThread::finished, this, [this, outcome, generation, sheet] {
+    nestThread_->deleteLater();
+    nestThread_ = nullptr;
+    if (generation == nestGeneration_ && *outcome) {
+      if (const auto* failure = std::get_if<NestFailure>(&**outcome)) {
+        nestRefusal_ = Shown(NestFailureText(*failure));
+      } else {
+        nest_ = std::get<Nest>(std::move(**outcome));
+        nestSheet_ = sheet;
+      }
+    }
+    if (pendingNest_) {
+      NestJob next = std::move(*pendingNest_);
+      pendingNest_.reset();
+      StartNest(std::move(next));
+    }
+    ShowNest();
+  });
+  nestThread_->start();
+}
+
+void PatternDialog::ShowNest() {
+  const bool busy = nestThread_ != nullptr && !nest_ && !nestRefusal_;
+  nestSummary->setText(nest_ ? Shown(NestSummaryLine(*nest_, nestSheet_))
+                             : busy && nesting->isChecked() ? Shown(Tr(Text::NestWorking))
+                                                            : QString());
+  if (nestRefusal_ && problem->text().isEmpty()) problem->setText(*nestRefusal_);
   {
     const QSignalBlocker quiet(sheets);
     const int shown = sheets->currentIndex();
@@ -316,20 +385,10 @@ void PatternDialog::Refresh() {
       sheets->setCurrentIndex(std::clamp(shown, 0, sheets->count() - 1));
     }
   }
-  sheets->setVisible(nesting->isChecked());
-  sheetView->setVisible(nesting->isChecked());
   ShowSheet();
-
-  view->setDrawing(std::move(drawing), lines);
-  problem->setText(why);
-  selfCheck->setText(check);
-  const bool sheetAdmitted = std::holds_alternative<Sheet>(sheet);
   // The eccentric transition's drawings are not written from here yet.
   for (QPushButton* button : {saveDxf, savePdf, saveSvg})
-    button->setEnabled(checked && pattern_ && sheetAdmitted && nestAdmitted);
-  const bool gores = std::holds_alternative<long double>(allowance) && e == 0 && sheetAdmitted;
-  fitSheet->setEnabled(gores);
-  fitNest->setEnabled(gores && nesting->isChecked());
+    button->setEnabled(writable_ && pattern_ && !nestRefusal_);
 }
 
 void PatternDialog::ShowSheet() {
@@ -338,7 +397,7 @@ void PatternDialog::ShowSheet() {
     sheetView->setDrawing(std::nullopt, {});
     return;
   }
-  sheetView->setDrawing(nest_->layouts.at(static_cast<std::size_t>(shown)).layout, {});
+  sheetView->setDrawing(nest_->layouts.at(static_cast<std::size_t>(shown)).layout, {}, nest_->labels);
 }
 
 void PatternDialog::FitToSheet() {
@@ -363,8 +422,10 @@ void PatternDialog::FitToNest() {
     return;  // refused already
   const auto settings = NestSettingsOf(std::get<Sheet>(sheet), gap, margin);
   if (!std::holds_alternative<NestSettings>(settings)) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const auto fitted = SegmentsForNest(data_, std::get<long double>(allowance), std::get<int>(count),
                                       std::get<NestSettings>(settings));
+  QGuiApplication::restoreOverrideCursor();
   if (const auto* failure = std::get_if<NestFailure>(&fitted)) {
     problem->setText(Shown(NestFailureText(*failure)));
     return;

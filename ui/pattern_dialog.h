@@ -10,8 +10,11 @@
 // record and the main window as they are.
 
 #include <QDialog>
+#include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/layouts/nesting.h"
 #include "core/raschet_data.h"
@@ -28,6 +31,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabBar;
+class QThread;
 
 namespace perekhod {
 
@@ -42,14 +46,19 @@ class PatternDialog : public QDialog {
   // name the files); both must outlive the dialog, as must `showBox`.
   PatternDialog(QWidget* parent, const RaschetData& data, const FieldTexts& texts,
                 const ShowBox& showBox);
+  // Waits for a nesting still being computed.
+  ~PatternDialog() override;
 
   // The gore shown, built and checked, of a concentric transition (no offset);
   // none while an input is refused.
   const std::optional<ConcentricPattern>& pattern() const { return pattern_; }
   // The gores shown of an eccentric transition (an offset above 0).
   const std::optional<EccentricPattern>& eccentric() const { return eccentric_; }
-  // The nesting shown while "Раскрой" is on and every input is admitted.
+  // The nesting shown while "Раскрой" is on and every input is admitted. It is
+  // computed apart from the window, which stays live meanwhile: it shows once
+  // nestBusy() is false.
   const std::optional<Nest>& nest() const { return nest_; }
+  bool nestBusy() const { return nestThread_ != nullptr; }
 
   PatternView* view;
   QSpinBox* segments;       // 1 to 100
@@ -81,6 +90,21 @@ class PatternDialog : public QDialog {
   // refused input empties what depends on it, says why and disables the buttons
   // that write.
   void Refresh();
+  // What a nesting is computed from: one part `count` times (alike), or each of
+  // the parts `count` times its quantity; the settings; and the Refresh it is of.
+  struct NestJob {
+    std::vector<Part> parts;
+    bool alike = true;
+    int count = 0;
+    NestSettings settings;
+    unsigned generation = 0;
+  };
+  // Computes the job on a thread of its own; its outcome shows if no Refresh
+  // came after it, and the job waiting, if any, starts next.
+  void StartNest(NestJob job);
+  // Shows the nesting's outcome, or that it is being computed, and enables the
+  // buttons that write when nothing is refused.
+  void ShowNest();
   // Shows the distinct sheet of the tab chosen.
   void ShowSheet();
   // Sets the number of gores to the least that fits the sheet, or says why none does.
@@ -94,6 +118,12 @@ class PatternDialog : public QDialog {
   std::optional<ConcentricPattern> pattern_;
   std::optional<EccentricPattern> eccentric_;
   std::optional<Nest> nest_;
+  Sheet nestSheet_;                     // the sheet nest_ is on
+  std::optional<QString> nestRefusal_;  // why the nesting is refused
+  bool writable_ = false;               // drawn, checked and every input admitted
+  QThread* nestThread_ = nullptr;       // the nesting being computed
+  std::unique_ptr<NestJob> pendingNest_;  // the latest job asked for meanwhile
+  unsigned nestGeneration_ = 0;         // counts the Refreshes
   const RaschetData& data_;
   const FieldTexts& texts_;
   const ShowBox& showBox_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "output/format.h"
 #include "output/line_styles.h"
 
 namespace perekhod {
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int kMargin = 12;       // pixels around the drawing
 constexpr int kSketchMargin = 6;  // pixels around the side sketch
+// A copy's number is drawn at its label's height, but at least the smallest
+// size that reads and at most the largest, in pixels; none on a copy drawn too
+// small to hold it.
+constexpr double kSmallestNumber = 9;
+constexpr double kLargestNumber = 28;
 
 QPointF At(const Point& p) {
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
@@ -57,9 +63,10 @@ PatternView::PatternView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(320, 240);
 }
 
-void PatternView::setDrawing(std::optional<Layout> drawing, QStringList lines) {
+void PatternView::setDrawing(std::optional<Layout> drawing, QStringList lines, std::vector<PartLabel> labels) {
   drawing_ = std::move(drawing);
   lines_ = std::move(lines);
+  labels_ = std::move(labels);
   update();
 }
 
@@ -122,6 +129,23 @@ void PatternView::paintEvent(QPaintEvent*) {
     bend.setCosmetic(true);
     painter.setPen(bend);
     painter.drawPath(map.map(bends));
+  }
+  painter.setPen(palette().color(QPalette::Text));
+  for (const Placement& placement : drawing_->placements) {
+    const std::optional<PartLabel>& own = drawing_->parts.at(placement.part).label();
+    const PartLabel* label = placement.part < labels_.size() ? &labels_[placement.part] : own ? &*own : nullptr;
+    if (label == nullptr) continue;
+    const double size = std::clamp(double(label->height) * map.m11(), kSmallestNumber, kLargestNumber);
+    const Box copy = PlacedExtent(*drawing_, placement);
+    if (std::min(double(copy.width()), double(copy.height())) * map.m11() < 3 * size) continue;
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(size));
+    painter.setFont(font);
+    const QPointF at = map.map(At(placement.transform.Apply(label->at)));
+    const QString number = QString::fromStdString(WholeNumberText(placement.number));
+    QRectF box(0, 0, 4 * size * number.size(), 2 * size);
+    box.moveCenter(at);
+    painter.drawText(box, Qt::AlignCenter, number);
   }
 }
 
