@@ -277,7 +277,7 @@ void PatternDialog::Refresh() {
         if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
           refuse(failure->message);
         } else {
-          pattern_ = BuildConcentricPattern(data_, std::get<GoreSplit>(split));
+          pattern_ = BuildConcentricPattern(data_, std::get<GoreSplit>(split), bends);
           check = Shown(SelfCheckText(pattern_->check));
           drawing = OnePartLayout(pattern_->part);
           for (const std::string& line : PatternDimensionLines(*pattern_, data_)) lines << Shown(line);

@@ -124,7 +124,7 @@ void PatternView::paintEvent(QPaintEvent*) {
   }
   if (!bends.isEmpty()) {
     // The dash of every medium's bend lines, in line widths.
-    QPen bend(palette().color(QPalette::Text), 1, Qt::CustomDashLine);
+    QPen bend(palette().color(QPalette::Dark), 1, Qt::CustomDashLine);
     bend.setDashPattern({kBendDash.stroke, kBendDash.gap});
     bend.setCosmetic(true);
     painter.setPen(bend);
