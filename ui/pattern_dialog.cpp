@@ -73,14 +73,12 @@ std::variant<NestSettings, std::string> NestSettingsOf(const Sheet& sheet, const
   return settings;
 }
 
-QLabel* Caption(Text text, QWidget* parent) { return new QLabel(Shown(Tr(text)), parent); }
-
 }  // namespace
 
 PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const FieldTexts& texts,
                              const ShowBox& showBox)
     : QDialog(parent), data_(data), texts_(texts), showBox_(showBox) {
-  setWindowTitle(Shown(Tr(Text::PatternTitle)));
+  setWindowTitle(tr("Развертка в масштабе"));
   setSizeGripEnabled(true);
 
   view = new PatternView(this);
@@ -89,21 +87,21 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   seam = new NumberField(QString::fromLatin1(kFirstSeam), kNumberLength, this);
   sheetWidth = new NumberField(QString::fromLatin1(kFirstSheetWidth), kNumberLength, this);
   sheetLength = new NumberField(QString::fromLatin1(kFirstSheetLength), kNumberLength, this);
-  fitSheet = new QPushButton(Shown(Tr(Text::FitSheetButton)), this);
+  fitSheet = new QPushButton(tr("Подобрать"), this);
   offset = new NumberField(QString::fromLatin1(kFirstOffset), kNumberLength, this);
   seamAt = new QComboBox(this);
-  seamAt->addItem(Shown(Tr(Text::SeamAtShortest)));
-  seamAt->addItem(Shown(Tr(Text::SeamAtLongest)));
-  bendLinesOn = new QCheckBox(Shown(Tr(Text::BendLinesLabel)), this);
+  seamAt->addItem(tr("по короткой образующей"));
+  seamAt->addItem(tr("по длинной образующей"));
+  bendLinesOn = new QCheckBox(tr("Линии гиба:"), this);
   bendLines = new NumberField(QString::fromLatin1(kFirstBendLines), kBendLinesLength, this);
   side = new SideSketch(this);
-  nesting = new QGroupBox(Shown(Tr(Text::NestGroup)), this);
+  nesting = new QGroupBox(tr("Раскрой"), this);
   nesting->setCheckable(true);
   nesting->setChecked(false);
   quantity = new NumberField(QString::fromLatin1(kFirstQuantity), kQuantityLength, nesting);
   gap = new NumberField(QString::fromLatin1(kFirstGap), kNumberLength, nesting);
   margin = new NumberField(QString::fromLatin1(kFirstMargin), kNumberLength, nesting);
-  fitNest = new QPushButton(Shown(Tr(Text::FitNestButton)), nesting);
+  fitNest = new QPushButton(tr("Подобрать по листам"), nesting);
   nestSummary = new QLabel(nesting);
   nestSummary->setTextFormat(Qt::PlainText);
   sheets = new QTabBar(this);
@@ -117,21 +115,21 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   problem->setPalette(warning);
   selfCheck = new QLabel(this);
   selfCheck->setTextFormat(Qt::PlainText);
-  saveDxf = new QPushButton(Shown(Tr(Text::SaveDxfButton)), this);
-  savePdf = new QPushButton(Shown(Tr(Text::SavePdfButton)), this);
-  saveSvg = new QPushButton(Shown(Tr(Text::SaveSvgButton)), this);
-  auto* close = new QPushButton(Shown(Tr(Text::CloseButton)), this);
+  saveDxf = new QPushButton(tr("Сохранить DXF"), this);
+  savePdf = new QPushButton(tr("Сохранить PDF (1:1)"), this);
+  saveSvg = new QPushButton(tr("Сохранить SVG"), this);
+  auto* close = new QPushButton(tr("Закрыть"), this);
   for (QPushButton* button : {fitSheet, fitNest, saveDxf, savePdf, saveSvg, close})
     button->setAutoDefault(false);
 
   auto* inputs = new QHBoxLayout;
-  inputs->addWidget(Caption(Text::SegmentsLabel, this));
+  inputs->addWidget(new QLabel(tr("Число сегментов:"), this));
   inputs->addWidget(segments);
   inputs->addSpacing(12);
-  inputs->addWidget(Caption(Text::SeamLabel, this));
+  inputs->addWidget(new QLabel(tr("Припуск на шов, мм:"), this));
   inputs->addWidget(seam);
   inputs->addSpacing(12);
-  inputs->addWidget(Caption(Text::SheetLabel, this));
+  inputs->addWidget(new QLabel(tr("Лист Ш × Д, мм:"), this));
   inputs->addWidget(sheetWidth);
   inputs->addWidget(new QLabel(QStringLiteral("×"), this));
   inputs->addWidget(sheetLength);
@@ -139,10 +137,10 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   inputs->addStretch();
 
   auto* shape = new QHBoxLayout;
-  shape->addWidget(Caption(Text::OffsetLabel, this));
+  shape->addWidget(new QLabel(tr("Смещение осей e, мм:"), this));
   shape->addWidget(offset);
   shape->addSpacing(12);
-  shape->addWidget(Caption(Text::SeamAtLabel, this));
+  shape->addWidget(new QLabel(tr("Шов:"), this));
   shape->addWidget(seamAt);
   shape->addSpacing(12);
   shape->addWidget(bendLinesOn);
@@ -150,13 +148,13 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   shape->addStretch();
 
   auto* nestInputs = new QHBoxLayout;
-  nestInputs->addWidget(Caption(Text::QuantityLabel, nesting));
+  nestInputs->addWidget(new QLabel(tr("Количество, шт:"), nesting));
   nestInputs->addWidget(quantity);
   nestInputs->addSpacing(12);
-  nestInputs->addWidget(Caption(Text::GapLabel, nesting));
+  nestInputs->addWidget(new QLabel(tr("Зазор, мм:"), nesting));
   nestInputs->addWidget(gap);
   nestInputs->addSpacing(12);
-  nestInputs->addWidget(Caption(Text::MarginLabel, nesting));
+  nestInputs->addWidget(new QLabel(tr("Поле, мм:"), nesting));
   nestInputs->addWidget(margin);
   nestInputs->addSpacing(12);
   nestInputs->addWidget(fitNest);
@@ -280,7 +278,7 @@ void PatternDialog::Refresh() {
           pattern_ = BuildConcentricPattern(data_, std::get<GoreSplit>(split), bends);
           check = Shown(SelfCheckText(pattern_->check));
           drawing = OnePartLayout(pattern_->part);
-          for (const std::string& line : PatternDimensionLines(*pattern_, data_)) lines << Shown(line);
+          lines = PatternDimensionLines(*pattern_, data_);
         }
       } else if (const auto failure = CheckEccentricSplit(data_, shape, typed)) {
         refuse(failure->message);
@@ -288,12 +286,12 @@ void PatternDialog::Refresh() {
         eccentric_ = BuildEccentricPattern(data_, shape, typed, bends);
         check = Shown(SelfCheckText(eccentric_->check));
         drawing = typed.segments == 1 ? OnePartLayout(eccentric_->gores.front()) : PartRow(eccentric_->gores);
-        for (const std::string& line : EccentricDimensionLines(*eccentric_, typed)) lines << Shown(line);
+        lines = EccentricDimensionLines(*eccentric_, typed);
       }
     } catch (const PlatformError& error) {
       pattern_.reset();
       eccentric_.reset();
-      check = Shown(SelfCheckFailedLine(error.what()));
+      check = SelfCheckFailedLine(error.what());
     }
   }
   const auto sheet = SheetOf(sheetWidth, sheetLength);
@@ -371,7 +369,7 @@ void PatternDialog::StartNest(NestJob job) {
 void PatternDialog::ShowNest() {
   const bool busy = nestThread_ != nullptr && !nest_ && !nestRefusal_;
   nestSummary->setText(nest_ ? Shown(NestSummaryLine(*nest_, nestSheet_))
-                             : busy && nesting->isChecked() ? Shown(Tr(Text::NestWorking))
+                             : busy && nesting->isChecked() ? tr("Раскрой: идет раскладка деталей…")
                                                             : QString());
   if (nestRefusal_ && problem->text().isEmpty()) problem->setText(*nestRefusal_);
   {
@@ -380,7 +378,7 @@ void PatternDialog::ShowNest() {
     while (sheets->count() > 0) sheets->removeTab(0);
     if (nest_) {
       for (std::size_t i = 0; i < nest_->layouts.size(); ++i) {
-        sheets->addTab(Shown(NestLayoutTabText(static_cast<int>(i) + 1, nest_->layouts[i].sheets)));
+        sheets->addTab(NestLayoutTabText(static_cast<int>(i) + 1, nest_->layouts[i].sheets));
       }
       sheets->setCurrentIndex(std::clamp(shown, 0, sheets->count() - 1));
     }
@@ -445,7 +443,7 @@ void PatternDialog::Save(OutputKind kind) {
     return;
   }
   showBox_(BoxRequest{BoxKind::Message, Shown(Tr(Text::ApplicationTitle)),
-                      Shown(WrittenFileMessage(name))});
+                      WrittenFileMessage(name)});
 }
 
 }  // namespace perekhod

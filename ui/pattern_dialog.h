@@ -9,6 +9,7 @@
 // and every box goes through the seam the main window hands it. It leaves the
 // record and the main window as they are.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -39,6 +40,8 @@ class PatternView;
 class SideSketch;
 
 class PatternDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(PatternDialog)
+
  public:
   using ShowBox = std::function<bool(const BoxRequest&)>;
 

@@ -1,51 +1,55 @@
 #include "ui/pattern_texts.h"
 
+#include <QCoreApplication>
+
 #include "core/fp.h"
 #include "core/texts.h"
 #include "output/format.h"
-#include "output/nest_texts.h"
+#include "ui/shown_text.h"
 
 namespace perekhod {
 
-std::vector<std::string> PatternDimensionLines(const ConcentricPattern& pattern,
-                                               const RaschetData& data) {
+QStringList PatternDimensionLines(const ConcentricPattern& pattern, const RaschetData& data) {
   using notation::F2;
-  std::vector<std::string> lines = {
-      Tr(Text::PatternRk, {F2(data.Rk)}),
-      Tr(Text::PatternRkm, {F2(data.Rkm)}),
-      Tr(Text::PatternBlank, {F2(data.B1), F2(data.B2)}),
+  const auto number = [](const std::string& text) { return QString::fromStdString(text); };
+  QStringList lines = {
+      QCoreApplication::translate("PatternDialog", "Rk = %1 мм").arg(number(F2(data.Rk))),
+      QCoreApplication::translate("PatternDialog", "Rkm = %1 мм").arg(number(F2(data.Rkm))),
+      QCoreApplication::translate("PatternDialog", "B1 × B2 = %1 × %2 мм").arg(number(F2(data.B1)), number(F2(data.B2))),
   };
   const GoreSplit& split = pattern.sector.gore;
   if (split.segments > 1) {
-    lines.push_back(Tr(Text::PatternGore, {notation::F0(split.segments), F2(split.seam)}));
+    lines << QCoreApplication::translate("PatternDialog", "Сегмент 1 из %1, припуск %2 мм")
+                 .arg(number(notation::F0(split.segments)), number(F2(split.seam)));
   }
   return lines;
 }
 
-std::vector<std::string> EccentricDimensionLines(const EccentricPattern& pattern, const GoreSplit& split) {
+QStringList EccentricDimensionLines(const EccentricPattern& pattern, const GoreSplit& split) {
   using notation::F2;
+  const auto number = [](const std::string& text) { return QString::fromStdString(text); };
   const EccentricFigures& f = pattern.figures;
-  std::vector<std::string> lines = {
-      Tr(Text::PatternAngle, {F2(f.angle * 180 / fp::kPi)}),
-      Tr(Text::PatternGenerators, {F2(f.shortest), F2(f.longest)}),
-      Tr(Text::PatternExtent, {F2(f.width), F2(f.height)}),
+  QStringList lines = {
+      QCoreApplication::translate("PatternDialog", "Угол развертки Θ = %1°").arg(number(F2(f.angle * 180 / fp::kPi))),
+      QCoreApplication::translate("PatternDialog", "Образующие: %1 и %2 мм").arg(number(F2(f.shortest)), number(F2(f.longest))),
+      QCoreApplication::translate("PatternDialog", "Развертка: %1 × %2 мм").arg(number(F2(f.width)), number(F2(f.height))),
   };
   if (split.segments > 1) {
-    lines.push_back(Tr(Text::PatternGoreRow, {notation::F0(split.segments), F2(split.seam)}));
+    lines << QCoreApplication::translate("PatternDialog", "Сегменты 1–%1 в ряд, припуск %2 мм")
+                 .arg(number(notation::F0(split.segments)), number(F2(split.seam)));
   }
   return lines;
 }
 
-std::string NestLayoutTabText(int layout, int sheets) {
-  return Tr(Text::NestLayoutTab, {WholeNumberText(layout), WholeNumberText(sheets), SheetWord(sheets)});
+QString NestLayoutTabText(int layout, int sheets) {
+  return QCoreApplication::translate("PatternDialog", "Раскладка %1 × %2")
+      .arg(QString::fromStdString(WholeNumberText(layout)), QString::fromStdString(WholeNumberText(sheets)));
 }
 
-std::string SelfCheckFailedLine(const std::string& message) {
-  return Tr(Text::SelfCheckLineFailed, {message});
-}
+QString SelfCheckFailedLine(const std::string& message) { return Shown(Tr(Text::SelfCheckLineFailed, {message})); }
 
-std::string WrittenFileMessage(const std::string& fileName) {
-  return Tr(Text::WrittenFile, {fileName});
+QString WrittenFileMessage(const std::string& fileName) {
+  return QCoreApplication::translate("PatternDialog", "Записан файл «%1».").arg(QString::fromStdString(fileName));
 }
 
 }  // namespace perekhod

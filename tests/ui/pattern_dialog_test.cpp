@@ -394,7 +394,7 @@ TEST_F(PatternDialogTest, AnOffsetDrawsTheEccentricGoresWithTheirFiguresAndItsSt
     QStringList lines;
     const char* check;
   };
-  const QStringList figures{U("Θ = 106.68°"), U("Образующие: 300.00 и 360.56 мм")};
+  const QStringList figures{U("Угол развертки Θ = 106.68°"), U("Образующие: 300.00 и 360.56 мм")};
   const Row rows[] = {
       {"whole, seam on the shortest", "100", 0, 1, "0", nullptr, figures + QStringList{U("Развертка: 962.62 × 541.99 мм")},
        "Контроль: дуга 1256.64 мм = π × 400.00 ✓"},
@@ -518,16 +518,16 @@ TEST_F(PatternDialogTest, NestingDrawsEachDistinctSheetAndCountsTheSheets) {
   const Row rows[] = {
       {"one whole pattern", {}, "0", 1, "1",
        "Раскрой: 1 лист 1250 x 2500 мм (раскладка 1 × 1), деталей 1, использование 10 %",
-       {U("Раскладка 1: 1 лист")}},
+       {U("Раскладка 1 × 1")}},
       {"ten of four gores", {}, "0", 4, "10",
        "Раскрой: 2 листа 1250 x 2500 мм (раскладка 1 × 1, раскладка 2 × 1), деталей 40, использование 48 %",
-       {U("Раскладка 1: 1 лист"), U("Раскладка 2: 1 лист")}},
+       {U("Раскладка 1 × 1"), U("Раскладка 2 × 1")}},
       {"ten large ones of four gores", {"800.5", "1600.5", "600", "0.5", "0"}, "0", 4, "10",
        "Раскрой: 14 листов 1250 x 2500 мм (раскладка 1 × 13, раскладка 2 × 1), деталей 40, использование 62 %",
-       {U("Раскладка 1: 13 листов"), U("Раскладка 2: 1 лист")}},
+       {U("Раскладка 1 × 13"), U("Раскладка 2 × 1")}},
       {"ten eccentric ones of four gores", kWorked, "100", 4, "10",
        "Раскрой: 2 листа 1250 x 2500 мм (раскладка 1 × 1, раскладка 2 × 1), деталей 40, использование 49 %",
-       {U("Раскладка 1: 1 лист"), U("Раскладка 2: 1 лист")}},
+       {U("Раскладка 1 × 1"), U("Раскладка 2 × 1")}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
