@@ -208,7 +208,7 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   // Roomy where the screen allows; the layout's least size wins on a small one.
-  QSize size(900, 640);
+  QSize size(1000, 720);
   if (const QScreen* shownOn = parent ? parent->screen() : QGuiApplication::primaryScreen())
     size = size.boundedTo(shownOn->availableGeometry().size() * 9 / 10);
   resize(size);
