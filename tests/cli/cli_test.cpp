@@ -1126,14 +1126,23 @@ TEST_F(Cli, NamesOutsideAsciiReachTheFiles) {
 TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
   std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
   // script(1) gives the program a terminal for its standard error.
-  const std::string command = "cd " + Quote(dir_.string()) + " && script -qec " +
-                              Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv") +
-                              " /dev/null";
-  const std::string shown = Output(command);
-  const std::string last = "строка 2 из 2 [####################] осталось 0:00\x1b[K";
-  ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
-  // and cleared at the end (a Windows console adds its own cursor codes around)
-  EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
+  const struct {
+    const char* language;
+    const char* last;  // the last progress line
+  } cases[] = {{"ru", "строка 2 из 2 [####################] осталось 0:00\x1b[K"},
+               {"en", "row 2 of 2 [####################] 0:00 left\x1b[K"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const std::string command =
+        "cd " + Quote(dir_.string()) + " && script -qec " +
+        Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv --lang " + c.language) +
+        " /dev/null";
+    const std::string shown = Output(command);
+    const std::string last = c.last;
+    ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
+    // and cleared at the end (a Windows console adds its own cursor codes around)
+    EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
+  }
 }
 
 // The Windows system's own rules for names: a folder name's trailing dots and
