@@ -89,7 +89,8 @@ std::string BatchClash(const CLI::App& app) {
   const bool batch = app.count("--batch") != 0;
   if (!batch) return app.count("--out") != 0 ? Tr(Text::OutNeedsBatch) : "";
   // A batch takes these texts from the rows of its table.
-  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--segments", "--sheet", "--seam", "--json"}) {
+  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--offset", "--seam-at", "--bend-lines", "--segments",
+                           "--sheet", "--seam", "--json"}) {
     if (app.count(name) != 0) return Tr(Text::NotWithBatch, {name});
   }
   return "";
@@ -102,7 +103,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   CliOptions& o = parsed.options;
   bool help = false;
   bool version = false;
-  std::string segments, sheet;  // kept only when given
+  std::string segments, sheet, bendLines;  // kept only when given
   std::string paper = "A4";
   std::string batch, out, language;
   const std::vector<ValueOption> values = {
@@ -110,6 +111,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
       {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
       {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
       {"--dir", &o.dir},       {"--batch", &batch},              {"--out", &out},
+      {"--offset", &o.shape.offset}, {"--seam-at", &o.shape.seamAt}, {"--bend-lines", &bendLines},
       {"--lang", &language}};
   std::vector<FlagOption> flags;
   for (const OutputRow& row : Outputs()) {
@@ -141,6 +143,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   }
   if (app.count("--segments") != 0) o.gores.segments = segments;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
+  if (app.count("--bend-lines") != 0) o.shape.bendLines = bendLines;
   if (app.count("--batch") != 0) o.batch = batch;
   if (app.count("--out") != 0) o.out = out;
   const std::optional<Paper> chosenPaper = PaperByName(paper);
@@ -152,6 +155,9 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   } else if (!chosenPaper) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = Tr(Text::PaperChoice, {EscapeControls(paper)});
+  } else if (std::holds_alternative<ShapeInputFailure>(ParseSeamAt(o.shape.seamAt))) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = Tr(Text::SeamAtUsage, {EscapeControls(o.shape.seamAt)});
   } else if (app.count("--lang") != 0 && !o.language) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = Tr(Text::LanguageChoice, {EscapeControls(language)});

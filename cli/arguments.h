@@ -15,6 +15,7 @@ namespace perekhod {
 
 struct CliOptions {
   FieldTexts texts;
+  ShapeTexts shape;
   GoreTexts gores;
   OutputRequest outputs;
   bool json = false;
@@ -36,9 +37,9 @@ struct ParsedArguments {
 // or the text after "=" ("--dv=-5", "--s=" for an empty one); given twice, the
 // later one counts. An unknown option or a stray argument is a
 // usage error, and so is a value given to a flag ("--scr=1"), a paper other
-// than A4, A3 or plotter (in any case), a language other than ru or en (in
-// any case), --sheet together with --segments,
-// --out without --batch, and with --batch the options whose texts come from
+// than A4, A3 or plotter (in any case), a seam other than shortest or longest
+// (in any case), a language other than ru or en (in any case), --sheet together
+// with --segments,// --out without --batch, and with --batch the options whose texts come from
 // its rows (and --json).
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 

@@ -91,7 +91,8 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
     }
   }
   if (!missing.empty()) throw CsvError(1, Tr(Text::ColumnsMissing, {missing}));
-  return {found[0], found[1], found[2], found[3], find("osnap"), find("segments"), find("seam")};
+  return {found[0],       found[1],     found[2],      found[3],           find("osnap"),
+          find("segments"), find("seam"), find("offset"), find("seam_at"), find("bend_lines")};
 }
 
 RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>& cells) {
@@ -103,6 +104,14 @@ RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>&
   if (columns.osnap) t.fields.objectSnap = cells[*columns.osnap];
   if (columns.segments) t.gores.segments = cells[*columns.segments];
   if (columns.seam) t.gores.seam = cells[*columns.seam];
+  // A shape cell left empty takes the default: a table may hold transitions of both shapes.
+  const auto given = [&](const std::optional<std::size_t>& column) -> const std::string* {
+    if (!column || cells[*column].find_first_not_of(' ') == std::string::npos) return nullptr;
+    return &cells[*column];
+  };
+  if (const std::string* offset = given(columns.offset)) t.shape.offset = *offset;
+  if (const std::string* seamAt = given(columns.seamAt)) t.shape.seamAt = *seamAt;
+  if (const std::string* bendLines = given(columns.bendLines)) t.shape.bendLines = *bendLines;
   return t;
 }
 
@@ -207,7 +216,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     std::vector<std::string> files;
     std::optional<std::string> failure;
     try {
-      auto calculated = CalculateJob(texts.fields, texts.gores, options.outputs.AnyDrawing());
+      auto calculated = CalculateJob(texts.fields, texts.shape, texts.gores, options.outputs.AnyDrawing());
       if (auto* refusal = std::get_if<Refusal>(&calculated)) {
         failure = OneLine(refusal->message);
       } else {

@@ -15,10 +15,11 @@
 namespace perekhod {
 
 // Where the texts of a row stand. Required: dv, dn, h, s; optional: osnap,
-// segments, seam (a missing one takes the single run's default).
+// segments, seam, offset, seam_at, bend_lines (a missing one takes the single
+// run's default, and so does an empty or blank cell of the last three).
 struct BatchColumns {
   std::size_t dv = 0, dn = 0, h = 0, s = 0;
-  std::optional<std::size_t> osnap, segments, seam;
+  std::optional<std::size_t> osnap, segments, seam, offset, seamAt, bendLines;
 };
 
 inline const std::vector<std::string_view> kRequiredColumns = {"dv", "dn", "h", "s"};
@@ -30,6 +31,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header);
 
 struct RowTexts {
   FieldTexts fields;
+  ShapeTexts shape;
   GoreTexts gores;
 };
 

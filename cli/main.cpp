@@ -44,7 +44,7 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
 // folder the files go into once it is entered. Returns the exit status; a
 // platform failure throws PlatformError.
 int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files, std::string& entered) {
-  const auto calculated = CalculateJob(o.texts, o.gores, o.outputs.AnyDrawing());
+  const auto calculated = CalculateJob(o.texts, o.shape, o.gores, o.outputs.AnyDrawing());
   if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
     if (o.json) {
       out.Write(CheckFailureJson(refusal->input, refusal->message));
@@ -57,6 +57,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
   if (!o.json) {
     // Shown before any file is written, so that a failed write does not hide them.
     PrintResults(job.texts, out);
+    if (const EccentricPattern* eccentric = job.eccentric()) out.Write(EccentricLine(*eccentric) + "\n");
     if (job.gores.shown) out.Write(SegmentsLine(*job.pattern) + "\n");
     out.Flush();
   }
@@ -68,7 +69,9 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     files.push_back(name);
     if (!o.json) out.Write(name + "\n");
   });
-  if (o.json) out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr, files));
+  if (o.json) {
+    out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr, job.eccentric(), files));
+  }
   return 0;
 }
 
