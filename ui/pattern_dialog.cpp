@@ -21,9 +21,8 @@
 #include "core/errors.h"
 #include "core/gore_choice.h"
 #include "core/gores.h"
-#include "core/layouts/one_part.h"
-#include "core/layouts/part_row.h"
 #include "core/nest_choice.h"
+#include "core/shapes/shape.h"
 #include "core/shapes/shape_inputs.h"
 #include "core/shapes/side_view.h"
 #include "core/texts.h"
@@ -226,7 +225,7 @@ PatternDialog::~PatternDialog() {
 
 void PatternDialog::Refresh() {
   pattern_.reset();
-  eccentric_.reset();
+  shape_.reset();
   nest_.reset();
   nestRefusal_.reset();
   ++nestGeneration_;  // what is being nested no longer shows
@@ -267,31 +266,30 @@ void PatternDialog::Refresh() {
 
   std::optional<Layout> drawing;
   QStringList lines;
+  if (e) shape_ = shape;
   if (std::holds_alternative<long double>(allowance) && e && bendsAdmitted) {
-    const GoreSplit typed{segments->value(), std::get<long double>(allowance)};
-    try {
-      if (*e == 0) {
-        const auto split = ChooseSplit(data_, {typed.seam, typed.segments});
-        if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
-          refuse(failure->message);
+    const auto split = ChooseFor(shape, {std::get<long double>(allowance), segments->value()});
+    if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
+      refuse(failure->message);
+    } else {
+      try {
+        if (*e == 0) {
+          const auto& built = std::get<ConcentricPattern>(
+              pattern_.emplace(BuildConcentricPattern(data_, std::get<GoreSplit>(split), bends)));
+          check = Shown(SelfCheckText(built.check));
+          lines = PatternDimensionLines(built, data_);
         } else {
-          pattern_ = BuildConcentricPattern(data_, std::get<GoreSplit>(split), bends);
-          check = Shown(SelfCheckText(pattern_->check));
-          drawing = OnePartLayout(pattern_->part);
-          lines = PatternDimensionLines(*pattern_, data_);
+          const auto& built = std::get<EccentricPattern>(
+              pattern_.emplace(BuildEccentricPattern(data_, shape, std::get<GoreSplit>(split), bends)));
+          check = Shown(SelfCheckText(built.check));
+          lines = EccentricDimensionLines(built, std::get<GoreSplit>(split));
         }
-      } else if (const auto failure = CheckEccentricSplit(data_, shape, typed)) {
-        refuse(failure->message);
-      } else {
-        eccentric_ = BuildEccentricPattern(data_, shape, typed, bends);
-        check = Shown(SelfCheckText(eccentric_->check));
-        drawing = typed.segments == 1 ? OnePartLayout(eccentric_->gores.front()) : PartRow(eccentric_->gores);
-        lines = EccentricDimensionLines(*eccentric_, typed);
+        drawing = DrawingLayout(*pattern_);
+      } catch (const PlatformError& error) {
+        pattern_.reset();
+        lines.clear();
+        check = SelfCheckFailedLine(error.what());
       }
-    } catch (const PlatformError& error) {
-      pattern_.reset();
-      eccentric_.reset();
-      check = SelfCheckFailedLine(error.what());
     }
   }
   const auto sheet = SheetOf(sheetWidth, sheetLength);
@@ -304,13 +302,15 @@ void PatternDialog::Refresh() {
     if (const auto* admitted = std::get_if<Sheet>(&sheet)) {
       const auto settings = NestSettingsOf(*admitted, gap, margin);
       if (const auto* failure = std::get_if<std::string>(&settings)) refuse(*failure);
-      if (std::holds_alternative<int>(count) && std::holds_alternative<NestSettings>(settings) &&
-          (pattern_ || eccentric_)) {
+      if (std::holds_alternative<int>(count) && std::holds_alternative<NestSettings>(settings) && pattern_) {
         // The concentric gores are alike, n of them a transition; the eccentric
         // ones differ, each cut once a transition.
         const int transitions = std::get<int>(count);
-        job = pattern_ ? NestJob{{pattern_->part}, true, transitions * pattern_->part.quantity(), {}, 0}
-                       : NestJob{eccentric_->gores, false, transitions, {}, 0};
+        job = std::visit(Overloaded{[&](const ConcentricPattern& p) {
+                                      return NestJob{{p.part}, true, transitions * p.part.quantity(), {}, 0};
+                                    },
+                                    [&](const EccentricPattern& p) { return NestJob{p.gores, false, transitions, {}, 0}; }},
+                         *pattern_);
         job->settings = std::get<NestSettings>(settings);
         job->generation = nestGeneration_;
       }
@@ -320,11 +320,11 @@ void PatternDialog::Refresh() {
   view->setDrawing(std::move(drawing), lines);
   problem->setText(why);
   selfCheck->setText(check);
-  writable_ = (pattern_ || eccentric_) && why.isEmpty();
-  const bool gores = std::holds_alternative<long double>(allowance) && e == 0 &&
-                     std::holds_alternative<Sheet>(sheet);
+  writable_ = pattern_ && why.isEmpty();
+  const bool gores = std::holds_alternative<long double>(allowance) && e && std::holds_alternative<Sheet>(sheet);
   fitSheet->setEnabled(gores);
-  fitNest->setEnabled(gores && nesting->isChecked());
+  // The split of the eccentric gores, which differ, is not chosen by nesting.
+  fitNest->setEnabled(gores && *e == 0 && nesting->isChecked());
   sheets->setVisible(nesting->isChecked());
   sheetView->setVisible(nesting->isChecked());
   if (job) {
@@ -384,9 +384,7 @@ void PatternDialog::ShowNest() {
     }
   }
   ShowSheet();
-  // The eccentric transition's drawings are not written from here yet.
-  for (QPushButton* button : {saveDxf, savePdf, saveSvg})
-    button->setEnabled(writable_ && pattern_ && !nestRefusal_);
+  for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(writable_ && !nestRefusal_);
 }
 
 void PatternDialog::ShowSheet() {
@@ -398,12 +396,18 @@ void PatternDialog::ShowSheet() {
   sheetView->setDrawing(nest_->layouts.at(static_cast<std::size_t>(shown)).layout, {}, nest_->labels);
 }
 
+std::variant<GoreSplit, GoreInputFailure> PatternDialog::ChooseFor(const EccentricShape& shape,
+                                                                 const GoreRequest& request) const {
+  if (shape.offset == 0) return ChooseSplit(data_, request);
+  return ChooseEccentricSplit(data_, shape, request);
+}
+
 void PatternDialog::FitToSheet() {
   const auto allowance = ParseSeam(Utf8(seam));
   const auto sheet = SheetOf(sheetWidth, sheetLength);
-  if (!std::holds_alternative<long double>(allowance) || !std::holds_alternative<Sheet>(sheet))
+  if (!std::holds_alternative<long double>(allowance) || !std::holds_alternative<Sheet>(sheet) || !shape_)
     return;  // refused already; the button is disabled
-  const auto fitted = ChooseSplit(data_, {std::get<long double>(allowance), std::get<Sheet>(sheet)});
+  const auto fitted = ChooseFor(*shape_, {std::get<long double>(allowance), std::get<Sheet>(sheet)});
   if (const auto* failure = std::get_if<GoreInputFailure>(&fitted)) {
     problem->setText(Shown(failure->message));
     return;
@@ -436,8 +440,7 @@ void PatternDialog::Save(OutputKind kind) {
   std::string name;
   try {
     // The dialog's template is tiled on A4.
-    const ShapePattern pattern = *pattern_;
-    name = WriteOutput(kind, {data_, texts_, &pattern, Utf8(seam), Paper::A4});
+    name = WriteOutput(kind, {data_, texts_, &*pattern_, Utf8(seam), Paper::A4, Utf8(offset)});
   } catch (const PlatformError& error) {
     showBox_(BoxRequest{BoxKind::Error, Shown(Tr(Text::ApplicationTitle)),
                         Shown(ErrorBoxText(error.what()))});

@@ -20,7 +20,9 @@
 #include "core/layouts/nesting.h"
 #include "core/raschet_data.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/gore_choice.h"
 #include "core/shapes/eccentric_cone.h"
+#include "core/shapes/shape.h"
 #include "output/outputs.h"
 #include "ui/message_boxes.h"
 
@@ -54,9 +56,9 @@ class PatternDialog : public QDialog {
 
   // The gore shown, built and checked, of a concentric transition (no offset);
   // none while an input is refused.
-  const std::optional<ConcentricPattern>& pattern() const { return pattern_; }
+  const ConcentricPattern* pattern() const { return pattern_ ? std::get_if<ConcentricPattern>(&*pattern_) : nullptr; }
   // The gores shown of an eccentric transition (an offset above 0).
-  const std::optional<EccentricPattern>& eccentric() const { return eccentric_; }
+  const EccentricPattern* eccentric() const { return pattern_ ? std::get_if<EccentricPattern>(&*pattern_) : nullptr; }
   // The nesting shown while "Раскрой" is on and every input is admitted. It is
   // computed apart from the window, which stays live meanwhile: it shows once
   // nestBusy() is false.
@@ -118,8 +120,11 @@ class PatternDialog : public QDialog {
   // through the seam.
   void Save(OutputKind kind);
 
-  std::optional<ConcentricPattern> pattern_;
-  std::optional<EccentricPattern> eccentric_;
+  // The split the request makes for the shape: its count checked, or chosen by its sheet.
+  std::variant<GoreSplit, GoreInputFailure> ChooseFor(const EccentricShape& shape, const GoreRequest& request) const;
+
+  std::optional<ShapePattern> pattern_;   // what the view and the files draw
+  std::optional<EccentricShape> shape_;  // the admitted offset (0: concentric) and seam
   std::optional<Nest> nest_;
   Sheet nestSheet_;                     // the sheet nest_ is on
   std::optional<QString> nestRefusal_;  // why the nesting is refused

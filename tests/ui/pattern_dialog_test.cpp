@@ -30,6 +30,7 @@
 #include "core/layouts/one_part.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/shape.h"
 #include "core/texts.h"
 #include "output/dxf.h"
 #include "output/pattern_svg.h"
@@ -68,6 +69,16 @@ class PatternDialogTest : public ::testing::Test {
     EXPECT_FALSE(Raschet(data, texts));
     dialog.emplace(nullptr, data, texts, showBox);
     dialog->show();
+  }
+  // Types the shape's inputs: the offset, the seam's generator (0 the shortest,
+  // 1 the longest), the gores, their allowance, and the bend lines (none: off).
+  void TypeShape(const char* offset, int seamAt, int segments, const char* seam, const char* bends) {
+    dialog->offset->setText(QString::fromUtf8(offset));
+    dialog->seamAt->setCurrentIndex(seamAt);
+    dialog->segments->setValue(segments);
+    dialog->seam->setText(QString::fromUtf8(seam));
+    dialog->bendLinesOn->setChecked(bends != nullptr);
+    if (bends) dialog->bendLines->setText(QString::fromUtf8(bends));
   }
   // Waits for the nesting being computed to show.
   void WaitForNest() { EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->nestBusy(); }, 60000)); }
@@ -285,7 +296,7 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
     dialog->sheetLength->setText(U(row.length));
     EXPECT_EQ(dialog->problem->text(), U(row.message));
     EXPECT_EQ(dialog->fitSheet->isEnabled(), row.fit);
-    EXPECT_EQ(dialog->pattern().has_value(), row.drawing);
+    EXPECT_EQ(dialog->pattern() != nullptr, row.drawing);
     EXPECT_EQ(dialog->view->drawing().has_value(), row.drawing);
     EXPECT_FALSE(dialog->saveDxf->isEnabled());
     EXPECT_FALSE(dialog->savePdf->isEnabled());
@@ -410,18 +421,13 @@ TEST_F(PatternDialogTest, AnOffsetDrawsTheEccentricGoresWithTheirFiguresAndItsSt
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    dialog->offset->setText(U(row.offset));
-    dialog->seamAt->setCurrentIndex(row.seamAt);
-    dialog->segments->setValue(row.segments);
-    dialog->seam->setText(U(row.seam));
-    dialog->bendLinesOn->setChecked(row.bends != nullptr);
-    if (row.bends) dialog->bendLines->setText(U(row.bends));
+    TypeShape(row.offset, row.seamAt, row.segments, row.seam, row.bends);
     EXPECT_EQ(dialog->problem->text(), QString());
     EXPECT_EQ(dialog->view->lines(), row.lines);
     EXPECT_EQ(dialog->selfCheck->text(), U(row.check));
     const bool eccentric = QString(row.offset) != "0";
-    EXPECT_EQ(dialog->eccentric().has_value(), eccentric);
-    EXPECT_EQ(dialog->pattern().has_value(), !eccentric);
+    EXPECT_EQ(dialog->eccentric() != nullptr, eccentric);
+    EXPECT_EQ(dialog->pattern() != nullptr, !eccentric);
     EXPECT_EQ(dialog->seamAt->isEnabled(), eccentric);
     EXPECT_EQ(dialog->side->seam(), eccentric ? std::optional<SeamAt>(SeamAt(row.seamAt)) : std::nullopt);
     ASSERT_TRUE(dialog->side->view());
@@ -446,6 +452,66 @@ TEST_F(PatternDialogTest, AnOffsetDrawsTheEccentricGoresWithTheirFiguresAndItsSt
         EXPECT_EQ(drawing->parts[i].cut().edges.size(), dialog->eccentric()->gores.at(i).cut().edges.size());
       }
     }
+  }
+}
+
+// The eccentric gores and the bend lines are written under the command line's
+// names, with the offset as typed; "Подобрать" takes the least n whose gores
+// all fit the sheet.
+TEST_F(PatternDialogTest, TheShapeIsWrittenAndFittedAsTheCommandLineDoes) {
+  struct Row {
+    const char* offset;
+    int seamAt, segments;
+    const char* seam;
+    const char* bends;  // nullptr: none
+    QPushButton* PatternDialog::*button;
+    const char* file;
+  };
+  const Row rows[] = {
+      {"100", 0, 4, "10", nullptr, &PatternDialog::saveDxf, "400x200x300x0.5_e100_4seg_seam10.dxf"},
+      {"100.0", 1, 1, "0", "12", &PatternDialog::saveSvg, "400x200x300x0.5_e100.0_longest_bend12.svg"},
+      {"50", 0, 2, "0", nullptr, &PatternDialog::savePdf, "400x200x300x0.5_e50_2seg.pdf"},
+      {"0", 1, 3, "0", "6", &PatternDialog::saveDxf, "400x200x300x0.5_3seg_bend6.dxf"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    boxes.clear();
+    TypeShape(row.offset, row.seamAt, row.segments, row.seam, row.bends);
+    ((*dialog).*row.button)->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, U("Записан файл «") + U(row.file) + U("»."));
+    const QByteArray bytes = Bytes(U(row.file));
+    EXPECT_FALSE(bytes.isEmpty());
+    if (row.button == &PatternDialog::saveDxf) {
+      std::string drawn;
+      const ShapePattern shown = dialog->eccentric() ? ShapePattern(*dialog->eccentric()) : *dialog->pattern();
+      for (const std::string& line : DxfLines(DrawingLayout(shown))) drawn += line + "\r\n";
+      EXPECT_EQ(bytes.toStdString(), drawn);
+    }
+    QFile::remove(U(row.file));
+    EXPECT_TRUE(FolderEntries().isEmpty());
+  }
+
+  dialog->bendLinesOn->setChecked(false);
+  dialog->seam->setText(U("0"));
+  for (const char* offset : {"100", "30"}) {
+    SCOPED_TRACE(offset);
+    dialog->offset->setText(U(offset));
+    dialog->sheetWidth->setText(U("600"));
+    dialog->sheetLength->setText(U("400"));
+    dialog->segments->setValue(9);
+    dialog->fitSheet->click();
+    const int n = dialog->segments->value();
+    const EccentricShape shape{std::stold(offset)};
+    const auto fits = [&](int count) {
+      for (const Part& gore : BuildEccentricPattern(data, shape, {count, 0}).gores) {
+        if (!FitsSheet(gore.extent(), {600, 400})) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(fits(n)) << n;
+    EXPECT_FALSE(fits(n - 1)) << n - 1 << " gores would fit";
+    EXPECT_EQ(dialog->problem->text(), QString());
   }
 }
 
