@@ -438,9 +438,8 @@ std::vector<std::string> EccentricTemplateFigures(const RaschetData& d, const Ec
   const std::string seam = FormatGeneral(split.seam);
   const Box largest = LargestGoreExtent(ShapePattern(pattern));
   return {Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv), FormatGeneral(d.H), FormatGeneral(d.S)}),
-          Tr(Text::TemplateEccentric,
-             {FormatGeneral(f.offset), Tr(pattern.shape.seam == SeamAt::Shortest ? Text::SeamAtShortest : Text::SeamAtLongest),
-              Mm(f.shortest), Mm(f.longest)}),
+          Tr(pattern.shape.seam == SeamAt::Shortest ? Text::TemplateEccentricShortest : Text::TemplateEccentricLongest,
+             {FormatGeneral(f.offset), Mm(f.shortest), Mm(f.longest)}),
           Tr(Text::TemplateEccentricResults, {Mm(f.width), Mm(f.height), Mm(f.angle * fp::kRadToDeg)}),
           split.segments > 1
               ? Tr(Text::TemplateGoresLargest, {segments, seam, Mm(largest.width()), Mm(largest.height())})
