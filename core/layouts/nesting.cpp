@@ -579,7 +579,7 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   return nest;
 }
 
-std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings) {
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings, int times) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
   const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
   std::vector<Outline> outlines;
@@ -598,9 +598,10 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
   std::vector<long long> left;
   long double area = 0;
   for (const Part& part : parts) {
-    left.push_back(part.quantity());
-    nest.parts += part.quantity();
-    area += part.quantity() * areas[left.size() - 1];
+    const int count = part.quantity() * times;
+    left.push_back(count);
+    nest.parts += count;
+    area += count * areas[left.size() - 1];
   }
   for (const Outline& o : outlines) nest.labels.push_back(Label(o));
   const long double gap = settings.gap + kSpare;
