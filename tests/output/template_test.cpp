@@ -747,19 +747,20 @@ TEST_F(TemplateFiles, BendLinesAreDashedAndNumberedAtTheirOuterEnds) {
   EXPECT_NE(tiles.find(Tr(Text::TemplateBendLegend)), std::string::npos);
 }
 
-// The eccentric gores in a row with 11 bend lines each, on the plotter page and
-// on A4 tiles, rendered by poppler at 127 dpi: each cubic of the cuts finds ink
-// where the page's window maps it, within 0.4 mm; each bend line is dashed where
-// it lies (ink along a stretch of it, with gaps) and nowhere 1.5 mm beside it;
-// each gore's number lies at the middle its builder gave it.
+// The eccentric gores in a row with 11 bend lines each, on the plotter page, on
+// A4 tiles and in the SVG (read by librsvg, which writes it out as PDF),
+// rendered by poppler at 127 dpi: each cubic of the cuts finds ink where the
+// page's window maps it, within 0.4 mm; each bend line is dashed where it lies
+// (ink along a stretch of it, with gaps) and nowhere 1.5 mm beside it; on the
+// plotter page each gore's number lies at the middle its builder gave it.
 TEST_F(TemplateFiles, EccentricGoresAndTheirBendLinesLieWhereTheWindowMapsThem) {
   constexpr int kDpi = 127;
   const double pxPerMm = kDpi / 25.4;
   const Layout row = EccentricRow(SeamAt::Shortest, {4, 10}, 12);
-  for (const Paper paper : {Paper::Plotter, Paper::A4}) {
-    SCOPED_TRACE(paper == Paper::A4 ? "A4" : "plotter");
-    const PaperLayout laid = LayOutOnPaper(row, paper);
-    WriteTemplatePdf("e.pdf", laid, {"e", {}});
+  const Box extent = DrawnExtent(row);
+  enum class Medium { Plotter, Tiles, Svg };
+  for (const Medium medium : {Medium::Plotter, Medium::Tiles, Medium::Svg}) {
+    SCOPED_TRACE(medium == Medium::Plotter ? "plotter" : medium == Medium::Tiles ? "A4" : "SVG");
     // Each page's window of the drawing and the drawing point at its top-left corner.
     struct Window {
       int page;
@@ -767,18 +768,26 @@ TEST_F(TemplateFiles, EccentricGoresAndTheirBendLinesLieWhereTheWindowMapsThem) 
       Point corner;
     };
     std::vector<Window> windows;
-    if (paper == Paper::Plotter) {
-      const Box e = DrawnExtent(row);
-      windows.push_back({1, e, {e.minX - kPlotterMargin, e.maxY + kPlotterMargin}});
-    } else {
+    std::string pdf = (dir_ / "e.pdf").string();
+    if (medium == Medium::Plotter) {
+      WriteTemplatePdf("e.pdf", LayOutOnPaper(row, Paper::Plotter), {"e", {}});
+      windows.push_back({1, extent, {extent.minX - kPlotterMargin, extent.maxY + kPlotterMargin}});
+    } else if (medium == Medium::Tiles) {
+      const PaperLayout laid = LayOutOnPaper(row, Paper::A4);
+      WriteTemplatePdf("e.pdf", laid, {"e", {}});
       for (std::size_t k = 0; k < laid.tiles.pages.size(); ++k) {
         const Box& a = laid.tiles.pages[k].area;
         windows.push_back({static_cast<int>(k) + 2, Grown(a, -1), {a.minX - kPageMargin, a.maxY + kPageMargin}});
       }
+    } else {
+      WriteSvg("e.svg", row);
+      Shell("rsvg-convert -f pdf -o s.pdf e.svg");
+      pdf = (dir_ / "s.pdf").string();
+      windows.push_back({1, extent, {extent.minX - kSvgClearance, extent.maxY + kSvgClearance}});
     }
     std::vector<int> bendSeen;
     for (const Window& w : windows) {
-      const Grey g = Render((dir_ / "e.pdf").string(), w.page, kDpi);
+      const Grey g = Render(pdf, w.page, kDpi);
       // The darkest pixel within r pixels of the drawing point.
       const auto darkest = [&](const Point& p, int r) {
         const int x = static_cast<int>(std::lround(static_cast<double>(p.x - w.corner.x) * pxPerMm));
@@ -827,8 +836,8 @@ TEST_F(TemplateFiles, EccentricGoresAndTheirBendLinesLieWhereTheWindowMapsThem) 
       }
     }
     EXPECT_EQ(bendSeen, std::vector<int>(44, 1));
-    if (paper == Paper::Plotter) {
-      const std::vector<Word> words = Words((dir_ / "e.pdf").string());
+    if (medium == Medium::Plotter) {
+      const std::vector<Word> words = Words(pdf);
       for (const Placement& placement : row.placements) {
         const Point at = placement.transform.Apply(row.parts.at(placement.part).label()->at);
         const double x = static_cast<double>(at.x - windows[0].corner.x);
