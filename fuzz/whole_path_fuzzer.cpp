@@ -264,12 +264,12 @@ void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
   WriteAndCheckDxf(*whole);
 }
 
-// A refused gore text names its own input and says why.
-template <typename T>
-bool Refused(const std::variant<T, GoreInputFailure>& parsed, GoreInput input) {
-  const auto* failure = std::get_if<GoreInputFailure>(&parsed);
+// A refused gore or shape text names its own input and says why.
+template <typename T, typename Failure, typename Input>
+bool Refused(const std::variant<T, Failure>& parsed, Input input) {
+  const auto* failure = std::get_if<Failure>(&parsed);
   if (failure != nullptr && (failure->input != input || failure->message.empty())) {
-    Fail("a gore text refused without its message or under another input: " + failure->message);
+    Fail("a text refused without its message or under another input: " + failure->message);
   }
   return failure != nullptr;
 }
@@ -351,16 +351,6 @@ void SplitAndDraw(const RaschetData& data, const Inputs& in) {
     }
   }
   DrawSplit(data, split);
-}
-
-// A refused shape text names its own input and says why.
-template <typename T>
-bool Refused(const std::variant<T, ShapeInputFailure>& parsed, ShapeInput input) {
-  const auto* failure = std::get_if<ShapeInputFailure>(&parsed);
-  if (failure != nullptr && (failure->input != input || failure->message.empty())) {
-    Fail("a shape text refused without its message or under another input: " + failure->message);
-  }
-  return failure != nullptr;
 }
 
 // The eccentric gores drawn: a DXF of arcs and lines only, an SVG, a PDF on the

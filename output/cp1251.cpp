@@ -1,5 +1,6 @@
 #include "output/cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -45,6 +46,10 @@ unsigned char EncodeCodePoint(char32_t cp) {
 }  // namespace
 
 std::string ToCp1251(std::string_view utf8) {
+  // ASCII is its own Windows-1251: the DXF's lines and the script's points.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(utf8);
+  }
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {

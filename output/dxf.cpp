@@ -217,7 +217,7 @@ void NumberEntity(Writer& w, int number, Point at, long double height) {
 const Contour& DrawnCut(const Part& part) { return part.arcCut() ? *part.arcCut() : part.cut(); }
 
 // The extent of what is drawn: a part's own where its cut is drawn as it is,
-// the arcs' where the builder drew them apart.
+// the arcs' where the builder drew them apart, each moved as it is placed.
 Box DrawnBox(const Layout& layout) {
   if (layout.placements.empty()) return layout.frame;
   Box box;
@@ -226,9 +226,15 @@ Box DrawnBox(const Layout& layout) {
     const Part& part = layout.parts.at(placement.part);
     Box placed = PlacedExtent(layout, placement);
     if (part.arcCut()) {
-      placed = Extent(Placed(part.arcCut()->edges, placement.transform));
-      for (const std::vector<Path>* paths : {&part.marks(), &part.bends()}) {
-        for (const Path& path : *paths) Include(placed, Extent(Placed(path.edges, placement.transform)));
+      const Transform& t = placement.transform;
+      if (t.quarterTurns() == 0) {
+        placed = PointBox(t.Apply({part.arcExtent().minX, part.arcExtent().minY}));
+        Include(placed, t.Apply({part.arcExtent().maxX, part.arcExtent().maxY}));
+      } else {
+        placed = Extent(Placed(part.arcCut()->edges, t));
+        for (const std::vector<Path>* paths : {&part.marks(), &part.bends()}) {
+          for (const Path& path : *paths) Include(placed, Extent(Placed(path.edges, t)));
+        }
       }
     }
     if (i == 0) {

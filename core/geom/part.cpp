@@ -82,7 +82,8 @@ Part MakePart(PartDraft draft, long double tolerance) {
   }
   if (draft.label && !Contains(room, draft.label->at)) Broken(Text::SelfCheckPartExtent);
   if (draft.quantity < 1) Broken(Text::SelfCheckQuantity);
-  return Part(std::move(draft), extent);
+  const Box arcExtent = draft.arcCut ? LinesExtent(*draft.arcCut, draft.marks, draft.bends) : extent;
+  return Part(std::move(draft), extent, arcExtent);
 }
 
 }  // namespace perekhod

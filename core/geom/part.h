@@ -57,13 +57,17 @@ class Part {
   const std::optional<PartLabel>& label() const { return draft_.label; }
   int quantity() const { return draft_.quantity; }
   const Box& extent() const { return extent_; }  // of every line of the part
+  // Of what a drawing of arcs and lines draws: the arc cut with the marks and
+  // bends when there is one, else the part's extent.
+  const Box& arcExtent() const { return arcExtent_; }
 
  private:
   friend Part MakePart(PartDraft draft, long double tolerance);
-  Part(PartDraft draft, Box extent) : draft_(std::move(draft)), extent_(extent) {}
+  Part(PartDraft draft, Box extent, Box arcExtent)
+      : draft_(std::move(draft)), extent_(extent), arcExtent_(arcExtent) {}
 
   PartDraft draft_;
-  Box extent_;
+  Box extent_, arcExtent_;
 };
 
 // Checks the draft and makes it a part, `tolerance` in mm:

@@ -10,21 +10,14 @@
 #include "core/raschet.h"
 #include "core/shapes/side_view.h"
 #include "core/texts.h"
+#include "tests/core/eccentric_cases.h"
 
 using namespace perekhod;
+using namespace perekhod::eccentric_cases;
 
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-RaschetData Calculated(const FieldTexts& texts) {
-  RaschetData data;
-  EXPECT_FALSE(Raschet(data, texts).has_value());
-  return data;
-}
-
-// The worked case: neutral diameters 400 and 200, H 300.
-const FieldTexts kWorked{"200.5", "400.5", "300", "0.5", "0"};
 
 TEST(EccentricCone, OffsetUpToHalfTheDifferenceOfTheNeutralDiameters) {
   const RaschetData worked = Calculated(kWorked);

@@ -8,28 +8,15 @@
 #include <vector>
 
 #include "core/raschet.h"
+#include "tests/core/eccentric_cases.h"
 
 using namespace perekhod;
+using namespace perekhod::eccentric_cases;
 
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kDegree = kPi / 180;
-
-RaschetData Calculated(const FieldTexts& texts) {
-  RaschetData data;
-  EXPECT_FALSE(Raschet(data, texts).has_value());
-  return data;
-}
-
-// The worked case: neutral diameters 400 and 200, H 300, e 100.
-const FieldTexts kWorked{"200.5", "400.5", "300", "0.5", "0"};
-
-ObliqueCone Cone(const RaschetData& d, long double offset) {
-  const std::optional<ObliqueCone> cone = ObliqueCone::Make(d.DnNeutral, d.DvNeutral, d.H, offset);
-  EXPECT_TRUE(cone.has_value());
-  return *cone;
-}
 
 // --- An independent development: the frustum cut into n planar quads between
 // the generators at t = 2πi/n, each quad as two triangles laid flat one after
