@@ -21,7 +21,8 @@ std::variant<int, NestFailure> ParseQuantity(std::string_view text) {
 
 std::variant<Sheet, NestFailure> ParseNestSheet(std::string_view text) {
   const auto sheet = ParseSheet(text);
-  if (std::holds_alternative<GoreInputFailure>(sheet)) return NestFailure{NestInput::Sheet, Text::SheetFormat, {}};
+  if (std::holds_alternative<GoreInputFailure>(sheet))
+    return NestFailure{NestInput::Sheet, Text::SheetFormat, {}};
   return std::get<Sheet>(sheet);
 }
 
@@ -40,7 +41,8 @@ std::variant<long double, NestFailure> ParseMargin(std::string_view text) {
 std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long double seam, int quantity,
                                                const NestSettings& settings) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
-  const long double room = (settings.sheet.width - 2 * settings.margin) * (settings.sheet.length - 2 * settings.margin);
+  const long double room =
+      (settings.sheet.width - 2 * settings.margin) * (settings.sheet.length - 2 * settings.margin);
   std::optional<int> best;
   long long bestSheets = 0;
   std::optional<Box> smallest;
@@ -53,7 +55,8 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long dou
     // No sheet takes more parts than its room holds by area: a count that
     // cannot beat the best so far is passed over.
     const long double byArea = std::floor(room / std::fabs(SignedArea(Prepare(pattern.cut))));
-    if (best && byArea >= 1 && (parts + static_cast<long long>(byArea) - 1) / static_cast<long long>(byArea) >= bestSheets) {
+    if (best && byArea >= 1 &&
+        (parts + static_cast<long long>(byArea) - 1) / static_cast<long long>(byArea) >= bestSheets) {
       continue;
     }
     const int perSheet = PartsPerSheet(pattern.cut, settings);

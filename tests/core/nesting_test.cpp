@@ -154,7 +154,8 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
     EXPECT_GT(label.height, 0);
     for (const Piece& piece : outline.pieces) EXPECT_GE(Distance(label.at, piece), label.height);
     const long double sheetArea = c.settings.sheet.width * c.settings.sheet.length;
-    EXPECT_NEAR(nest.utilisation, parts * std::fabs(SignedArea(Prepare(pattern.cut))) / (sheets * sheetArea), 1e-15);
+    EXPECT_NEAR(nest.utilisation, parts * std::fabs(SignedArea(Prepare(pattern.cut))) / (sheets * sheetArea),
+                1e-15);
   }
 }
 
@@ -253,7 +254,8 @@ void ExpectFailure(const NestFailure& actual, const NestFailure& expected) {
   EXPECT_EQ(actual.input, expected.input);
   EXPECT_EQ(actual.message, expected.message);
   ASSERT_EQ(actual.values.size(), expected.values.size());
-  for (std::size_t i = 0; i < actual.values.size(); ++i) EXPECT_NEAR(actual.values[i], expected.values[i], 1e-6L) << i;
+  for (std::size_t i = 0; i < actual.values.size(); ++i)
+    EXPECT_NEAR(actual.values[i], expected.values[i], 1e-6L) << i;
 }
 
 TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
@@ -268,15 +270,23 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
       {"no gap", {{1250, 2500}, 0, 10}, {NestInput::Gap, Text::NestGapPositive, {}}},
       {"a negative gap", {{1250, 2500}, -1, 10}, {NestInput::Gap, Text::NestGapPositive, {}}},
       {"a negative margin", {{1250, 2500}, 10, -0.5}, {NestInput::Margin, Text::NestMarginNumber, {}}},
-      {"a margin of half the sheet", {{1250, 2500}, 10, 625}, {NestInput::Margin, Text::NestMarginNoRoom, {625, 1250, 2500, 625}}},
-      {"a sheet too small either way", {{1000, 1700}, 10, 10},
-       {NestInput::Sheet, Text::NestPartTooLargeSheet,
+      {"a margin of half the sheet",
+       {{1250, 2500}, 10, 625},
+       {NestInput::Margin, Text::NestMarginNoRoom, {625, 1250, 2500, 625}}},
+      {"a sheet too small either way",
+       {{1000, 1700}, 10, 10},
+       {NestInput::Sheet,
+        Text::NestPartTooLargeSheet,
         {b.width(), b.height(), 1000, 1700, 10, std::ceil(b.height() + 20), std::ceil(b.width() + 20)}}},
-      {"a sheet wide first", {{1700, 1000}, 10, 10},
-       {NestInput::Sheet, Text::NestPartTooLargeSheet,
+      {"a sheet wide first",
+       {{1700, 1000}, 10, 10},
+       {NestInput::Sheet,
+        Text::NestPartTooLargeSheet,
         {b.width(), b.height(), 1700, 1000, 10, std::ceil(b.width() + 20), std::ceil(b.height() + 20)}}},
-      {"a margin too wide", {{1250, 1790}, 10, 30},
-       {NestInput::Sheet, Text::NestPartTooLargeMargin,
+      {"a margin too wide",
+       {{1250, 1790}, 10, 30},
+       {NestInput::Sheet,
+        Text::NestPartTooLargeMargin,
         {b.width(), b.height(), 1250, 1790, 30, std::floor((1790 - b.width()) / 2 * 10) / 10}}},
   };
   for (const auto& c : cases) {
@@ -326,7 +336,8 @@ TEST(NestInputs, QuantityGapAndMarginByTheFieldsNumberRule) {
     }
   }
   EXPECT_EQ(std::get<Sheet>(ParseNestSheet("1250 x 2500")).length, 2500);
-  EXPECT_EQ(std::get<NestFailure>(ParseNestSheet("1250")), (NestFailure{NestInput::Sheet, Text::SheetFormat, {}}));
+  EXPECT_EQ(std::get<NestFailure>(ParseNestSheet("1250")),
+            (NestFailure{NestInput::Sheet, Text::SheetFormat, {}}));
 }
 
 }  // namespace
