@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/raschet.h"
-#include "core/flat_pattern.h"
+#include "core/layouts/one_part.h"
+#include "core/layouts/paper_tiles.h"
 #include "core/parse_number.h"
+#include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
@@ -26,7 +28,6 @@
 #include "output/report.h"
 #include "output/script.h"
 #include "output/cairo_canvas.h"
-#include "output/template_layout.h"
 #include "output/template_pdf.h"
 
 using namespace perekhod;
@@ -94,12 +95,16 @@ void BM_ChecksAndCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_ChecksAndCalculation);
 
-// The 58 lines of the script from the field texts, the calculation included.
+// The whole pattern's layout, built and checked, as the script button draws it.
+Layout Whole(const RaschetData& data) { return OnePartLayout(BuildConcentricPattern(data).part); }
+
+// The 58 lines of the script from the field texts, the calculation and the
+// pattern's build and self-check included.
 void BM_ScriptInMemory(benchmark::State& state) {
   for (auto _ : state) {
     RaschetData data;
     Raschet(data, kInitial);
-    benchmark::DoNotOptimize(ScriptLines(data, kInitial.objectSnap));
+    benchmark::DoNotOptimize(ScriptLines(Whole(data), kInitial.objectSnap));
   }
 }
 BENCHMARK(BM_ScriptInMemory);
@@ -119,14 +124,14 @@ BENCHMARK(BM_ReportInMemory);
 void BM_ScriptFile(benchmark::State& state) {
   const RaschetData data = Calculated();
   const std::string name = Folder().File(ScriptFileName(kInitial));
-  for (auto _ : state) WriteScriptFile(name, data, kInitial.objectSnap);
+  for (auto _ : state) WriteScriptFile(name, Whole(data), kInitial.objectSnap);
 }
 BENCHMARK(BM_ScriptFile);
 
 // The write path alone: the script's bytes replacing the file whole (a new
 // hidden file beside it, written, closed and renamed over the name).
 void BM_ReplaceFile(benchmark::State& state) {
-  const std::string bytes = FileBytes(ScriptLines(Calculated(), kInitial.objectSnap));
+  const std::string bytes = FileBytes(ScriptLines(Whole(Calculated()), kInitial.objectSnap));
   const std::string name = Folder().File(ScriptFileName(kInitial));
   for (auto _ : state) platform::ReplaceFile(name, bytes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -146,7 +151,7 @@ void FloorFile(benchmark::State& state, const std::string& bytes, const std::str
 }
 
 void BM_FloorFile(benchmark::State& state) {
-  FloorFile(state, FileBytes(ScriptLines(Calculated(), kInitial.objectSnap)), Folder().File(ScriptFileName(kInitial)));
+  FloorFile(state, FileBytes(ScriptLines(Whole(Calculated()), kInitial.objectSnap)), Folder().File(ScriptFileName(kInitial)));
 }
 BENCHMARK(BM_FloorFile);
 
@@ -155,12 +160,12 @@ BENCHMARK(BM_FloorFile);
 void BM_DxfFile(benchmark::State& state) {
   const RaschetData data = Calculated();
   const std::string name = Folder().File(OutputFileName(OutputKind::Dxf, kInitial));
-  for (auto _ : state) WriteDxfFile(name, BuildFlatPattern(data), data);
+  for (auto _ : state) WriteDxfFile(name, Whole(data));
 }
 BENCHMARK(BM_DxfFile);
 
 void BM_DxfFloorFile(benchmark::State& state) {
-  FloorFile(state, FileBytes(DxfLines(BuildFlatPattern(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
+  FloorFile(state, FileBytes(DxfLines(Whole(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
 }
 BENCHMARK(BM_DxfFloorFile);
 
@@ -170,10 +175,11 @@ BENCHMARK(BM_DxfFloorFile);
 void TemplatePdf(benchmark::State& state, const FieldTexts& texts, const std::string& stem) {
   RaschetData data;
   Raschet(data, texts);
-  const FlatPattern pattern = BuildFlatPattern(data);
-  const TemplateInfo info{data, stem};
-  const std::size_t pages = 1 + LayOutTiles(pattern, Paper::A4).pages.size();
-  for (auto _ : state) benchmark::DoNotOptimize(TemplatePdfBytes(pattern, info, Paper::A4));
+  const ConcentricPattern pattern = BuildConcentricPattern(data);
+  const PaperLayout laid = LayOutOnPaper(OnePartLayout(pattern.part), Paper::A4);
+  const TemplateInfo info{stem, TemplateFigures(data, pattern)};
+  const std::size_t pages = 1 + laid.tiles.pages.size();
+  for (auto _ : state) benchmark::DoNotOptimize(TemplatePdfBytes(laid, info));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * pages));
   state.counters["pages"] = static_cast<double>(pages);
 }
@@ -190,7 +196,7 @@ BENCHMARK(BM_TemplatePdfLarge)->Unit(benchmark::kMillisecond);
 
 // Its floor: cairo writing as many empty A4 pages into memory.
 void BM_EmptyPdfPages(benchmark::State& state) {
-  const std::size_t pages = 1 + LayOutTiles(BuildFlatPattern(Calculated()), Paper::A4).pages.size();
+  const std::size_t pages = 1 + LayOutTiles(Whole(Calculated()), Paper::A4).pages.size();
   for (auto _ : state) {
     std::string bytes;
     CairoSurface surface = CreatePdfSurface(&bytes, 210, 297);

@@ -30,13 +30,14 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
   return choice;
 }
 
-std::string SegmentsLine(const FlatPattern& pattern) {
+std::string SegmentsLine(const ConcentricPattern& pattern) {
   using notation::F2;
-  const std::string segments = notation::F0(pattern.gore.segments);
-  const std::string width = F2(pattern.extent.width());
-  const std::string height = F2(pattern.extent.height());
-  if (pattern.gore.segments == 1 && pattern.gore.seam > 0) {
-    return Tr(Text::SegmentsLineWithSeam, {segments, width, height, FormatGeneral(pattern.gore.seam)});
+  const GoreSplit& split = pattern.sector.gore;
+  const std::string segments = notation::F0(split.segments);
+  const std::string width = F2(pattern.part.extent().width());
+  const std::string height = F2(pattern.part.extent().height());
+  if (split.segments == 1 && split.seam > 0) {
+    return Tr(Text::SegmentsLineWithSeam, {segments, width, height, FormatGeneral(split.seam)});
   }
   return Tr(Text::SegmentsLine, {segments, width, height});
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <variant>
 
-#include "core/flat_pattern.h"
 #include "core/gores.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
@@ -35,6 +35,6 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
 // "Сегментов: 4 (каждый 310.55 x 325.91 мм)": the count and one gore's extent,
 // its allowance included, with two decimals. A single gore with an allowance
 // also says the allowance: "Сегментов: 1 (каждый 1068.57 x 459.50 мм), припуск на шов 10 мм".
-std::string SegmentsLine(const FlatPattern& pattern);
+std::string SegmentsLine(const ConcentricPattern& pattern);
 
 }  // namespace perekhod

@@ -1,6 +1,7 @@
 #include "cli/job.h"
 
 #include "cli/json_output.h"
+#include "core/layouts/one_part.h"
 #include "core/raschet.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
@@ -20,7 +21,7 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
     return Refusal{InputName(failure->input), failure->message};
   }
   job.gores = std::get<GoreChoice>(choice);
-  if (job.gores.shown || withPattern) job.pattern = BuildFlatPattern(job.data, job.gores.split);
+  if (job.gores.shown || withPattern) job.pattern = BuildConcentricPattern(job.data, job.gores.split);
   job.texts = BuildRezultTexts(job.data);
   return job;
 }
@@ -31,7 +32,10 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
   const std::string& seam = job.gores.seamText;
   if (request.script) {
     const std::string name = ScriptFileName(texts);
-    WriteScriptFile(name, job.data, texts.objectSnap);
+    // The script draws the whole development: the job's own pattern when it is unsplit.
+    const bool whole = job.pattern && split.segments == 1 && !(split.seam > 0);
+    WriteScriptFile(name, OnePartLayout(whole ? job.pattern->part : BuildConcentricPattern(job.data).part),
+                    texts.objectSnap);
     written(name);
   }
   if (request.report) {
@@ -39,21 +43,23 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
     WriteReportFile(name, job.data);
     written(name);
   }
-  // The drawings show one gore (the whole pattern without a split); each writer
-  // runs the pattern's self-check first.
+  if (!request.AnyDrawing()) return;
+  // The drawings show one gore (the whole pattern without a split), checked when built.
+  const Layout drawing = OnePartLayout(job.pattern->part);
   if (request.dxf) {
     const std::string name = DrawingFileName(texts, split, seam, ".dxf");
-    WriteDxfFile(name, *job.pattern, job.data);
+    WriteDxfFile(name, drawing);
     written(name);
   }
   if (request.pdf) {
     const std::string name = DrawingFileName(texts, split, seam, ".pdf");
-    WriteTemplatePdf(name, *job.pattern, TemplateInfo{job.data, FileStem(name)}, request.paper);
+    WriteTemplatePdf(name, LayOutOnPaper(drawing, request.paper),
+                     TemplateInfo{FileStem(name), TemplateFigures(job.data, *job.pattern)});
     written(name);
   }
   if (request.svg) {
     const std::string name = DrawingFileName(texts, split, seam, ".svg");
-    WriteSvg(name, *job.pattern, job.data);
+    WriteSvg(name, drawing);
     written(name);
   }
 }

@@ -9,10 +9,10 @@
 #include <variant>
 
 #include "cli/gore_choice.h"
-#include "core/flat_pattern.h"
+#include "core/layouts/paper_tiles.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/raschet_data.h"
 #include "output/rezult_texts.h"
-#include "output/template_layout.h"
 
 namespace perekhod {
 
@@ -33,7 +33,7 @@ struct CalculatedJob {
   RaschetData data;
   RezultTexts texts;
   GoreChoice gores;
-  std::optional<FlatPattern> pattern;  // one gore; built when shown or drawn
+  std::optional<ConcentricPattern> pattern;  // one gore; built when shown or drawn
 };
 
 // A refused input: its name (as InputName gives it) and the message.

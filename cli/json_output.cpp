@@ -108,7 +108,7 @@ const char* InputName(GoreInput input) {
   return "";
 }
 
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ConcentricPattern* gores,
                         const std::vector<std::string>& files) {
   Json record = Json::object();
   for (const auto& field : kRecordFields) record[field.name] = data.*field.member;
@@ -127,10 +127,10 @@ std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const
   if (gores != nullptr) {
     shown["segments"] = SegmentsLine(*gores);
     Json split = Json::object();
-    split["segments"] = gores->gore.segments;
-    split["seam"] = static_cast<double>(gores->gore.seam);
-    split["width"] = static_cast<double>(gores->extent.width());
-    split["height"] = static_cast<double>(gores->extent.height());
+    split["segments"] = gores->sector.gore.segments;
+    split["seam"] = static_cast<double>(gores->sector.gore.seam);
+    split["width"] = static_cast<double>(gores->part.extent().width());
+    split["height"] = static_cast<double>(gores->part.extent().height());
     results["gores"] = std::move(split);
   }
   results["texts"] = std::move(shown);

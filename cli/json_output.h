@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/flat_pattern.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/gores.h"
 #include "core/raschet_data.h"
 #include "output/rezult_texts.h"
@@ -29,7 +29,7 @@ std::string JsonNumber(double value);
 
 // The calculated record, its on-screen texts, the split into gores when one was
 // asked for (`gores` null otherwise) and the names of the files written.
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const FlatPattern* gores,
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ConcentricPattern* gores,
                         const std::vector<std::string>& files);
 
 // The names that a failed check gives its input: the window's name of the field

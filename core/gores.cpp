@@ -6,7 +6,7 @@
 #include "core/errors.h"
 #include "core/fp.h"
 #include "core/parse_number.h"
-#include "core/precise_math.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 
 namespace perekhod {
@@ -25,19 +25,6 @@ std::optional<long double> Number(std::string_view text) {
 
 // The signs accepted between a sheet's two sides.
 constexpr std::string_view kSheetSigns[] = {"x", "X", "\u00D7", "\u0445", "\u0425"};
-
-// The refusal of an allowance too wide for n gores, with the advice that fits:
-// a count below n that admits it, else one above n, else only a smaller allowance.
-const char* SeamAdvice(const RaschetData& data, const GoreSplit& gore) {
-  const auto admits = [&](int n) { return gore.seam < SeamLimit(data, n); };
-  for (int n = 1; n < gore.segments; ++n) {
-    if (admits(n)) return Tr(Text::SeamReachesEdge);
-  }
-  for (int n = gore.segments + 1; n <= kMaxSegments; ++n) {
-    if (admits(n)) return Tr(Text::SeamReachesEdgeMoreGores);
-  }
-  return Tr(Text::SeamReachesEdgeOnly);
-}
 
 }  // namespace
 
@@ -78,27 +65,6 @@ std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
   return Sheet{*w, *l};
 }
 
-long double SeamLimit(const RaschetData& data, int segments) {
-  // At the inner radius the allowance line leaves the mark line at the angle
-  // asin(a / Rkm); it meets the far edge when that angle reaches the gore's
-  // angle 2α on the neighbour's side, or 2π − 2α around the gore itself.
-  const long double gore = 2 * static_cast<long double>(data.A) / segments;
-  const long double room = std::min(gore, 2 * fp::kPi - gore);
-  const long double rkm = data.Rkm;
-  return room >= fp::kHalfPi ? rkm : rkm * fp::Sin(room);
-}
-
-std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const GoreSplit& gore) {
-  if (gore.segments < 1 || gore.segments > kMaxSegments) {
-    return GoreInputFailure{Tr(Text::SegmentsWhole), GoreInput::Segments};
-  }
-  if (!(gore.seam >= 0)) return GoreInputFailure{Tr(Text::SeamNegative), GoreInput::Seam};
-  if (!(gore.seam < SeamLimit(data, gore.segments))) {
-    return GoreInputFailure{SeamAdvice(data, gore), GoreInput::Seam};
-  }
-  return std::nullopt;
-}
-
 bool FitsSheet(const Box& extent, const Sheet& sheet) {
   const long double w = extent.width();
   const long double h = extent.height();
@@ -116,10 +82,10 @@ std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, lo
     const GoreSplit gore{n, seam};
     if (CheckGoreSplit(data, gore)) {
       // Would the gore fit without its allowance? Then the allowance is the reason.
-      seamTooWide = seamTooWide || FitsSheet(BuildFlatPattern(data, {n, 0}).extent, sheet);
+      seamTooWide = seamTooWide || FitsSheet(BuildSector(data, {n, 0}).extent, sheet);
       continue;
     }
-    if (FitsSheet(BuildFlatPattern(data, gore).extent, sheet)) return n;
+    if (FitsSheet(BuildSector(data, gore).extent, sheet)) return n;
   }
   return GoreInputFailure{seamTooWide ? Tr(Text::SheetSeamTooWide) : Tr(Text::SheetTooSmall), GoreInput::Sheet};
 }

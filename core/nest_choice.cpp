@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/flat_pattern.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/geom/distance.h"
 #include "core/gores.h"
 #include "core/parse_number.h"
@@ -49,7 +49,7 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long dou
   for (int n = 1; n <= kMaxSegments; ++n) {
     const GoreSplit gore{n, seam};
     if (CheckGoreSplit(data, gore)) continue;
-    const FlatPattern pattern = BuildFlatPattern(data, gore);
+    const ConcentricSector pattern = BuildSector(data, gore);
     smallest = pattern.extent;
     const long long parts = static_cast<long long>(quantity) * n;
     // No sheet takes more parts than its room holds by area: a count that
@@ -66,7 +66,7 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long dou
   }
   if (best) return *best;
   // The least sheet that takes the smallest gore, its sides in the sheet's order.
-  const Box b = smallest.value_or(BuildFlatPattern(data, {kMaxSegments, 0}).extent);
+  const Box b = smallest.value_or(BuildSector(data, {kMaxSegments, 0}).extent);
   const long double small = std::ceil(std::min(b.width(), b.height()) + 2 * settings.margin);
   const long double large = std::ceil(std::max(b.width(), b.height()) + 2 * settings.margin);
   const bool wideFirst = settings.sheet.width > settings.sheet.length;

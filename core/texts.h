@@ -44,6 +44,13 @@ enum class Text {
   SheetSeamTooWide,
   SheetTooSmall,
 
+  // The eccentric transition's offset of the axes, and the bend lines.
+  OffsetNumber,
+  OffsetNegative,
+  OffsetTooLarge,
+  OffsetTooFlat,
+  BendLinesWhole,
+
   // The flat pattern's self-check: {1} is the invariant that broke.
   SelfCheckFailed,
   SelfCheckEdges,
@@ -57,6 +64,8 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckCurves,
+  SelfCheckGenerators,
 
   // Platform failures (the error box adds the full stop).
   NotANumber,  // {1}: the text

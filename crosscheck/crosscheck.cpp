@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/flat_pattern.h"
+#include "core/layouts/one_part.h"
 #include "core/optimal_height.h"
 #include "core/parse_number.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
 #include "output/report.h"
@@ -125,7 +126,7 @@ FieldTexts RandomCase(Random& r) {
 // The DXF of the record's pattern split by `gore`, or the message that refuses it.
 std::string DxfDigest(const RaschetData& d, const GoreSplit& gore) {
   try {
-    return Digest(FileBytes(DxfLines(BuildFlatPattern(d, gore))));
+    return Digest(FileBytes(DxfLines(OnePartLayout(BuildConcentricPattern(d, gore).part))));
   } catch (const PlatformError& e) {
     return e.what();
   }
@@ -148,7 +149,7 @@ std::string CaseLine(Random& r, const FieldTexts& t) {
     const RezultTexts shown = BuildRezultTexts(d);
     line += "|" + shown.angle + "|" + shown.angleHint + "|" + shown.rk + "|" + shown.rkm + "|" +
             shown.b1 + "|" + shown.b2 + "|" + shown.summary + "|";
-    line += Digest(FileBytes(ScriptLines(d, t.objectSnap))) + " ";
+    line += Digest(FileBytes(ScriptLines(OnePartLayout(BuildConcentricPattern(d).part), t.objectSnap))) + " ";
     line += Digest(FileBytes(ReportLines(d, "22.12.2026", "14:05:09"))) + " ";
     line += DxfDigest(d, {}) + " ";
     line += DxfDigest(d, {2 + r.Below(11), static_cast<long double>(r.Below(50)) / 10});

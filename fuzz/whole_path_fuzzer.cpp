@@ -23,23 +23,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/gores.h"
+#include "core/layouts/one_part.h"
+#include "core/layouts/paper_tiles.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 #include "fuzz/number_text.h"
-#include "core/gores.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
 #include "output/pattern_svg.h"
 #include "output/report.h"
 #include "output/script.h"
-#include "output/template_layout.h"
 #include "output/template_pdf.h"
 
 using namespace perekhod;
@@ -205,15 +208,13 @@ void CheckScript(const std::vector<std::string>& lines, const std::string& objec
   if (i != lines.size()) Fail("a script longer than 58 lines");
 }
 
-// The whole pattern's DXF: its self-check never fails for a calculated record, and
-// the file holds 2 ARC and 2 LINE entities and ends with EOF.
-void WriteAndCheckDxf(const RaschetData& data) {
+// The whole concentric pattern's DXF: the file holds 2 ARC and 2 LINE entities
+// and ends with EOF.
+void WriteAndCheckDxf(const Layout& whole) {
   const fs::path dxf = Folder().path() / "pattern.dxf";
   try {
-    WriteDxfFile(dxf.string(), BuildFlatPattern(data), data);
-  } catch (const PlatformError& e) {
-    const std::string message = e.what();
-    if (message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) Fail(message);
+    WriteDxfFile(dxf.string(), whole);
+  } catch (const PlatformError&) {
     return;  // a coordinate beyond the double range
   }
   const std::vector<std::string> lines = Lines(ReadFile(dxf), "DXF");
@@ -224,10 +225,19 @@ void WriteAndCheckDxf(const RaschetData& data) {
 }
 
 void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
+  // The whole pattern's self-check never fails for a calculated record.
+  std::optional<Layout> whole;
+  try {
+    whole = OnePartLayout(BuildConcentricPattern(data).part);
+  } catch (const PlatformError& e) {
+    const std::string message = e.what();
+    if (message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) Fail(message);
+    return;  // a coordinate beyond the double range
+  }
   const fs::path script = Folder().path() / ScriptFileName(texts);
   const fs::path report = Folder().path() / ReportFileName(texts);
   try {
-    WriteScriptFile(script.string(), data, texts.objectSnap);
+    WriteScriptFile(script.string(), *whole, texts.objectSnap);
     WriteReportFile(report.string(), data);
   } catch (const PlatformError&) {
     // A coordinate beyond the double range, or a file error: both go to the
@@ -236,7 +246,7 @@ void WriteAndCheckFiles(const RaschetData& data, const FieldTexts& texts) {
   }
   CheckScript(Lines(ReadFile(script), "script"), texts.objectSnap);
   if (Lines(ReadFile(report), "report").size() != 28) Fail("a report that is not 28 lines");
-  WriteAndCheckDxf(data);
+  WriteAndCheckDxf(*whole);
 }
 
 // A refused gore text names its own input and says why.
@@ -259,27 +269,28 @@ constexpr long double kLargestPdfPage = 5080;
 // what its medium takes, never fail the pattern's self-check.
 void DrawSplit(const RaschetData& data, const GoreSplit& split) {
   try {
-    const FlatPattern pattern = BuildFlatPattern(data, split);
-    VerifyFlatPattern(pattern, data);
-    const std::vector<std::string> dxf = DxfLines(pattern);
+    const ConcentricPattern pattern = BuildConcentricPattern(data, split);
+    const Layout drawing = OnePartLayout(pattern.part);
+    const std::vector<std::string> dxf = DxfLines(drawing);
     const auto lines = std::count(dxf.begin(), dxf.end(), "LINE");
-    if (std::count(dxf.begin(), dxf.end(), "ARC") != 2 || lines != (pattern.mark ? 3 : 2)) {
+    if (std::count(dxf.begin(), dxf.end(), "ARC") != 2 || lines != (pattern.sector.mark ? 3 : 2)) {
       Fail("a gore's DXF that is not one closed contour and its mark line");
     }
-    const std::string svg = PatternSvgBytes(pattern);
+    const std::string svg = PatternSvgBytes(drawing);
     if (svg.rfind("<?xml", 0) != 0 || svg.find("</svg>") == std::string::npos ||
         svg.find("nan") != std::string::npos || svg.find("inf") != std::string::npos) {
       Fail("an SVG that is not a whole document of numbers");
     }
-    const long double width = pattern.extent.width() + 2 * kPatternClearance;
-    const long double height = pattern.extent.height() + 2 * kPatternClearance;
+    const long double width = pattern.part.extent().width() + 2 * kPatternClearance;
+    const long double height = pattern.part.extent().height() + 2 * kPatternClearance;
     const PageSize a4 = Frame(Paper::A4);
     const bool fewTiles =
         (width / (a4.width - kTileOverlap) + 1) * (height / (a4.height - kTileOverlap) + 1) <= kMostTiles;
     const bool plotterPage = std::max(width, height) + 2 * kPlotterMargin <= kLargestPdfPage;
     for (const Paper paper : {Paper::Plotter, Paper::A4}) {
       if (paper == Paper::A4 ? !fewTiles : !plotterPage) continue;
-      const std::string pdf = TemplatePdfBytes(pattern, {data, "fuzz"}, paper);
+      const std::string pdf =
+          TemplatePdfBytes(LayOutOnPaper(drawing, paper), {"fuzz", TemplateFigures(data, pattern)});
       if (pdf.rfind("%PDF-", 0) != 0 || pdf.find("%%EOF") == std::string::npos) Fail("a PDF that is not whole");
     }
   } catch (const PlatformError& e) {
@@ -305,13 +316,13 @@ void SplitAndDraw(const RaschetData& data, const Inputs& in) {
     }
     split.segments = std::get<int>(chosen);
     if (CheckGoreSplit(data, split)) Fail("a sheet chose a count its allowance does not admit");
-    if (!FitsSheet(BuildFlatPattern(data, split).extent, std::get<Sheet>(sheet))) {
+    if (!FitsSheet(BuildSector(data, split).extent, std::get<Sheet>(sheet))) {
       Fail("a sheet chose a gore that does not fit it");
     }
     for (int fewer = 1; fewer < split.segments; ++fewer) {
       const GoreSplit smaller{fewer, split.seam};
       if (!CheckGoreSplit(data, smaller) &&
-          FitsSheet(BuildFlatPattern(data, smaller).extent, std::get<Sheet>(sheet))) {
+          FitsSheet(BuildSector(data, smaller).extent, std::get<Sheet>(sheet))) {
         Fail("a sheet chose more gores than fit it");
       }
     }

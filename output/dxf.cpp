@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <variant>
 
 #include "core/errors.h"
@@ -151,11 +150,12 @@ void LineEntity(Writer& w, const char* layer, const Line& line, const char* line
 }
 
 // DXF arcs run counter-clockwise from the start angle to the end angle.
-void ArcEntity(Writer& w, const char* layer, const Arc& arc) {
+void ArcEntity(Writer& w, const char* layer, const Arc& arc, const char* lineType = nullptr) {
   const long double from = arc.sweep >= 0 ? arc.start : arc.start + arc.sweep;
   const long double to = from + std::fabs(arc.sweep);
   w.Start("ARC");
   w.Group(8, layer);
+  if (lineType) w.Group(6, lineType);
   w.At(10, arc.centre);
   w.Real(40, arc.radius);
   w.Real(50, Degrees(from));
@@ -164,11 +164,13 @@ void ArcEntity(Writer& w, const char* layer, const Arc& arc) {
 
 // The format's entities have no cubic: a cubic goes as arcs and lines within
 // kCutTolerance of it.
-void EdgeEntities(Writer& w, const char* layer, const Edge& edge) {
-  std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line); },
-                        [&](const Arc& arc) { ArcEntity(w, layer, arc); },
+void EdgeEntities(Writer& w, const char* layer, const Edge& edge, const char* lineType = nullptr) {
+  std::visit(Overloaded{[&](const Line& line) { LineEntity(w, layer, line, lineType); },
+                        [&](const Arc& arc) { ArcEntity(w, layer, arc, lineType); },
                         [&](const Cubic& cubic) {
-                          for (const Edge& piece : ArcsAlong(cubic, kCutTolerance)) EdgeEntities(w, layer, piece);
+                          for (const Edge& piece : ArcsAlong(cubic, kCutTolerance)) {
+                            EdgeEntities(w, layer, piece, lineType);
+                          }
                         }},
              edge);
 }
@@ -183,7 +185,7 @@ std::string DxfNumber(long double value) {
   return std::string(text, end);
 }
 
-std::vector<std::string> DxfLines(const FlatPattern& pattern) {
+std::vector<std::string> DxfLines(const Layout& layout) {
   // The header names the next free handle, known once the tables and the
   // entities (a cubic gives several) have theirs.
   std::vector<std::string> body;
@@ -192,21 +194,27 @@ std::vector<std::string> DxfLines(const FlatPattern& pattern) {
   Tables(w);
   w.Group(0, "SECTION");
   w.Group(2, "ENTITIES");
-  for (const Edge& edge : pattern.cut.edges) EdgeEntities(w, kCutLayer, edge);
-  if (pattern.mark) LineEntity(w, kMarkLayer, *pattern.mark, kLineTypes[1].name);
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
+    for (const Path& mark : part.marks()) {
+      for (const Edge& edge : Placed(mark.edges, placement.transform)) {
+        EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);
+      }
+    }
+  }
   w.Group(0, "ENDSEC");
   w.Group(0, "EOF");
   std::vector<std::string> lines;
   lines.reserve(body.size() + 24);
   Writer header(lines);
-  Header(header, pattern.extent, w.NextHandle());
+  Header(header, DrawnExtent(layout), w.NextHandle());
   lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
   return lines;
 }
 
-void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data) {
-  VerifyFlatPattern(pattern, data);
-  WriteTextFile(fileName, DxfLines(pattern));  // ASCII lines: the encoding leaves them as they are
+void WriteDxfFile(const std::string& fileName, const Layout& layout) {
+  WriteTextFile(fileName, DxfLines(layout));  // ASCII lines: the encoding leaves them as they are
 }
 
 }  // namespace perekhod

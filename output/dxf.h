@@ -1,17 +1,16 @@
 #pragma once
-// The flat pattern as an ASCII DXF (R12, AC1009) for cutting machines: true arcs
-// and lines in millimetres, in the model's frame. One gore is drawn (the whole
-// pattern when n = 1): on layer CUT exactly 2 ARC and 2 LINE entities forming
-// one closed contour, and with a seam allowance the finished edge on the dashed
-// layer MARK, dashed on the entity too. The header gives millimetres ($INSUNITS
-// 4, $MEASUREMENT 1), the exact extent and $HANDLING 1: every table record and
-// entity has its own handle.
+// A layout as an ASCII DXF (R12, AC1009) for cutting machines: true arcs and
+// lines in millimetres, in the layout's frame. Each placed part's cut contour
+// goes on layer CUT, its edges in order (a cubic as arcs and lines within
+// 0.001 mm), and its mark lines on the dashed layer MARK, dashed on the entity
+// too. The header gives millimetres ($INSUNITS 4, $MEASUREMENT 1), the exact
+// extent of what is drawn and $HANDLING 1: every table record and entity has its
+// own handle.
 
 #include <string>
 #include <vector>
 
-#include "core/flat_pattern.h"
-#include "core/raschet_data.h"
+#include "core/geom/layout.h"
 
 namespace perekhod {
 
@@ -20,11 +19,9 @@ namespace perekhod {
 std::string DxfNumber(long double value);
 
 // The DXF's lines (group code and value alternating), no line ends.
-std::vector<std::string> DxfLines(const FlatPattern& pattern);
+std::vector<std::string> DxfLines(const Layout& layout);
 
-// Runs the pattern's self-check against the record, and only then replaces the
-// file whole, with CR LF line ends. Throws PlatformError (the broken invariant, or
-// the file's error).
-void WriteDxfFile(const std::string& fileName, const FlatPattern& pattern, const RaschetData& data);
+// Replaces the file whole, with CR LF line ends. Throws PlatformError.
+void WriteDxfFile(const std::string& fileName, const Layout& layout);
 
 }  // namespace perekhod

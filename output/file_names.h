@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/flat_pattern.h"
+#include "core/gore_split.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {

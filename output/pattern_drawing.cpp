@@ -1,29 +1,10 @@
 #include "output/pattern_drawing.h"
 
 #include <variant>
-#include <vector>
 
 #include "output/cairo_canvas.h"
 
 namespace perekhod {
-
-namespace {
-
-void MoveTo(cairo_t* cr, const Point& p) {
-  cairo_move_to(cr, static_cast<double>(p.x), static_cast<double>(p.y));
-}
-
-void LineTo(cairo_t* cr, const Point& p) {
-  cairo_line_to(cr, static_cast<double>(p.x), static_cast<double>(p.y));
-}
-
-void CurveTo(cairo_t* cr, const Cubic& b) {
-  cairo_curve_to(cr, static_cast<double>(b.p1.x), static_cast<double>(b.p1.y),
-                 static_cast<double>(b.p2.x), static_cast<double>(b.p2.y),
-                 static_cast<double>(b.p3.x), static_cast<double>(b.p3.y));
-}
-
-}  // namespace
 
 void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
                 double y) {
@@ -32,47 +13,56 @@ void MapDrawing(cairo_t* cr, double scale, long double left, long double top, do
   cairo_translate(cr, static_cast<double>(-left), static_cast<double>(-top));
 }
 
-PatternPath::PatternPath(const FlatPattern& pattern) : pattern_(pattern) {
-  for (const Edge& edge : pattern.cut.edges) {
-    std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { arcPieces_.push_back(BezierPieces(e)); },
-                          [](const Cubic&) {}},
-               edge);
+LayoutPath::LayoutPath(const Layout& layout) {
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    Append(cuts_, Placed(part.cut().edges, placement.transform));
+    cuts_.push_back({Step::Kind::Close, {}});
+    for (const Path& mark : part.marks()) Append(marks_, Placed(mark.edges, placement.transform));
   }
 }
 
-// The closed contour as one path: each edge starts where the previous one ended.
-void PatternPath::AppendContour(cairo_t* cr) const {
-  bool first = true;
-  std::size_t arcs = 0;
-  for (const Edge& edge : pattern_.cut.edges) {
-    if (first) MoveTo(cr, EdgeStart(edge));
-    first = false;
-    std::visit(Overloaded{[&](const Line& e) { LineTo(cr, e.to); },
-                          [&](const Arc&) {
-                            for (const Cubic& b : arcPieces_[arcs]) CurveTo(cr, b);
-                            ++arcs;
+// The edges as one subpath, each edge starting where the previous one ended:
+// lines as lines, arcs as the model's Bézier pieces, cubics as they are.
+void LayoutPath::Append(std::vector<Step>& steps, const std::vector<Edge>& edges) {
+  steps.push_back({Step::Kind::Move, {{}, {}, {}, EdgeStart(edges.front())}});
+  for (const Edge& edge : edges) {
+    std::visit(Overloaded{[&](const Line& e) { steps.push_back({Step::Kind::Line, {{}, {}, {}, e.to}}); },
+                          [&](const Arc& e) {
+                            for (const Cubic& b : BezierPieces(e)) steps.push_back({Step::Kind::Curve, b});
                           },
-                          [&](const Cubic& e) { CurveTo(cr, e); }},
+                          [&](const Cubic& e) { steps.push_back({Step::Kind::Curve, e}); }},
                edge);
   }
-  cairo_close_path(cr);
 }
 
-void PatternPath::Stroke(cairo_t* cr, double pageScale, double widthMm) const {
+void LayoutPath::Replay(cairo_t* cr, const std::vector<Step>& steps) {
+  const auto x = [](const Point& p) { return static_cast<double>(p.x); };
+  const auto y = [](const Point& p) { return static_cast<double>(p.y); };
+  for (const Step& s : steps) {
+    const Cubic& c = s.points;
+    switch (s.kind) {
+      case Step::Kind::Move: cairo_move_to(cr, x(c.p3), y(c.p3)); break;
+      case Step::Kind::Line: cairo_line_to(cr, x(c.p3), y(c.p3)); break;
+      case Step::Kind::Curve: cairo_curve_to(cr, x(c.p1), y(c.p1), x(c.p2), y(c.p2), x(c.p3), y(c.p3)); break;
+      case Step::Kind::Close: cairo_close_path(cr); break;
+    }
+  }
+}
+
+void LayoutPath::Stroke(cairo_t* cr, double pageScale, double widthMm) const {
   const double width = widthMm / pageScale;
   SetCutLine(cr, width);
-  AppendContour(cr);
+  Replay(cr, cuts_);
   cairo_stroke(cr);
-  if (pattern_.mark) {
-    SetMarkLine(cr, width, 1 / pageScale);
-    MoveTo(cr, pattern_.mark->from);
-    LineTo(cr, pattern_.mark->to);
-    cairo_stroke(cr);
-  }
+  if (marks_.empty()) return;
+  SetMarkLine(cr, width, 1 / pageScale);
+  Replay(cr, marks_);
+  cairo_stroke(cr);
 }
 
-void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm) {
-  PatternPath(pattern).Stroke(cr, pageScale, widthMm);
+void StrokeLayout(cairo_t* cr, const Layout& layout, double pageScale, double widthMm) {
+  LayoutPath(layout).Stroke(cr, pageScale, widthMm);
 }
 
 }  // namespace perekhod

@@ -1,13 +1,13 @@
 #pragma once
-// The flat pattern on a cairo context: its paths come from the model's lines and
-// from the model's own Bézier pieces of each arc, so every drawing shows the same
-// curves whatever the renderer's own arc approximation.
+// A layout on a cairo context: its paths come from the parts' lines, from the
+// model's own Bézier pieces of each arc and from the parts' cubics, so every
+// drawing shows the same curves whatever the renderer's own arc approximation.
 
 #include <cairo.h>
 
 #include <vector>
 
-#include "core/flat_pattern.h"
+#include "core/geom/layout.h"
 
 namespace perekhod {
 
@@ -17,24 +17,29 @@ namespace perekhod {
 void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
                 double y);
 
-// The pattern's paths with each arc's Bézier pieces worked out once, for a
-// drawing that strokes the same pattern many times. Holds on to the pattern.
-class PatternPath {
+// The layout's paths, each part moved by its placement and each arc's Bézier
+// pieces worked out once, for a drawing that strokes the same layout many times.
+class LayoutPath {
  public:
-  explicit PatternPath(const FlatPattern& pattern);
+  explicit LayoutPath(const Layout& layout);
 
-  // Strokes the cut contour solid and the mark line dashed, both `widthMm` wide
-  // in page millimetres whatever the drawing's scale; `pageScale` is that scale.
+  // Strokes every cut contour solid and every mark line dashed, all `widthMm`
+  // wide in page millimetres whatever the drawing's scale; `pageScale` is that scale.
   void Stroke(cairo_t* cr, double pageScale, double widthMm) const;
 
  private:
-  void AppendContour(cairo_t* cr) const;
+  // One step of a path: a move, a line or a curve to the point(s), or a close.
+  struct Step {
+    enum class Kind { Move, Line, Curve, Close } kind;
+    Cubic points;  // p3 is the point reached; p1, p2 the curve's handles
+  };
+  static void Append(std::vector<Step>& steps, const std::vector<Edge>& edges);
+  static void Replay(cairo_t* cr, const std::vector<Step>& steps);
 
-  const FlatPattern& pattern_;
-  std::vector<std::vector<Cubic>> arcPieces_;  // each arc's, in the contour's order
+  std::vector<Step> cuts_, marks_;
 };
 
-// PatternPath(pattern).Stroke(cr, pageScale, widthMm), for one stroke.
-void StrokePattern(cairo_t* cr, const FlatPattern& pattern, double pageScale, double widthMm);
+// LayoutPath(layout).Stroke(cr, pageScale, widthMm), for one stroke.
+void StrokeLayout(cairo_t* cr, const Layout& layout, double pageScale, double widthMm);
 
 }  // namespace perekhod

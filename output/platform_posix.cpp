@@ -228,11 +228,8 @@ void ReplaceFile(const std::string& name, std::string_view bytes) {
   if (!WriteAll(fd, bytes)) error = errno;
   if (error == 0 && keepOld) KeepAttributes(fd, old);
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error == 0) {
-    error = EndTemporary(temporary, &name);
-  } else {
-    EndTemporary(temporary, nullptr);
-  }
+  const auto ended = EndTemporary(temporary, error == 0 ? &name : nullptr);
+  if (error == 0) error = ended;
   if (error != 0) Fail(error, name);
 }
 

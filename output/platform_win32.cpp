@@ -231,11 +231,8 @@ void ReplaceFile(const std::string& name, std::string_view bytes) {
 
   DWORD error = WriteAll(file, bytes);
   if (!::CloseHandle(file) && error == 0) error = ::GetLastError();
-  if (error == 0) {
-    error = EndTemporary(temporary, &full);
-  } else {
-    EndTemporary(temporary, nullptr);
-  }
+  const auto ended = EndTemporary(temporary, error == 0 ? &full : nullptr);
+  if (error == 0) error = ended;
   if (error != 0) Fail(error, name);
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/flat_pattern.h"
+#include "core/shapes/concentric_cone.h"
 
 namespace perekhod {
 

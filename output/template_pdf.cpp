@@ -37,9 +37,23 @@ constexpr double kScaleBarLength = 100;
 
 std::string Mm(long double v) { return notation::F2(v); }
 
-bool Gores(const FlatPattern& p) { return p.gore.segments > 1; }
+// How many parts the drawing asks to cut: each placed part as often as its quantity.
+long long PartsToCut(const Layout& drawing) {
+  long long count = 0;
+  for (const Placement& placement : drawing.placements) count += drawing.parts.at(placement.part).quantity();
+  return count;
+}
 
-std::string CutCount(const FlatPattern& p) { return Tr(Text::TemplateCutCount, {WholeNumberText(p.gore.segments)}); }
+bool Gores(const Layout& drawing) { return PartsToCut(drawing) > 1; }
+
+std::string CutCount(const Layout& drawing) { return Tr(Text::TemplateCutCount, {WholeNumberText(PartsToCut(drawing))}); }
+
+bool AnyMarks(const Layout& drawing) {
+  for (const Placement& placement : drawing.placements) {
+    if (!drawing.parts.at(placement.part).marks().empty()) return true;
+  }
+  return false;
+}
 
 void AddSegment(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0);
@@ -113,7 +127,7 @@ std::vector<std::pair<double, double>> CrossCentres(const SheetEdges& edges, Spa
 
 // The window of the sheet: the overlap strips, their edges, the pattern and
 // the crosses that reach into it.
-CairoSurface DrawSheetWindow(const PatternPath& pattern, const TileGrid& grid, const SheetEdges& edges,
+CairoSurface DrawSheetWindow(const LayoutPath& pattern, const TileGrid& grid, const SheetEdges& edges,
                              Span across, Span down) {
   const double width = static_cast<double>(grid.area.width());
   const double height = static_cast<double>(grid.area.height());
@@ -160,10 +174,9 @@ void ScaleBar(cairo_t* cr, double x, double y, double height) {
   ShowText(cr, x + kScaleBarLength + 2, y + height, Tr(Text::TemplateScaleUnit), {.size = 2.5});
 }
 
-void TilePage(cairo_t* cr, const PatternPath& path, const SheetEdges& edges, const TileGrid& grid,
-              std::size_t index, const FlatPattern& pattern, const TemplateInfo& info, Paper paper) {
+void TilePage(cairo_t* cr, const LayoutPath& path, const SheetEdges& edges, const TileGrid& grid,
+              std::size_t index, const Layout& drawing, const TemplateInfo& info, const PageSize& page) {
   const Tile& tile = grid.pages[index];
-  const PageSize page = OfficeSheet(paper);
   const Span across = Reach(tile.column, grid.stepX, grid.tileWidth);
   const Span down = Reach(tile.row, grid.stepY, grid.tileHeight);
   const double dx = kPageMargin - (tile.column - 1) * grid.stepX;
@@ -202,8 +215,8 @@ void TilePage(cairo_t* cr, const PatternPath& path, const SheetEdges& edges, con
   ShowText(cr, right, 6.5, info.stem,
            {.size = 3, .align = Align::Right, .maxWidth = (right - left) / 2 - 5});
   ScaleBar(cr, left, page.height - 6.5, 1.5);
-  if (Gores(pattern)) {
-    ShowText(cr, right, page.height - 5, CutCount(pattern),
+  if (Gores(drawing)) {
+    ShowText(cr, right, page.height - 5, CutCount(drawing),
              {.size = 3.5, .align = Align::Right, .bold = true});
   }
   cairo_show_page(cr);
@@ -254,7 +267,7 @@ void GridRulers(cairo_t* cr, const TileGrid& grid, const MapFrame& map) {
 // outlined with its page number; where the numbers would be smaller than any
 // text may be, the rows and columns are numbered along the grid's edges
 // instead, as each page names its own.
-void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, double x,
+void AssemblyMap(cairo_t* cr, const LayoutPath& path, const TileGrid& grid, double x,
                  double y, double width, double height) {
   MapFrame map = FitGrid(grid, x, y, width, height);
   const double numberSize = std::min(8.0, 0.35 * map.scale * std::min(grid.stepX, grid.stepY));
@@ -280,7 +293,7 @@ void AssemblyMap(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid, 
   }
   cairo_save(cr);
   MapDrawing(cr, map.scale, grid.area.minX, grid.area.maxY, map.originX, map.originY);
-  StrokePattern(cr, pattern, map.scale, kMapCutWidth);
+  path.Stroke(cr, map.scale, kMapCutWidth);
   cairo_restore(cr);
 }
 
@@ -295,27 +308,15 @@ void LegendLine(cairo_t* cr, double x, double y, bool dashed, Text label) {
   ShowText(cr, x + 15, y, Tr(label), {.size = 3});
 }
 
-void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
-               const TemplateInfo& info, Paper paper) {
-  const PageSize page = OfficeSheet(paper);
+void CoverPage(cairo_t* cr, const Layout& drawing, const LayoutPath& path, const TileGrid& grid,
+               const TemplateInfo& info, const PageSize& page) {
   const double left = kPageMargin;
   const double textWidth = page.width - 2 * kPageMargin;
-  const RaschetData& d = info.data;
   ShowText(cr, left, 18, Tr(Text::TemplateTitle), {.size = 6, .bold = true, .maxWidth = textWidth});
   ShowText(cr, left, 25, Tr(Text::TemplateSubject), {.size = 4, .maxWidth = textWidth});
-  const std::string inputs = Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv),
-                                                       FormatGeneral(d.H), FormatGeneral(d.S)});
-  const std::string results = Tr(Text::TemplateResults, {Mm(d.Rk), Mm(d.Rkm), Mm(d.B1), Mm(d.B2)});
-  const std::string segments = WholeNumberText(pattern.gore.segments);
-  const std::string seam = FormatGeneral(pattern.gore.seam);
-  const std::string gores =
-      Gores(pattern) ? Tr(Text::TemplateGores,
-                          {segments, seam, Mm(pattern.extent.width()), Mm(pattern.extent.height())})
-                     : Tr(Text::TemplateWhole, {segments, seam});
-  const std::string sheets =
-      Tr(Text::TemplateSheets, {info.stem, WholeNumberText(static_cast<long long>(grid.pages.size())),
-                                WholeNumberText(grid.rows), WholeNumberText(grid.columns)});
-  const std::string lines[] = {inputs, results, gores, sheets};
+  std::vector<std::string> lines = info.figures;
+  lines.push_back(Tr(Text::TemplateSheets, {info.stem, WholeNumberText(static_cast<long long>(grid.pages.size())),
+                                            WholeNumberText(grid.rows), WholeNumberText(grid.columns)}));
   double y = 33;
   for (const std::string& line : lines) {
     ShowText(cr, left, y, line, {.size = 3.5, .maxWidth = textWidth});
@@ -324,7 +325,7 @@ void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
   ShowText(cr, left, y + 1.5, Tr(Text::TemplatePrintAt100), {.size = 4, .bold = true, .maxWidth = textWidth});
 
   const double mapTop = y + 6;
-  AssemblyMap(cr, pattern, grid, left, mapTop, textWidth, kSquareTop - 6 - mapTop);
+  AssemblyMap(cr, path, grid, left, mapTop, textWidth, kSquareTop - 6 - mapTop);
 
   const double half = kSquareLine / 2;
   cairo_rectangle(cr, kSquareLeft + half, kSquareTop + half, kSquareSide - kSquareLine,
@@ -349,7 +350,7 @@ void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
   }
   double legendY = kSquareTop + kSquareSide + 8;
   LegendLine(cr, left, legendY, false, Text::TemplateCutLegend);
-  if (pattern.mark) {
+  if (AnyMarks(drawing)) {
     legendY += 5;
     LegendLine(cr, left, legendY, true, Text::TemplateMarkLegend);
   }
@@ -361,15 +362,14 @@ void CoverPage(cairo_t* cr, const FlatPattern& pattern, const TileGrid& grid,
   cairo_show_page(cr);
 }
 
-void PlotterSheet(cairo_t* cr, const FlatPattern& pattern, const TemplateInfo& info,
-                  const PageSize& page) {
-  MapDrawing(cr, 1, pattern.extent.minX - kPlotterMargin, pattern.extent.maxY + kPlotterMargin,
-             0, 0);
-  StrokePattern(cr, pattern, 1, kCutWidth);
+void PlotterSheet(cairo_t* cr, const Layout& drawing, const TemplateInfo& info, const PageSize& page) {
+  const Box extent = DrawnExtent(drawing);
+  MapDrawing(cr, 1, extent.minX - kPlotterMargin, extent.maxY + kPlotterMargin, 0, 0);
+  StrokeLayout(cr, drawing, 1, kCutWidth);
   cairo_identity_matrix(cr);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   const std::string caption =
-      Gores(pattern) ? Tr(Text::TemplatePlotterCaptionGores, {info.stem, WholeNumberText(pattern.gore.segments)})
+      Gores(drawing) ? Tr(Text::TemplatePlotterCaptionGores, {info.stem, WholeNumberText(PartsToCut(drawing))})
                      : Tr(Text::TemplatePlotterCaption, {info.stem});
   // In the bottom margin; on a page too narrow for it even at the smallest
   // size, up the left margin when that is longer.
@@ -398,10 +398,22 @@ void SetMetadata(cairo_surface_t* surface, const TemplateInfo& info) {
 
 }  // namespace
 
-std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& info, Paper paper) {
+std::vector<std::string> TemplateFigures(const RaschetData& d, const ConcentricPattern& pattern) {
+  const GoreSplit& split = pattern.sector.gore;
+  const Box& extent = pattern.part.extent();
+  const std::string segments = WholeNumberText(split.segments);
+  const std::string seam = FormatGeneral(split.seam);
+  return {Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv), FormatGeneral(d.H), FormatGeneral(d.S)}),
+          Tr(Text::TemplateResults, {Mm(d.Rk), Mm(d.Rkm), Mm(d.B1), Mm(d.B2)}),
+          split.segments > 1 ? Tr(Text::TemplateGores, {segments, seam, Mm(extent.width()), Mm(extent.height())})
+                             : Tr(Text::TemplateWhole, {segments, seam})};
+}
+
+std::string TemplatePdfBytes(const PaperLayout& laid, const TemplateInfo& info) {
   std::string bytes;
-  if (paper == Paper::Plotter) {
-    const PageSize page = PlotterPage(pattern.extent);
+  const Layout& drawing = laid.drawing;
+  const PageSize& page = laid.page;
+  if (laid.paper == Paper::Plotter) {
     if (page.width > kMaxPdfPageSide || page.height > kMaxPdfPageSide) {
       const std::string limit = WholeNumberText(static_cast<long long>(kMaxPdfPageSide));
       throw PlatformError(Tr(Text::PlotterPageTooLarge, {Mm(page.width), Mm(page.height), limit}));
@@ -410,33 +422,30 @@ std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& inf
     SetMetadata(surface.get(), info);
     {
       CairoContext cr = PageContext(surface.get(), kPointsPerMm);
-      PlotterSheet(cr.get(), pattern, info, page);
+      PlotterSheet(cr.get(), drawing, info, page);
     }
     FinishSurface(surface.get());
     return bytes;
   }
-  const PageSize page = OfficeSheet(paper);
-  const TileGrid grid = LayOutTiles(pattern, paper);
+  const TileGrid& grid = laid.tiles;
   const SheetEdges edges{TileEdges(grid.columns, grid.stepX, grid.tileWidth),
                          TileEdges(grid.rows, grid.stepY, grid.tileHeight)};
-  const PatternPath path(pattern);
+  const LayoutPath path(drawing);
   CairoSurface surface = CreatePdfSurface(&bytes, page.width, page.height);
   SetMetadata(surface.get(), info);
   {
     CairoContext cr = PageContext(surface.get(), kPointsPerMm);
-    CoverPage(cr.get(), pattern, grid, info, paper);
+    CoverPage(cr.get(), drawing, path, grid, info, page);
     for (std::size_t k = 0; k < grid.pages.size(); ++k) {
-      TilePage(cr.get(), path, edges, grid, k, pattern, info, paper);
+      TilePage(cr.get(), path, edges, grid, k, drawing, info, page);
     }
   }
   FinishSurface(surface.get());
   return bytes;
 }
 
-void WriteTemplatePdf(const std::string& fileName, const FlatPattern& pattern,
-                      const TemplateInfo& info, Paper paper) {
-  VerifyFlatPattern(pattern, info.data);
-  WriteWholeFile(fileName, TemplatePdfBytes(pattern, info, paper));
+void WriteTemplatePdf(const std::string& fileName, const PaperLayout& laid, const TemplateInfo& info) {
+  WriteWholeFile(fileName, TemplatePdfBytes(laid, info));
 }
 
 }  // namespace perekhod

@@ -1,30 +1,32 @@
 #pragma once
-// The printable template of the flat pattern at 1:1, as PDF. On office paper (A4
-// or A3) a cover page - the data, the instruction to print at 100 %, a 100 mm
-// test square and a map of the numbered tiles - comes before one page per tile;
-// on plotter paper one page holds the whole pattern.
+// The printable template of a drawing at 1:1, as PDF. On office paper (A4 or A3)
+// a cover page - the data, the instruction to print at 100 %, a 100 mm test
+// square and a map of the numbered tiles - comes before one page per tile; on
+// plotter paper one page holds the whole drawing.
 
 #include <string>
+#include <vector>
 
-#include "core/flat_pattern.h"
+#include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
-#include "output/template_layout.h"
+#include "core/shapes/concentric_cone.h"
 
 namespace perekhod {
 
 struct TemplateInfo {
-  RaschetData data;  // the calculation the pattern was built from
-  std::string stem;  // the file's name without its extension, shown on every page
+  std::string stem;                  // the file's name without its extension, shown on every page
+  std::vector<std::string> figures;  // the cover's lines of figures, before the count of sheets
 };
 
-// The PDF document's bytes; equal inputs give equal bytes. Throws PlatformError
-// for a plotter page with a side over kMaxPdfPageSide, or for office paper when
-// more than kMaxTemplatePages tiles hold a line.
-std::string TemplatePdfBytes(const FlatPattern& pattern, const TemplateInfo& info, Paper paper);
+// The cover's figures of a calculated transition and its gore: the inputs, the
+// results, and the split (with one gore's extent when there are several).
+std::vector<std::string> TemplateFigures(const RaschetData& data, const ConcentricPattern& pattern);
 
-// Runs the pattern's self-check, then writes the PDF whole or not at all.
-// Throws PlatformError with the user's message.
-void WriteTemplatePdf(const std::string& fileName, const FlatPattern& pattern,
-                      const TemplateInfo& info, Paper paper);
+// The PDF document's bytes; equal inputs give equal bytes. Throws PlatformError
+// for a plotter page with a side over kMaxPdfPageSide.
+std::string TemplatePdfBytes(const PaperLayout& laid, const TemplateInfo& info);
+
+// Writes the PDF whole or not at all. Throws PlatformError with the user's message.
+void WriteTemplatePdf(const std::string& fileName, const PaperLayout& laid, const TemplateInfo& info);
 
 }  // namespace perekhod

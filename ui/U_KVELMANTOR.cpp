@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "core/layouts/one_part.h"
 #include "core/optimal_height.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 #include "output/file_names.h"
 #include "output/format.h"
@@ -263,7 +265,7 @@ void TForm1::ButtonFileSCRClick() {
     const FieldTexts texts = CurrentTexts();
     const std::string name = ScriptFileName(texts);
     // The caption names the file only once it is written; a failure throws past it.
-    WriteScriptFile(name, data_, texts.objectSnap);
+    WriteScriptFile(name, OnePartLayout(BuildConcentricPattern(data_).part), texts.objectSnap);
     ButtonFileSCR->setText(Shown(Tr(Text::ScriptButtonDone, {name})));
     return std::nullopt;
   });

@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "core/gores.h"
+#include "core/layouts/one_part.h"
 #include "core/texts.h"
 #include "output/dxf.h"
 #include "output/file_names.h"
@@ -102,18 +103,19 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
     connect(field, &QLineEdit::textChanged, this, [this] { Refresh(); });
   connect(fitSheet, &QPushButton::clicked, this, [this] { FitToSheet(); });
   connect(saveDxf, &QPushButton::clicked, this, [this] {
-    Save(".dxf", [this](const std::string& name, const FlatPattern& pattern) {
-      WriteDxfFile(name, pattern, data_);
+    Save(".dxf", [](const std::string& name, const ConcentricPattern& pattern) {
+      WriteDxfFile(name, OnePartLayout(pattern.part));
     });
   });
   connect(savePdf, &QPushButton::clicked, this, [this] {
-    Save(".pdf", [this](const std::string& name, const FlatPattern& pattern) {
-      WriteTemplatePdf(name, pattern, TemplateInfo{data_, FileStem(name)}, Paper::A4);
+    Save(".pdf", [this](const std::string& name, const ConcentricPattern& pattern) {
+      WriteTemplatePdf(name, LayOutOnPaper(OnePartLayout(pattern.part), Paper::A4),
+                       TemplateInfo{FileStem(name), TemplateFigures(data_, pattern)});
     });
   });
   connect(saveSvg, &QPushButton::clicked, this, [this] {
-    Save(".svg", [this](const std::string& name, const FlatPattern& pattern) {
-      WriteSvg(name, pattern, data_);
+    Save(".svg", [](const std::string& name, const ConcentricPattern& pattern) {
+      WriteSvg(name, OnePartLayout(pattern.part));
     });
   });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -127,7 +129,7 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
 }
 
 void PatternDialog::Refresh() {
-  std::optional<FlatPattern> pattern;
+  std::optional<ConcentricPattern> pattern;
   QString why;
   QString check;
   bool checked = false;
@@ -140,8 +142,8 @@ void PatternDialog::Refresh() {
       why = Shown(failure->message);
     } else {
       try {
-        pattern = BuildFlatPattern(data_, gore);
-        check = Shown(SelfCheckText(VerifyFlatPattern(*pattern, data_)));
+        pattern = BuildConcentricPattern(data_, gore);
+        check = Shown(SelfCheckText(pattern->check));
         checked = true;
       } catch (const PlatformError& error) {
         check = Shown(SelfCheckFailedLine(error.what()));
@@ -156,7 +158,8 @@ void PatternDialog::Refresh() {
   if (pattern) {
     for (const std::string& line : PatternDimensionLines(*pattern, data_)) lines << Shown(line);
   }
-  view->setPattern(std::move(pattern), lines);
+  view->setDrawing(pattern ? std::optional<Layout>(OnePartLayout(pattern->part)) : std::nullopt, lines);
+  pattern_ = std::move(pattern);
   problem->setText(why);
   selfCheck->setText(check);
   const bool sheetAdmitted = std::holds_alternative<Sheet>(sheet);
@@ -180,12 +183,11 @@ void PatternDialog::FitToSheet() {
 }
 
 void PatternDialog::Save(std::string_view extension,
-                         const std::function<void(const std::string&, const FlatPattern&)>& write) {
-  const std::optional<FlatPattern>& pattern = view->pattern();
-  if (!pattern) return;
-  const std::string name = DrawingFileName(texts_, pattern->gore, Utf8(seam), extension);
+                         const std::function<void(const std::string&, const ConcentricPattern&)>& write) {
+  if (!pattern_) return;
+  const std::string name = DrawingFileName(texts_, pattern_->sector.gore, Utf8(seam), extension);
   try {
-    write(name, *pattern);
+    write(name, *pattern_);
   } catch (const PlatformError& error) {
     showBox_(BoxRequest{BoxKind::Error, Shown(Tr(Text::ApplicationTitle)),
                         Shown(ErrorBoxText(error.what()))});

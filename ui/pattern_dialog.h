@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/flat_pattern.h"
 #include "core/raschet_data.h"
+#include "core/shapes/concentric_cone.h"
 #include "ui/message_boxes.h"
 
 class QLabel;
@@ -32,6 +32,9 @@ class PatternDialog : public QDialog {
   // name the files); both must outlive the dialog, as must `showBox`.
   PatternDialog(QWidget* parent, const RaschetData& data, const FieldTexts& texts,
                 const ShowBox& showBox);
+
+  // The gore shown, built and checked; none while an input is refused.
+  const std::optional<ConcentricPattern>& pattern() const { return pattern_; }
 
   PatternView* view;
   QSpinBox* segments;       // 1 to 100
@@ -53,8 +56,9 @@ class PatternDialog : public QDialog {
   void FitToSheet();
   // Writes one drawing file through `write(name)` and reports it through the seam.
   void Save(std::string_view extension,
-            const std::function<void(const std::string&, const FlatPattern&)>& write);
+            const std::function<void(const std::string&, const ConcentricPattern&)>& write);
 
+  std::optional<ConcentricPattern> pattern_;
   const RaschetData& data_;
   const FieldTexts& texts_;
   const ShowBox& showBox_;

@@ -5,7 +5,7 @@
 
 namespace perekhod {
 
-std::vector<std::string> PatternDimensionLines(const FlatPattern& pattern,
+std::vector<std::string> PatternDimensionLines(const ConcentricPattern& pattern,
                                                const RaschetData& data) {
   using notation::F2;
   std::vector<std::string> lines = {
@@ -13,8 +13,9 @@ std::vector<std::string> PatternDimensionLines(const FlatPattern& pattern,
       Tr(Text::PatternRkm, {F2(data.Rkm)}),
       Tr(Text::PatternBlank, {F2(data.B1), F2(data.B2)}),
   };
-  if (pattern.gore.segments > 1) {
-    lines.push_back(Tr(Text::PatternGore, {notation::F0(pattern.gore.segments), F2(pattern.gore.seam)}));
+  const GoreSplit& split = pattern.sector.gore;
+  if (split.segments > 1) {
+    lines.push_back(Tr(Text::PatternGore, {notation::F0(split.segments), F2(split.seam)}));
   }
   return lines;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/flat_pattern.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
@@ -15,7 +15,7 @@ namespace perekhod {
 // The dimensions shown beside the drawing: "Rk = 631.66 мм", "Rkm = 315.44 мм",
 // "B1 × B2 = 1058.57 × 459.50 мм", and for gores what one gore is:
 // "Сегмент 1 из 4, припуск 10.00 мм".
-std::vector<std::string> PatternDimensionLines(const FlatPattern& pattern,
+std::vector<std::string> PatternDimensionLines(const ConcentricPattern& pattern,
                                                const RaschetData& data);
 
 // "Контроль: <why the self-check failed> ✗".

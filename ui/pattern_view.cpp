@@ -27,12 +27,12 @@ void AddEdge(QPainterPath& path, const Edge& edge) {
 
 }  // namespace
 
-QPainterPath ContourPath(const Contour& contour) {
+QPainterPath EdgesPath(const std::vector<Edge>& edges, bool closed) {
   QPainterPath path;
-  if (contour.edges.empty()) return path;
-  path.moveTo(At(EdgeStart(contour.edges.front())));
-  for (const Edge& edge : contour.edges) AddEdge(path, edge);
-  path.closeSubpath();
+  if (edges.empty()) return path;
+  path.moveTo(At(EdgeStart(edges.front())));
+  for (const Edge& edge : edges) AddEdge(path, edge);
+  if (closed) path.closeSubpath();
   return path;
 }
 
@@ -54,8 +54,8 @@ PatternView::PatternView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(320, 240);
 }
 
-void PatternView::setPattern(std::optional<FlatPattern> pattern, QStringList lines) {
-  pattern_ = std::move(pattern);
+void PatternView::setDrawing(std::optional<Layout> drawing, QStringList lines) {
+  drawing_ = std::move(drawing);
   lines_ = std::move(lines);
   update();
 }
@@ -66,7 +66,7 @@ QRectF PatternView::drawingArea() const {
 }
 
 QTransform PatternView::drawingTransform() const {
-  return pattern_ ? FitTransform(pattern_->extent, drawingArea()) : QTransform();
+  return drawing_ ? FitTransform(DrawnExtent(*drawing_), drawingArea()) : QTransform();
 }
 
 void PatternView::paintEvent(QPaintEvent*) {
@@ -76,18 +76,24 @@ void PatternView::paintEvent(QPaintEvent*) {
   const int lineSpacing = fontMetrics().lineSpacing();
   for (int i = 0; i < lines_.size(); ++i)
     painter.drawText(kMargin, kMargin + fontMetrics().ascent() + i * lineSpacing, lines_[i]);
-  if (!pattern_) return;
+  if (!drawing_) return;
 
   const QTransform map = drawingTransform();
+  QPainterPath cuts, marks;
+  for (const Placement& placement : drawing_->placements) {
+    const Part& part = drawing_->parts.at(placement.part);
+    cuts.addPath(EdgesPath(Placed(part.cut().edges, placement.transform), true));
+    for (const Path& mark : part.marks()) marks.addPath(EdgesPath(Placed(mark.edges, placement.transform), false));
+  }
   QPen cut(palette().color(QPalette::Text), 1.5);
   cut.setCosmetic(true);
   painter.setPen(cut);
-  painter.drawPath(map.map(ContourPath(pattern_->cut)));
-  if (pattern_->mark) {
+  painter.drawPath(map.map(cuts));
+  if (!marks.isEmpty()) {
     QPen mark(palette().color(QPalette::Text), 1, Qt::DashLine);
     mark.setCosmetic(true);
     painter.setPen(mark);
-    painter.drawLine(map.map(QLineF(At(pattern_->mark->from), At(pattern_->mark->to))));
+    painter.drawPath(map.map(marks));
   }
 }
 

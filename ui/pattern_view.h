@@ -1,6 +1,6 @@
 #pragma once
-// The flat pattern drawn to scale in the window: the cut contour solid, the mark
-// line dashed, one scale for x and y, fitted into the view whatever its size, with
+// A layout drawn to scale in the window: the cut contours solid, the mark lines
+// dashed, one scale for x and y, fitted into the view whatever its size, with
 // the dimension lines above the drawing. The curves are the model's own Bézier
 // pieces of each arc, so the view shows what the files hold.
 
@@ -11,14 +11,15 @@
 #include <QTransform>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
-#include "core/flat_pattern.h"
+#include "core/geom/layout.h"
 
 namespace perekhod {
 
-// The contour as one closed path in the drawing's millimetres (y up): its lines as
-// lines, its arcs as the model's Bézier pieces.
-QPainterPath ContourPath(const Contour& contour);
+// The edges as one path in the drawing's millimetres (y up), closed or open: lines
+// as lines, arcs as the model's Bézier pieces, cubics as they are.
+QPainterPath EdgesPath(const std::vector<Edge>& edges, bool closed);
 
 // The map from the drawing (mm, y up) onto `area` (pixels, y down): one scale for
 // x and y, the largest at which `extent` fits `area`, with the extent centred.
@@ -28,10 +29,10 @@ class PatternView : public QWidget {
  public:
   explicit PatternView(QWidget* parent);
 
-  // Shows `pattern` with the dimension `lines` above it; no pattern shows the
+  // Shows `drawing` with the dimension `lines` above it; no drawing shows the
   // lines alone.
-  void setPattern(std::optional<FlatPattern> pattern, QStringList lines);
-  const std::optional<FlatPattern>& pattern() const { return pattern_; }
+  void setDrawing(std::optional<Layout> drawing, QStringList lines);
+  const std::optional<Layout>& drawing() const { return drawing_; }
   const QStringList& lines() const { return lines_; }
 
   // The map from the drawing onto the view at its present size.
@@ -43,7 +44,7 @@ class PatternView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::optional<FlatPattern> pattern_;
+  std::optional<Layout> drawing_;
   QStringList lines_;
 };
 

@@ -12,25 +12,6 @@ namespace {
 
 constexpr long double kMaxBezierPiece = fp::kPi / 12;  // 15°
 
-// Adds the points where the arc meets the horizontal and vertical lines through
-// its centre strictly between its ends: there the arc is extreme in x or y.
-void IncludeAxisExtremes(Box& box, const Arc& arc) {
-  const long double lo = std::min(arc.start, arc.start + arc.sweep);
-  const long double hi = std::max(arc.start, arc.start + arc.sweep);
-  for (long double k = std::floor(lo / fp::kHalfPi); k * fp::kHalfPi < hi; ++k) {
-    const long double angle = k * fp::kHalfPi;
-    if (angle <= lo) continue;
-    const long double r = arc.radius;
-    const Point c = arc.centre;
-    switch (static_cast<int>(k - 4 * std::floor(k / 4))) {
-      case 0: Include(box, Point{c.x + r, c.y}); break;
-      case 1: Include(box, Point{c.x, c.y + r}); break;
-      case 2: Include(box, Point{c.x - r, c.y}); break;
-      default: Include(box, Point{c.x, c.y - r}); break;
-    }
-  }
-}
-
 // The cubic's derivative at t, divided by 3.
 Point HalfSpeed(const Cubic& c, long double t) {
   const long double u = 1 - t;
@@ -114,6 +95,23 @@ long double Length(const Cubic& cubic) {
 }
 long double Length(const Edge& edge) {
   return std::visit([](const auto& e) { return Length(e); }, edge);
+}
+
+void IncludeAxisExtremes(Box& box, const Arc& arc) {
+  const long double lo = std::min(arc.start, arc.start + arc.sweep);
+  const long double hi = std::max(arc.start, arc.start + arc.sweep);
+  for (long double k = std::floor(lo / fp::kHalfPi); k * fp::kHalfPi < hi; ++k) {
+    const long double angle = k * fp::kHalfPi;
+    if (angle <= lo) continue;
+    const long double r = arc.radius;
+    const Point c = arc.centre;
+    switch (static_cast<int>(k - 4 * std::floor(k / 4))) {
+      case 0: Include(box, Point{c.x + r, c.y}); break;
+      case 1: Include(box, Point{c.x, c.y + r}); break;
+      case 2: Include(box, Point{c.x - r, c.y}); break;
+      default: Include(box, Point{c.x, c.y - r}); break;
+    }
+  }
 }
 
 Box Extent(const Line& line) {

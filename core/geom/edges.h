@@ -80,6 +80,10 @@ Box Extent(const Arc& arc);
 Box Extent(const Cubic& cubic);
 Box Extent(const Edge& edge);
 Box Extent(const std::vector<Edge>& edges);  // of at least one edge
+// Grows the box by the points where the arc meets the horizontal and vertical
+// lines through its centre strictly between its ends (the centre ± the radius):
+// there the arc is extreme in x or y.
+void IncludeAxisExtremes(Box& box, const Arc& arc);
 
 // The shortest distance from the point to the edge: exact for lines and arcs; a
 // cubic's by its nearest of 128 samples refined by halving to about 1e-12 of its size.

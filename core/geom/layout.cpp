@@ -2,16 +2,13 @@
 
 namespace perekhod {
 
-namespace {
-
-std::vector<Edge> MovedEdges(const std::vector<Edge>& edges, const Transform& t) {
+std::vector<Edge> Placed(const std::vector<Edge>& edges, const Transform& transform) {
+  if (transform.IsIdentity()) return edges;
   std::vector<Edge> moved;
   moved.reserve(edges.size());
-  for (const Edge& edge : edges) moved.push_back(Moved(edge, t));
+  for (const Edge& edge : edges) moved.push_back(Moved(edge, transform));
   return moved;
 }
-
-}  // namespace
 
 Box PlacedExtent(const Layout& layout, const Placement& placement) {
   const Part& part = layout.parts.at(placement.part);
@@ -23,9 +20,9 @@ Box PlacedExtent(const Layout& layout, const Placement& placement) {
     Include(box, t.Apply({e.maxX, e.maxY}));
     return box;
   }
-  Box box = Extent(MovedEdges(part.cut().edges, t));
+  Box box = Extent(Placed(part.cut().edges, t));
   for (const std::vector<Path>* paths : {&part.marks(), &part.bends()}) {
-    for (const Path& path : *paths) Include(box, Extent(MovedEdges(path.edges, t)));
+    for (const Path& path : *paths) Include(box, Extent(Placed(path.edges, t)));
   }
   return box;
 }

@@ -22,6 +22,9 @@ struct Layout {
   Box frame;
 };
 
+// The edges moved by a placement's transform (the identity keeps their bits).
+std::vector<Edge> Placed(const std::vector<Edge>& edges, const Transform& transform);
+
 // The placed copy's extent: the part's own under the identity, its moved corners
 // under whole quarter turns, else the exact extent of the moved lines.
 Box PlacedExtent(const Layout& layout, const Placement& placement);

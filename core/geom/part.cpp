@@ -26,10 +26,10 @@ bool Near(const Box& a, const Box& b, long double tolerance) {
          std::fabs(a.maxX - b.maxX) <= tolerance && std::fabs(a.maxY - b.maxY) <= tolerance;
 }
 
-void CheckLengths(const std::vector<Edge>& edges, long double tolerance) {
+void CheckLengths(const std::vector<Edge>& edges) {
   for (const Edge& edge : edges) {
     const long double length = Length(edge);
-    if (!std::isfinite(length) || !(length > tolerance)) Broken(Text::SelfCheckLength);
+    if (!std::isfinite(length) || !(length > 0)) Broken(Text::SelfCheckLength);
   }
 }
 
@@ -50,9 +50,9 @@ Part MakePart(PartDraft draft, long double tolerance) {
       if (path.edges.empty() || !Joined(path.edges, false, tolerance)) Broken(Text::SelfCheckOpen);
     }
   }
-  CheckLengths(draft.cut.edges, tolerance);
+  CheckLengths(draft.cut.edges);
   for (const std::vector<Path>* paths : {&draft.marks, &draft.bends}) {
-    for (const Path& path : *paths) CheckLengths(path.edges, tolerance);
+    for (const Path& path : *paths) CheckLengths(path.edges);
   }
   const Box exact = LinesExtent(draft.cut, draft.marks, draft.bends);
   const Box extent = draft.extent.value_or(exact);

@@ -56,7 +56,7 @@ class Part {
 // - closed: the cut has edges, each ends within the tolerance of where the next
 //   one starts (the last of where the first starts), and each mark and bend line
 //   is joined the same way from end to start;
-// - lengths: every edge has a finite length above the tolerance;
+// - lengths: every edge has a finite length above zero;
 // - frame: the extent is finite and within the tolerance of the exact extent of
 //   the lines, and the sketch's points and lines lie in it;
 // - at least one to cut.

@@ -560,6 +560,8 @@ GoreLines DrawGore(const EccentricDevelopment& d, const PlacedGore& gore, int be
   GoreLines lines;
   const DevelopedFrame& frame = gore.frame;
   FitStretch(d, frame, gore.from, gore.to, EndCurve::Large, true, lines.large, lines.small);
+  lines.largeFinished = lines.large.size();
+  lines.smallFinished = lines.small.size();
   FitStretch(d, frame, gore.to, gore.largeEnd, EndCurve::Large, false, lines.large, lines.small);
   FitStretch(d, frame, gore.to, gore.smallEnd, EndCurve::Small, false, lines.large, lines.small);
   lines.largeArcs = FitArcs(lines.large);

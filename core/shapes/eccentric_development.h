@@ -106,6 +106,7 @@ PlacedGore PlaceGore(const EccentricDevelopment& development, int segments, int 
 // direction (counter-clockwise about the apex).
 struct GoreLines {
   std::vector<Cubic> large, small;         // within 1e-6 mm of the exact curves
+  std::size_t largeFinished = 0, smallFinished = 0;  // how many of them end by `to`
   std::vector<Edge> largeArcs, smallArcs;  // tangent-continuous arcs (lines where straight), within 0.01 mm
   Line right;                              // the generator at `from`, small curve to large
   Line left;                               // the generator at `to`, small curve to large

@@ -30,12 +30,12 @@
 
 #include "cli/gore_choice.h"
 #include "core/checks.h"
-#include "core/flat_pattern.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
 #include "output/file_names.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
+#include "tests/whole_script.h"
 
 using namespace perekhod;
 
@@ -75,7 +75,7 @@ std::string ScriptBytes(const FieldTexts& texts) {
   EXPECT_FALSE(RunChecks(d, texts).has_value());
   OpredTipaRazv(d);
   std::string bytes;
-  for (const auto& line : ScriptLines(d, texts.objectSnap)) bytes += ToCp1251(line) + "\r\n";
+  for (const auto& line : WholeScript(d, texts.objectSnap)) bytes += ToCp1251(line) + "\r\n";
   return bytes;
 }
 
@@ -571,7 +571,7 @@ TEST_F(Cli, ParallelRunsLeaveOneRunsWholeScript) {
     std::string snap = std::to_string(i);
     snap.insert(0, static_cast<std::size_t>(60000 + 3000 * i) - snap.size(), '0');
     std::string bytes;
-    for (const auto& line : ScriptLines(d, snap)) bytes += ToCp1251(line) + "\r\n";
+    for (const auto& line : WholeScript(d, snap)) bytes += ToCp1251(line) + "\r\n";
     wholeScripts.push_back(bytes);
   }
   const std::string command = "cd " + Quote(dir_.string()) + " && for i in $(seq 1 20); do " +
@@ -764,11 +764,11 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
     }
     std::string segmentsText;
     if (c.gores) {
-      const FlatPattern gore = BuildFlatPattern(d, *c.gores);
+      const ConcentricPattern gore = BuildConcentricPattern(d, *c.gores);
       expected += "gores.segments=" + PythonHex(c.gores->segments) +
                   "\ngores.seam=" + PythonHex(static_cast<double>(c.gores->seam)) +
-                  "\ngores.width=" + PythonHex(static_cast<double>(gore.extent.width())) +
-                  "\ngores.height=" + PythonHex(static_cast<double>(gore.extent.height())) + "\n";
+                  "\ngores.width=" + PythonHex(static_cast<double>(gore.part.extent().width())) +
+                  "\ngores.height=" + PythonHex(static_cast<double>(gore.part.extent().height())) + "\n";
       segmentsText = "texts.segments=" + Shown(SegmentsLine(gore)) + "\n";
     }
     expected += std::string("texts.") + (t.type1 ? "A" : "A_dop") + "=" + Shown(t.angle) + "\n" +

@@ -8,6 +8,7 @@
 
 #include "core/gores.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 
 using namespace perekhod;
 

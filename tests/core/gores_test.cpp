@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 
 using namespace perekhod;
@@ -181,9 +182,9 @@ TEST(SheetFit, TheLeastCountWhoseGoreFits) {
                  std::to_string(static_cast<double>(c.sheet.length)));
     const auto n = SegmentsForSheet(d, c.seam, c.sheet);
     ASSERT_EQ(std::get<int>(n), c.expected);
-    EXPECT_TRUE(FitsSheet(BuildFlatPattern(d, {c.expected, c.seam}).extent, c.sheet));
+    EXPECT_TRUE(FitsSheet(BuildSector(d, {c.expected, c.seam}).extent, c.sheet));
     if (c.expected > 1) {
-      EXPECT_FALSE(FitsSheet(BuildFlatPattern(d, {c.expected - 1, c.seam}).extent, c.sheet));
+      EXPECT_FALSE(FitsSheet(BuildSector(d, {c.expected - 1, c.seam}).extent, c.sheet));
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "core/geom/distance.h"
 #include "core/nest_choice.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 
 using namespace perekhod;
 
@@ -21,7 +22,7 @@ RaschetData Calculated(const char* dn, const char* dv, const char* h, const char
 }
 
 // The gore as a part, its finished edge marked.
-Part GorePart(const FlatPattern& p, int quantity = 1) {
+Part GorePart(const ConcentricSector& p, int quantity = 1) {
   PartDraft draft;
   draft.cut = p.cut;
   draft.quantity = quantity;
@@ -121,7 +122,7 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const RaschetData data = Calculated(c.dn, c.dv, c.h, c.s);
-    const FlatPattern pattern = BuildFlatPattern(data, c.gore);
+    const ConcentricSector pattern = BuildSector(data, c.gore);
     const int parts = c.quantity * c.gore.segments;
     const auto result = NestEqualParts(GorePart(pattern), parts, c.settings);
     ASSERT_TRUE(std::holds_alternative<Nest>(result));
@@ -172,16 +173,16 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
     std::size_t mostLayouts;
   } cases[] = {
       {"gores of two cones",
-       {GorePart(BuildFlatPattern(a, {4, 0}), 6), GorePart(BuildFlatPattern(b, {3, 10}), 9)},
+       {GorePart(BuildSector(a, {4, 0}), 6), GorePart(BuildSector(b, {3, 10}), 9)},
        {{1250, 2500}, 10, 10},
        4},
       {"a kit of three splits, many times",
-       {GorePart(BuildFlatPattern(a, {3, 0}), 200), GorePart(BuildFlatPattern(a, {5, 0}), 200),
-        GorePart(BuildFlatPattern(a, {6, 5}), 200)},
+       {GorePart(BuildSector(a, {3, 0}), 200), GorePart(BuildSector(a, {5, 0}), 200),
+        GorePart(BuildSector(a, {6, 5}), 200)},
        {{1500, 3000}, 8, 5},
        8},
       {"a whole pattern wider than a half circle among gores",
-       {GorePart(BuildFlatPattern(c, {1, 0}), 2), GorePart(BuildFlatPattern(a, {8, 0}), 11)},
+       {GorePart(BuildSector(c, {1, 0}), 2), GorePart(BuildSector(a, {8, 0}), 11)},
        {{1250, 2500}, 10, 10},
        4},
   };
@@ -214,7 +215,7 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
 TEST(Nesting, AnnularSectorAreaIsTheGoresAngleTimesTheRadiiSquared) {
   for (const int n : {1, 3, 8}) {
     const RaschetData data = Calculated("800", "400", "400");
-    const FlatPattern p = BuildFlatPattern(data, {n, 0});
+    const ConcentricSector p = BuildSector(data, {n, 0});
     const long double rk = data.Rk, rkm = data.Rkm;
     EXPECT_NEAR(SignedArea(Prepare(p.cut)), p.halfAngle * (rk * rk - rkm * rkm), 1e-9L * rk * rk);
   }
@@ -238,13 +239,13 @@ TEST(NestChoice, FewestSheetsOverTheSplitsTiesToFewerGores) {
     if (c.segments) {
       EXPECT_EQ(n, c.segments);
     }
-    const FlatPattern pattern = BuildFlatPattern(data, {n, 0});
+    const ConcentricSector pattern = BuildSector(data, {n, 0});
     const Nest nest = std::get<Nest>(NestEqualParts(GorePart(pattern), 10 * n, settings));
     EXPECT_LE(nest.sheets, c.sheets);
     for (const SheetLayout& layout : nest.layouts) ExpectSound(layout, settings);
   }
   // The fewest gores that fit, 2, put one on a sheet: 20 sheets.
-  const FlatPattern two = BuildFlatPattern(Calculated("1600", "800", "600"), {2, 0});
+  const ConcentricSector two = BuildSector(Calculated("1600", "800", "600"), {2, 0});
   EXPECT_EQ(PartsPerSheet(two.cut, settings), 1);
 }
 
@@ -260,7 +261,7 @@ void ExpectFailure(const NestFailure& actual, const NestFailure& expected) {
 
 TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
   const RaschetData data = Calculated("800", "400", "400");
-  const FlatPattern whole = BuildFlatPattern(data);  // 1763.2 × 820.1
+  const ConcentricSector whole = BuildSector(data);  // 1763.2 × 820.1
   const Box b = whole.extent;
   const struct {
     const char* name;
@@ -297,7 +298,7 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
   }
   // No count of gores fits: the least sheet for the hundredth.
   const NestSettings small{{200, 300}, 10, 10};
-  const Box least = BuildFlatPattern(data, {100, 0}).extent;
+  const Box least = BuildSector(data, {100, 0}).extent;
   ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, 0, 1, small)),
                 {NestInput::Sheet, Text::NestNoSplitFits,
                  {200, 300, 10, std::ceil(least.width() + 20), std::ceil(least.height() + 20)}});

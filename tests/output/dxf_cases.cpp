@@ -11,6 +11,8 @@
 #include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
+#include "core/layouts/one_part.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/dxf.h"
 #include "output/text_file.h"
 
@@ -70,9 +72,9 @@ int main(int argc, char** argv) {
       RaschetData d;
       if (Raschet(d, c.texts)) return 1;
       const std::string file = "case" + std::to_string(++index) + ".dxf";
-      const FlatPattern pattern = BuildFlatPattern(d, {c.segments, c.seam});
-      WriteDxfFile(folder + "/" + file, pattern, d);
-      const Box& e = pattern.extent;
+      const ConcentricPattern pattern = BuildConcentricPattern(d, {c.segments, c.seam});
+      WriteDxfFile(folder + "/" + file, OnePartLayout(pattern.part));
+      const Box& e = pattern.part.extent();
       json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
               "\", \"type1\": " + (IsType1(d) ? "true" : "false") + ", \"segments\": " +
               std::to_string(c.segments) + ", \"seam\": " + Json(static_cast<double>(c.seam)) +
@@ -84,11 +86,10 @@ int main(int argc, char** argv) {
     }
     // An outline with a cubic edge, which the file gives as several arcs and
     // lines: beside the cases, for the checks that hold for every file.
-    FlatPattern curved;
+    PartDraft curved;
     curved.cut.edges = {Line{{0, 0}, {100, 0}}, Cubic{{100, 0}, {100, 60}, {60, 100}, {0, 100}},
                         Line{{0, 100}, {0, 0}}};
-    curved.extent = {0, 0, 100, 100};
-    WriteTextFile(folder + "/curved.dxf", DxfLines(curved));
+    WriteTextFile(folder + "/curved.dxf", DxfLines(OnePartLayout(MakePart(curved, 1e-9L))));
   } catch (const PlatformError& e) {
     std::fprintf(stderr, "dxf_cases: %s\n", e.what());
     return 2;

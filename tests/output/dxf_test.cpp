@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/layouts/one_part.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 
 using namespace perekhod;
@@ -39,8 +41,8 @@ TEST(DxfNumber, ShortestRoundTripInPlainDecimals) {
 TEST(SelfCheckText, TheOuterArcBesideItsCircumference) {
   RaschetData d;
   ASSERT_FALSE(Raschet(d, FieldTexts{}));
-  EXPECT_EQ(SelfCheckText(VerifyFlatPattern(BuildFlatPattern(d), d)), "Контроль: дуга 1255.07 мм = π × 399.50 ✓");
-  EXPECT_EQ(SelfCheckText(VerifyFlatPattern(BuildFlatPattern(d, {4, 5}), d)),
+  EXPECT_EQ(SelfCheckText(BuildConcentricPattern(d).check), "Контроль: дуга 1255.07 мм = π × 399.50 ✓");
+  EXPECT_EQ(SelfCheckText(BuildConcentricPattern(d, {4, 5}).check),
             "Контроль: дуга 313.77 мм = π × 399.50 / 4 ✓");
 }
 
@@ -59,7 +61,7 @@ class DxfFile : public ::testing::Test {
   RaschetData data_;
 };
 
-// The self-check and the split's checks run before the file is opened.
+// The self-check and the split's checks run when the part is built, before any file.
 TEST_F(DxfFile, NothingIsWrittenForARefusedSplitOrABrokenInvariant) {
   const struct {
     const char* what;
@@ -76,14 +78,14 @@ TEST_F(DxfFile, NothingIsWrittenForARefusedSplitOrABrokenInvariant) {
     RaschetData d = data_;
     d.B1 += c.b1Error;
     try {
-      WriteDxfFile(File(), BuildFlatPattern(d, c.gore), d);
+      WriteDxfFile(File(), OnePartLayout(BuildConcentricPattern(d, c.gore).part));
       ADD_FAILURE() << "written";
     } catch (const PlatformError& e) {
       EXPECT_EQ(e.what(), c.message);
     }
     EXPECT_FALSE(fs::exists(File()));
   }
-  WriteDxfFile(File(), BuildFlatPattern(data_, {4, 5}), data_);
+  WriteDxfFile(File(), OnePartLayout(BuildConcentricPattern(data_, {4, 5}).part));
   EXPECT_TRUE(fs::exists(File()));
 }
 

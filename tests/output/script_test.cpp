@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/raschet.h"
-#include "core/flat_pattern.h"
 #include "core/geometry.h"
+#include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/script.h"
+#include "tests/whole_script.h"
 
 using namespace perekhod;
 
@@ -148,13 +149,11 @@ const std::vector<std::string> kTypeTwoLines = {
 TEST(Script, EveryLineOfBothTypes) {
   const RaschetData one = Calculated(FieldTexts{});
   ASSERT_TRUE(IsType1(one));
-  EXPECT_EQ(Razv1SCR(one, "15359"), kTypeOneLines);
-  EXPECT_EQ(ScriptLines(one, "15359"), kTypeOneLines);
+  EXPECT_EQ(WholeScript(one, "15359"), kTypeOneLines);
 
   const RaschetData two = Calculated(FieldTexts{"100", "2000", "3.5", "1.5", "15359"});
   ASSERT_FALSE(IsType1(two));
-  EXPECT_EQ(Razv2SCR(two, "15359"), kTypeTwoLines);
-  EXPECT_EQ(ScriptLines(two, "15359"), kTypeTwoLines);
+  EXPECT_EQ(WholeScript(two, "15359"), kTypeTwoLines);
 }
 
 // A point line read back: "x,y".
@@ -177,8 +176,8 @@ TEST(Script, EveryPointLiesOnTheModelsArcs) {
   for (const auto& texts : records) {
     SCOPED_TRACE(texts.dn + "x" + texts.dv + "x" + texts.h);
     const RaschetData d = Calculated(texts);
-    const FlatPattern p = BuildFlatPattern(d);
-    const std::vector<std::string> l = ScriptLines(d, "0");
+    const ConcentricSector p = BuildSector(d);
+    const std::vector<std::string> l = WholeScript(d, "0");
     const struct {
       const Arc& arc;
       int first;

@@ -21,15 +21,17 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/flat_pattern.h"
 #include "core/fp.h"
+#include "core/geom/hit_test.h"
+#include "core/layouts/one_part.h"
+#include "core/layouts/paper_tiles.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 #include "output/cairo_canvas.h"
 #include "output/dxf.h"
 #include "output/line_styles.h"
 #include "output/pattern_svg.h"
-#include "output/template_layout.h"
 #include "output/template_pdf.h"
 
 using namespace perekhod;
@@ -62,12 +64,16 @@ const FieldTexts kWide{"100", "2000", "50", "1.5", "15359"};  // type 2, a ring 
 
 // A closed rectangle of lines with the given corners: an outline whose tiles
 // are known by heart.
-FlatPattern Rectangle(long double minX, long double minY, long double maxX, long double maxY) {
-  FlatPattern p;
+Layout Rectangle(long double minX, long double minY, long double maxX, long double maxY) {
+  PartDraft p;
   const Point a{minX, minY}, b{maxX, minY}, c{maxX, maxY}, d{minX, maxY};
   p.cut.edges = {Line{a, b}, Line{b, c}, Line{c, d}, Line{d, a}};
-  p.extent = {minX, minY, maxX, maxY};
-  return p;
+  return OnePartLayout(MakePart(p, 1e-9L));
+}
+
+// The gore of the record's split, checked, as the one part of the drawing.
+ConcentricPattern Gore(const RaschetData& data, const GoreSplit& gore = {}) {
+  return BuildConcentricPattern(data, gore);
 }
 
 std::string ReadFile(const fs::path& p) {
@@ -172,7 +178,8 @@ class TemplateFiles : public ::testing::Test {
   std::string Pdf(const FieldTexts& texts, const GoreSplit& gore, Paper paper,
                   const std::string& name = "t.pdf", const std::string& stem = "400x200x300x0.5") {
     const RaschetData data = Calculated(texts);
-    WriteTemplatePdf(name, BuildFlatPattern(data, gore), {data, stem}, paper);
+    const ConcentricPattern pattern = Gore(data, gore);
+    WriteTemplatePdf(name, LayOutOnPaper(OnePartLayout(pattern.part), paper), {stem, TemplateFigures(data, pattern)});
     return (dir_ / name).string();
   }
 
@@ -243,7 +250,7 @@ TEST(TemplateLayout, MoreThan2000PagesAreRefused) {
   struct Case {
     const char* what;
     Paper paper;
-    FlatPattern pattern;
+    Layout drawing;
     std::size_t pages;  // 0: refused
   } const cases[] = {
       {"one row of 2000", Paper::A4, Rectangle(0, 0, wide(2000), 10), 2000},
@@ -256,7 +263,7 @@ TEST(TemplateLayout, MoreThan2000PagesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     try {
-      EXPECT_EQ(LayOutTiles(c.pattern, c.paper).pages.size(), c.pages);
+      EXPECT_EQ(LayOutTiles(c.drawing, c.paper).pages.size(), c.pages);
     } catch (const PlatformError& e) {
       EXPECT_EQ(c.pages, 0u);
       EXPECT_EQ(e.what(), Tr(Text::TemplateTooManyPages, {c.paper == Paper::A3 ? "A3" : "A4", "2000"}));
@@ -266,9 +273,8 @@ TEST(TemplateLayout, MoreThan2000PagesAreRefused) {
 
 TEST(TemplateLayout, ALineIsJudgedByTheTrueArcNotItsBox) {
   // The top quarter of a circle of radius 100 about the origin, drawn either way.
-  FlatPattern ccw, cw;
-  ccw.cut.edges = {Arc{{0, 0}, 100, fp::kPi / 4, fp::kPi / 2}};
-  cw.cut.edges = {Arc{{0, 0}, 100, 3 * fp::kPi / 4, -fp::kPi / 2}};
+  const Arc ccw{{0, 0}, 100, fp::kPi / 4, fp::kPi / 2};
+  const Arc cw{{0, 0}, 100, 3 * fp::kPi / 4, -fp::kPi / 2};
   struct Case {
     const char* what;
     Box area;
@@ -283,16 +289,14 @@ TEST(TemplateLayout, ALineIsJudgedByTheTrueArcNotItsBox) {
       {"in the arc's box, inside the circle", {-20, 71, 20, 90}, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HoldsLine(ccw, c.area), c.holds) << c.what;
-    EXPECT_EQ(HoldsLine(cw, c.area), c.holds) << c.what << ", clockwise";
+    EXPECT_EQ(Meets(ccw, c.area), c.holds) << c.what;
+    EXPECT_EQ(Meets(cw, c.area), c.holds) << c.what << ", clockwise";
   }
   // A line through a box whose corners it misses, and one passing by a corner.
-  const FlatPattern line = Rectangle(0, 0, 0, 0);
-  FlatPattern diagonal;
-  diagonal.cut.edges = {Line{{-10, 0}, {10, 20}}};
-  EXPECT_TRUE(HoldsLine(diagonal, {-1, 8, 1, 12}));
-  EXPECT_FALSE(HoldsLine(diagonal, {1, 0, 5, 9}));
-  EXPECT_TRUE(HoldsLine(line, {-1, -1, 1, 1}));
+  const Line diagonal{{-10, 0}, {10, 20}};
+  EXPECT_TRUE(Meets(diagonal, {-1, 8, 1, 12}));
+  EXPECT_FALSE(Meets(diagonal, {1, 0, 5, 9}));
+  EXPECT_TRUE(Meets(Line{{0, 0}, {0, 0}}, {-1, -1, 1, 1}));
 }
 
 TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
@@ -305,7 +309,7 @@ TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
     bool leavesOut;
   } const cases[] = {{kInitial, {}, false}, {kWide, {}, true}, {kWide, {3, 25}, true}};
   for (const Case& c : cases) {
-    const FlatPattern pattern = BuildFlatPattern(Calculated(c.texts), c.gore);
+    const Part part = Gore(Calculated(c.texts), c.gore).part;
     std::vector<Point> samples;
     auto sampleLine = [&](const Line& l) {
       const int n = static_cast<int>(Length(l) / 0.05L) + 1;
@@ -313,16 +317,18 @@ TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
         samples.push_back({l.from.x + (l.to.x - l.from.x) * i / n, l.from.y + (l.to.y - l.from.y) * i / n});
       }
     };
-    for (const Edge& edge : pattern.cut.edges) {
-      if (const Arc* arc = std::get_if<Arc>(&edge)) {
-        const int n = static_cast<int>(Length(*arc) / 0.05L) + 1;
-        for (int i = 0; i <= n; ++i) samples.push_back(ArcPoint(*arc, arc->start + arc->sweep * i / n));
-      } else {
-        sampleLine(std::get<Line>(edge));
-      }
+    auto sampleArc = [&](const Arc& arc) {
+      const int n = static_cast<int>(Length(arc) / 0.05L) + 1;
+      for (int i = 0; i <= n; ++i) samples.push_back(ArcPoint(arc, arc.start + arc.sweep * i / n));
+    };
+    auto sample = [&](const Edge& edge) {
+      std::visit(Overloaded{sampleLine, sampleArc, [](const Cubic&) { ADD_FAILURE() << "a cubic"; }}, edge);
+    };
+    for (const Edge& edge : part.cut().edges) sample(edge);
+    for (const Path& mark : part.marks()) {
+      for (const Edge& edge : mark.edges) sample(edge);
     }
-    if (pattern.mark) sampleLine(*pattern.mark);
-    const TileGrid grid = LayOutTiles(pattern, Paper::A4);
+    const TileGrid grid = LayOutTiles(OnePartLayout(part), Paper::A4);
     std::size_t next = 0;
     for (int r = 1; r <= grid.rows; ++r) {
       for (int col = 1; col <= grid.columns; ++col) {
@@ -376,7 +382,7 @@ TEST_F(TemplateFiles, PagesCarryTheirTextsInDejaVuSans) {
         "Сегментов: 4", "припуск на шов 5 мм", "вырезать 4 шт.", "100 × 100 мм"}) {
     EXPECT_NE(cover.find(expected), std::string::npos) << expected << " in\n" << cover;
   }
-  const TileGrid grid = LayOutTiles(BuildFlatPattern(Calculated(kInitial), {4, 5}), Paper::A4);
+  const TileGrid grid = LayOutTiles(OnePartLayout(Gore(Calculated(kInitial), {4, 5}).part), Paper::A4);
   ASSERT_EQ(grid.pages.size(), tiles);
   for (std::size_t k = 0; k < tiles; ++k) {
     const std::string page = PageText(pdf, static_cast<int>(k) + 2);
@@ -452,8 +458,8 @@ TEST_F(TemplateFiles, NeighbouringTilesAgreeInTheirOverlap) {
   // on whole pixels; the strips must then be equal pixel for pixel. The
   // initial pattern's 6 × 2 tiles have neighbours side by side and one above
   // the other, with and without the outline in their strip.
-  const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial));
-  const TileGrid grid = LayOutTiles(pattern, Paper::A4);
+  const Layout drawing = OnePartLayout(Gore(Calculated(kInitial)).part);
+  const TileGrid grid = LayOutTiles(drawing, Paper::A4);
   const std::string pdf = Pdf(kInitial, {}, Paper::A4);
   const int frameW = 190 * kPxPerMm254, frameH = 277 * kPxPerMm254, margin = 10 * kPxPerMm254;
   const int overlap = 10 * kPxPerMm254;
@@ -477,7 +483,7 @@ TEST_F(TemplateFiles, NeighbouringTilesAgreeInTheirOverlap) {
       EXPECT_TRUE(sa == sb) << "pages " << a + 2 << " and " << b + 2;
       const Box common{std::max(ta.area.minX, tb.area.minX), std::max(ta.area.minY, tb.area.minY),
                        std::min(ta.area.maxX, tb.area.maxX), std::min(ta.area.maxY, tb.area.maxY)};
-      if (HoldsLine(pattern, common)) (besides ? besidesWithLine : belowWithLine) += 1;
+      if (HoldsLine(drawing, common)) (besides ? besidesWithLine : belowWithLine) += 1;
     }
   }
   EXPECT_GT(besidesWithLine, 0);
@@ -487,15 +493,16 @@ TEST_F(TemplateFiles, NeighbouringTilesAgreeInTheirOverlap) {
 TEST_F(TemplateFiles, TilesShowTheOutlineAtFullSize) {
   // Points of the outline, mapped to the page by the tile's own area, find ink
   // within 0.2 mm on a 254 dpi render: the scale, the offset and the y flip.
-  const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial), {4, 5});
-  const TileGrid grid = LayOutTiles(pattern, Paper::A4);
+  const Part part = Gore(Calculated(kInitial), {4, 5}).part;
+  const std::vector<Edge>& edges = part.cut().edges;
+  const TileGrid grid = LayOutTiles(OnePartLayout(part), Paper::A4);
   const std::string pdf = Pdf(kInitial, {4, 5}, Paper::A4);
-  std::vector<bool> found(pattern.cut.edges.size());
+  std::vector<bool> found(edges.size());
   for (std::size_t k = 0; k < grid.pages.size(); ++k) {
     const Grey g = Render(pdf, static_cast<int>(k) + 2, 254);
     const Box& a = grid.pages[k].area;
-    for (std::size_t i = 0; i < pattern.cut.edges.size(); ++i) {
-      for (const Point& p : {EdgeStart(pattern.cut.edges[i])}) {
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+      for (const Point& p : {EdgeStart(edges[i])}) {
         if (p.x < a.minX + 1 || p.x > a.maxX - 1 || p.y < a.minY + 1 || p.y > a.maxY - 1) continue;
         const int x = static_cast<int>(std::lround((10 + p.x - a.minX) * kPxPerMm254));
         const int y = static_cast<int>(std::lround((10 + a.maxY - p.y) * kPxPerMm254));
@@ -509,7 +516,7 @@ TEST_F(TemplateFiles, TilesShowTheOutlineAtFullSize) {
     }
   }
   // Each corner of the gore lies well inside some tile.
-  EXPECT_EQ(found, std::vector<bool>(pattern.cut.edges.size(), true));
+  EXPECT_EQ(found, std::vector<bool>(edges.size(), true));
 }
 
 TEST_F(TemplateFiles, EveryTileCarriesTheAlignmentCrossesOfItsFrame) {
@@ -517,8 +524,7 @@ TEST_F(TemplateFiles, EveryTileCarriesTheAlignmentCrossesOfItsFrame) {
   // included, but for its four corners. Each tile whose frame holds a cross
   // shows its four arms, 1.5 mm from the centre and dark on a 254 dpi render;
   // at the frame's edge an arm reaches on into the margin.
-  const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial));
-  const TileGrid grid = LayOutTiles(pattern, Paper::A4);
+  const TileGrid grid = LayOutTiles(OnePartLayout(Gore(Calculated(kInitial)).part), Paper::A4);
   const std::string pdf = Pdf(kInitial, {}, Paper::A4);
   std::vector<double> xs, ys;
   for (int c = 0; c < grid.columns; ++c) xs.insert(xs.end(), {c * grid.stepX, c * grid.stepX + grid.tileWidth});
@@ -559,11 +565,11 @@ TEST_F(TemplateFiles, EveryTileCarriesTheAlignmentCrossesOfItsFrame) {
 
 TEST_F(TemplateFiles, PlotterIsOnePageOfTheExtentWithMargins) {
   for (const GoreSplit& gore : {GoreSplit{}, GoreSplit{3, 10}}) {
-    const FlatPattern pattern = BuildFlatPattern(Calculated(kInitial), gore);
+    const Box extent = Gore(Calculated(kInitial), gore).part.extent();
     const auto sizes = PageSizes(Pdf(kInitial, gore, Paper::Plotter));
     ASSERT_EQ(sizes.size(), 1u);
-    EXPECT_NEAR(sizes[0].first, static_cast<double>(pattern.extent.width() + 20) * 72 / 25.4, 0.01);
-    EXPECT_NEAR(sizes[0].second, static_cast<double>(pattern.extent.height() + 20) * 72 / 25.4, 0.01);
+    EXPECT_NEAR(sizes[0].first, static_cast<double>(extent.width() + 20) * 72 / 25.4, 0.01);
+    EXPECT_NEAR(sizes[0].second, static_cast<double>(extent.height() + 20) * 72 / 25.4, 0.01);
   }
 }
 
@@ -589,7 +595,6 @@ TEST_F(TemplateFiles, ATilePageDrawsOnlyItsWindow) {
 // A PDF page is at most 200 in (5080 mm) on a side, as readers take it without
 // a user unit: a larger plotter page is refused, pointing to the tiles.
 TEST_F(TemplateFiles, APlotterPageOver5080mmIsRefused) {
-  const RaschetData data = Calculated(kInitial);
   const struct {
     long double width, height;  // the pattern's extent; the page is 20 mm more
     const char* refusedSize;    // none: written
@@ -601,9 +606,9 @@ TEST_F(TemplateFiles, APlotterPageOver5080mmIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.width));
-    const FlatPattern pattern = Rectangle(0, 0, c.width, c.height);
+    const Layout drawing = Rectangle(0, 0, c.width, c.height);
     try {
-      const std::string bytes = TemplatePdfBytes(pattern, {data, "p"}, Paper::Plotter);
+      const std::string bytes = TemplatePdfBytes(LayOutOnPaper(drawing, Paper::Plotter), {"p", {}});
       EXPECT_EQ(c.refusedSize, nullptr);
       std::ofstream("p.pdf", std::ios::binary) << bytes;
       const auto sizes = PageSizes("p.pdf");
@@ -708,14 +713,14 @@ TEST_F(TemplateFiles, EqualInputsGiveEqualBytes) {
 }
 
 TEST_F(TemplateFiles, NothingIsWrittenWhenTheSelfCheckOrTheFolderFails) {
-  const RaschetData data = Calculated(kInitial);
-  FlatPattern broken = BuildFlatPattern(data);
-  std::get<Line>(broken.cut.edges[1]).to.x += 1;  // the contour no longer closes
-  EXPECT_THROW(WriteTemplatePdf("t.pdf", broken, {data, "t"}, Paper::A4), PlatformError);
-  EXPECT_THROW(WriteSvg("t.svg", broken, data), PlatformError);
-  EXPECT_TRUE(fs::is_empty(dir_));
-  EXPECT_THROW(WriteTemplatePdf("missing/t.pdf", BuildFlatPattern(data), {data, "t"}, Paper::A4),
-               PlatformError);
+  // A broken record fails the self-check while the part is built, before any writer.
+  RaschetData data = Calculated(kInitial);
+  data.B1 += 1;
+  EXPECT_THROW(Gore(data), PlatformError);
+  data = Calculated(kInitial);
+  const Layout drawing = OnePartLayout(Gore(data).part);
+  EXPECT_THROW(WriteTemplatePdf("missing/t.pdf", LayOutOnPaper(drawing, Paper::A4), {"t", {}}), PlatformError);
+  EXPECT_THROW(WriteSvg("missing/t.svg", drawing), PlatformError);
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
@@ -736,10 +741,11 @@ std::vector<double> Numbers(const std::string& text) {
 // plotter PDF's read by poppler (pdftocairo, its SVG in points).
 TEST_F(TemplateFiles, TheMarkLineHasOneDashInEveryMedium) {
   const RaschetData data = Calculated(kInitial);
-  const FlatPattern pattern = BuildFlatPattern(data, {4, 5});
-  WriteDxfFile("p.dxf", pattern, data);
-  WriteSvg("p.svg", pattern, data);
-  WriteTemplatePdf("p.pdf", pattern, {data, "p"}, Paper::Plotter);
+  const ConcentricPattern pattern = Gore(data, {4, 5});
+  const Layout drawing = OnePartLayout(pattern.part);
+  WriteDxfFile("p.dxf", drawing);
+  WriteSvg("p.svg", drawing);
+  WriteTemplatePdf("p.pdf", LayOutOnPaper(drawing, Paper::Plotter), {"p", TemplateFigures(data, pattern)});
   Shell("pdftocairo -svg p.pdf pdf.svg");
   const std::string dashArrays = "python3 -c \"import re,sys; print(*re.findall('stroke-dasharray:([^;]+)', "
                                  "open(sys.argv[1]).read()))\" ";
@@ -771,8 +777,8 @@ TEST_F(TemplateFiles, SvgIsTheExtentPlus5mmAtTrueSize) {
   } const cases[] = {{kInitial, {}}, {kWide, {}}, {kInitial, {6, 12.5}}};
   for (const Case& c : cases) {
     const RaschetData data = Calculated(c.texts);
-    const FlatPattern pattern = BuildFlatPattern(data, c.gore);
-    WriteSvg("p.svg", pattern, data);
+    const Part part = Gore(data, c.gore).part;
+    WriteSvg("p.svg", OnePartLayout(part));
     // Width, height, the number of paths, of dashed paths and of texts.
     const std::string read = Shell(
         "python3 -c \"import xml.etree.ElementTree as E; r=E.parse('p.svg').getroot(); "
@@ -788,12 +794,12 @@ TEST_F(TemplateFiles, SvgIsTheExtentPlus5mmAtTrueSize) {
     ASSERT_GE(words.size(), 5u) << read;
     ASSERT_EQ(words[0].substr(words[0].size() - 2), "mm");
     ASSERT_EQ(words[1].substr(words[1].size() - 2), "mm");
-    const double width = static_cast<double>(pattern.extent.width()) + 10;
-    const double height = static_cast<double>(pattern.extent.height()) + 10;
+    const double width = static_cast<double>(part.extent().width()) + 10;
+    const double height = static_cast<double>(part.extent().height()) + 10;
     EXPECT_NEAR(Number(words[0].substr(0, words[0].size() - 2)), width, 0.01);
     EXPECT_NEAR(Number(words[1].substr(0, words[1].size() - 2)), height, 0.01);
-    EXPECT_EQ(words[2], pattern.mark ? "2" : "1");
-    EXPECT_EQ(words[3], pattern.mark ? "1" : "0");
+    EXPECT_EQ(words[2], part.marks().empty() ? "1" : "2");
+    EXPECT_EQ(words[3], part.marks().empty() ? "0" : "1");
     EXPECT_EQ(words[4], "0");
     // librsvg opens it at its true size: 96 pixels to the inch.
     const std::string png = Shell("rsvg-convert p.svg | python3 -c \"import sys,struct; "

@@ -17,6 +17,7 @@
 #include "output/rezult_texts.h"
 #include "output/script.h"
 #include "tests/output/in_temp_dir.h"
+#include "tests/whole_script.h"
 
 using namespace perekhod;
 
@@ -118,7 +119,7 @@ TEST(FileNames, TheCutKeepsTheExtension) {
 }
 
 TEST(Script, TypeOneDrawsASymmetricSectorStandingOnItsApex) {
-  const std::vector<std::string> l = ScriptLines(Calculated(FieldTexts{}), "15359");
+  const std::vector<std::string> l = WholeScript(Calculated(FieldTexts{}), "15359");
   ASSERT_EQ(l.size(), 58u);
   const std::vector<std::pair<int, const char*>> commands = {
       {1, "_osmode"}, {2, "0"},  {3, "_spline"}, {21, ""},      {22, ""},    {23, ""},
@@ -139,7 +140,7 @@ TEST(Script, TypeOneDrawsASymmetricSectorStandingOnItsApex) {
 TEST(Script, TypeTwoPutsTheOuterEndsOnTheBottomEdge) {
   const RaschetData d = Calculated(kType2);
   ASSERT_FALSE(IsType1(d));
-  const std::vector<std::string> l = ScriptLines(d, "0");
+  const std::vector<std::string> l = WholeScript(d, "0");
   ASSERT_EQ(l.size(), 58u);
   EXPECT_EQ(l[46].substr(l[46].find(',')), ",0.0000");  // the sines cancel
   EXPECT_EQ(l[32].substr(0, 7), "0.0000,");             // outer point 8 on the axis
@@ -218,10 +219,11 @@ TEST(Opisanie, SeventySevenFixedLines) {
 
 TEST_F(InTempDir, WritersProduceCp1251WithCrLfAndNothingElse) {
   const RaschetData d = Calculated(FieldTexts{});
-  WriteScriptFile("a.scr", d, "15359");
-  EXPECT_EQ(Read("a.scr"), Expected(ScriptLines(d, "15359")));
-  WriteScriptFile("a.scr", d, "7");  // a second press replaces the file
-  EXPECT_EQ(Read("a.scr"), Expected(ScriptLines(d, "7")));
+  const Layout whole = OnePartLayout(BuildConcentricPattern(d).part);
+  WriteScriptFile("a.scr", whole, "15359");
+  EXPECT_EQ(Read("a.scr"), Expected(WholeScript(d, "15359")));
+  WriteScriptFile("a.scr", whole, "7");  // a second press replaces the file
+  EXPECT_EQ(Read("a.scr"), Expected(WholeScript(d, "7")));
 
   WriteReportFile("Расчет.txt", d);
   const std::string report = Read("Расчет.txt");

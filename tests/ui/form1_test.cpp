@@ -27,6 +27,7 @@
 #include "output/rezult_texts.h"
 #include "output/script.h"
 #include "tests/file_size_limit.h"
+#include "tests/whole_script.h"
 #include "tests/ui/form1_fixture.h"
 
 using namespace perekhod;
@@ -465,7 +466,7 @@ TEST_F(Form1FilesTest, FileButtonsWriteTheirFilesAndNameThem) {
   form.ButtonFileSCR->click();
   EXPECT_EQ(form.ButtonFileSCR->text(), U("Файл  \"400x200x300x0.5.scr\""));
   std::string script;
-  for (const std::string& line : ScriptLines(form.data(), "15359")) script += line + "\r\n";
+  for (const std::string& line : WholeScript(form.data(), "15359")) script += line + "\r\n";
   EXPECT_EQ(Bytes("400x200x300x0.5.scr").toStdString(), ToCp1251(script));
 
   form.ButtonSaveRezult->click();

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "core/gores.h"
+#include "core/layouts/one_part.h"
 #include "core/raschet.h"
+#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 #include "output/dxf.h"
 #include "output/pattern_svg.h"
@@ -62,7 +64,7 @@ class PatternDialogTest : public ::testing::Test {
 
   // The drawn extent in view pixels, and the scale of x and y.
   QRectF DrawnExtent() const {
-    const Box& e = dialog->view->pattern()->extent;
+    const Box& e = dialog->pattern()->part.extent();
     return dialog->view->drawingTransform().mapRect(
         QRectF(QPointF(double(e.minX), double(e.minY)), QPointF(double(e.maxX), double(e.maxY))));
   }
@@ -80,14 +82,15 @@ class PatternDialogTest : public ::testing::Test {
 };
 
 TEST_F(PatternDialogTest, DrawsThePatternToOneScaleFittedToTheViewAtAnySize) {
-  ASSERT_TRUE(dialog->view->pattern());
-  const FlatPattern& pattern = *dialog->view->pattern();
+  ASSERT_TRUE(dialog->pattern());
+  ASSERT_TRUE(dialog->view->drawing());
+  const Part& part = dialog->pattern()->part;
   // The path follows the model's curves: its exact bounds are the model's extent.
-  const QRectF bounds = ContourPath(pattern.cut).boundingRect();
-  EXPECT_NEAR(bounds.left(), double(pattern.extent.minX), 1e-6);
-  EXPECT_NEAR(bounds.right(), double(pattern.extent.maxX), 1e-6);
-  EXPECT_NEAR(bounds.top(), double(pattern.extent.minY), 1e-6);
-  EXPECT_NEAR(bounds.bottom(), double(pattern.extent.maxY), 1e-6);
+  const QRectF bounds = EdgesPath(part.cut().edges, true).boundingRect();
+  EXPECT_NEAR(bounds.left(), double(part.extent().minX), 1e-6);
+  EXPECT_NEAR(bounds.right(), double(part.extent().maxX), 1e-6);
+  EXPECT_NEAR(bounds.top(), double(part.extent().minY), 1e-6);
+  EXPECT_NEAR(bounds.bottom(), double(part.extent().maxY), 1e-6);
 
   for (const QSize size : {QSize(900, 640), QSize(640, 900), QSize(1400, 700)}) {
     SCOPED_TRACE(size.width());
@@ -130,9 +133,9 @@ TEST_F(PatternDialogTest, GoresAndTheirAllowanceRebuildTheDrawingAndTheSelfCheck
     dialog->seam->setText(U(row.seam));
     dialog->segments->setValue(row.segments);
     EXPECT_EQ(dialog->segments->value(), row.shownSegments);
-    ASSERT_TRUE(dialog->view->pattern());
-    EXPECT_EQ(dialog->view->pattern()->gore.segments, row.shownSegments);
-    EXPECT_EQ(dialog->view->pattern()->mark.has_value(), row.mark);
+    ASSERT_TRUE(dialog->pattern());
+    EXPECT_EQ(dialog->pattern()->sector.gore.segments, row.shownSegments);
+    EXPECT_EQ(!dialog->pattern()->part.marks().empty(), row.mark);
     EXPECT_EQ(dialog->selfCheck->text(), U(row.check));
     EXPECT_EQ(dialog->problem->text(), QString());
     EXPECT_TRUE(dialog->savePdf->isEnabled());
@@ -169,13 +172,13 @@ TEST_F(PatternDialogTest, FitSheetSetsTheLeastNumberOfGoresOrSaysWhyNoneFits) {
     const int n = dialog->segments->value();
     const Sheet& sheet = row.sheet;
     const long double seam = row.allowance;
-    EXPECT_TRUE(FitsSheet(BuildFlatPattern(data, {n, seam}).extent, sheet)) << n;
+    EXPECT_TRUE(FitsSheet(BuildSector(data, {n, seam}).extent, sheet)) << n;
     for (int fewer = 1; fewer < n; ++fewer) {
       const GoreSplit gore{fewer, seam};
-      EXPECT_TRUE(CheckGoreSplit(data, gore) || !FitsSheet(BuildFlatPattern(data, gore).extent, sheet))
+      EXPECT_TRUE(CheckGoreSplit(data, gore) || !FitsSheet(BuildSector(data, gore).extent, sheet))
           << fewer << " gores would fit";
     }
-    EXPECT_EQ(dialog->view->pattern()->gore.segments, n);
+    EXPECT_EQ(dialog->pattern()->sector.gore.segments, n);
     EXPECT_EQ(dialog->problem->text(), QString());
   }
   EXPECT_TRUE(boxes.empty());
@@ -188,18 +191,19 @@ TEST_F(PatternDialogTest, SaveButtonsWriteTheirFilesUnderTheCommandLinesNames) {
     const char* seam;
     QPushButton* PatternDialog::*button;
     const char* file;
-    std::function<std::string(const FlatPattern&)> bytes;
+    std::function<std::string(const ConcentricPattern&)> bytes;
   };
   const auto pdf = [&](const char* stem) {
-    return [this, stem](const FlatPattern& p) {
-      return TemplatePdfBytes(p, TemplateInfo{data, stem}, Paper::A4);
+    return [this, stem](const ConcentricPattern& p) {
+      return TemplatePdfBytes(LayOutOnPaper(OnePartLayout(p.part), Paper::A4), TemplateInfo{stem, TemplateFigures(data, p)});
     };
   };
-  const auto dxf = [](const FlatPattern& p) {
+  const auto dxf = [](const ConcentricPattern& p) {
     std::string bytes;
-    for (const std::string& line : DxfLines(p)) bytes += line + "\r\n";
+    for (const std::string& line : DxfLines(OnePartLayout(p.part))) bytes += line + "\r\n";
     return bytes;
   };
+  const auto svg = [](const ConcentricPattern& p) { return PatternSvgBytes(OnePartLayout(p.part)); };
   const Row rows[] = {
       {"DXF", 1, "0", &PatternDialog::saveDxf, "400x200x300x0.5.dxf", dxf},
       {"DXF of gores", 6, "8", &PatternDialog::saveDxf, "400x200x300x0.5_6seg_seam8.dxf", dxf},
@@ -207,11 +211,9 @@ TEST_F(PatternDialogTest, SaveButtonsWriteTheirFilesUnderTheCommandLinesNames) {
       {"PDF", 1, "0", &PatternDialog::savePdf, "400x200x300x0.5.pdf", pdf("400x200x300x0.5")},
       {"PDF of gores", 4, "10", &PatternDialog::savePdf, "400x200x300x0.5_4seg_seam10.pdf",
        pdf("400x200x300x0.5_4seg_seam10")},
-      {"SVG", 1, "0", &PatternDialog::saveSvg, "400x200x300x0.5.svg", PatternSvgBytes},
-      {"SVG of gores", 3, "5", &PatternDialog::saveSvg, "400x200x300x0.5_3seg_seam5.svg",
-       PatternSvgBytes},
-      {"SVG of gores, no allowance", 3, "0", &PatternDialog::saveSvg, "400x200x300x0.5_3seg.svg",
-       PatternSvgBytes},
+      {"SVG", 1, "0", &PatternDialog::saveSvg, "400x200x300x0.5.svg", svg},
+      {"SVG of gores", 3, "5", &PatternDialog::saveSvg, "400x200x300x0.5_3seg_seam5.svg", svg},
+      {"SVG of gores, no allowance", 3, "0", &PatternDialog::saveSvg, "400x200x300x0.5_3seg.svg", svg},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -224,7 +226,7 @@ TEST_F(PatternDialogTest, SaveButtonsWriteTheirFilesUnderTheCommandLinesNames) {
     EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
     EXPECT_EQ(boxes[0].text, U("Записан файл «") + U(row.file) + U("»."));
     EXPECT_EQ(WithoutSurfaceNumbers(Bytes(U(row.file)).toStdString()),
-              WithoutSurfaceNumbers(row.bytes(*dialog->view->pattern())));
+              WithoutSurfaceNumbers(row.bytes(*dialog->pattern())));
     QFile::remove(U(row.file));
     EXPECT_TRUE(FolderEntries().isEmpty());
   }
@@ -269,7 +271,8 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
     dialog->sheetLength->setText(U(row.length));
     EXPECT_EQ(dialog->problem->text(), U(row.message));
     EXPECT_EQ(dialog->fitSheet->isEnabled(), row.fit);
-    EXPECT_EQ(dialog->view->pattern().has_value(), row.drawing);
+    EXPECT_EQ(dialog->pattern().has_value(), row.drawing);
+    EXPECT_EQ(dialog->view->drawing().has_value(), row.drawing);
     EXPECT_FALSE(dialog->saveDxf->isEnabled());
     EXPECT_FALSE(dialog->savePdf->isEnabled());
     EXPECT_FALSE(dialog->saveSvg->isEnabled());
@@ -309,8 +312,8 @@ TEST_F(PatternDialogTest, ACommaTypedInANumberFieldTypesThePoint) {
     EXPECT_EQ(dialog->problem->text(), QString());
     EXPECT_TRUE(dialog->saveDxf->isEnabled());
   }
-  ASSERT_TRUE(dialog->view->pattern());
-  EXPECT_EQ(dialog->view->pattern()->gore.seam, 2.5L);
+  ASSERT_TRUE(dialog->pattern());
+  EXPECT_EQ(dialog->pattern()->sector.gore.seam, 2.5L);
 }
 
 // At the dialog's least size every field still shows the whole of the widest

@@ -1,13 +1,15 @@
-#include "output/template_layout.h"
+#include "core/layouts/paper_tiles.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "core/errors.h"
 #include "core/geom/hit_test.h"
 #include "core/texts.h"
 #include "core/utf8.h"
-#include "output/format.h"
 
 namespace perekhod {
 
@@ -26,37 +28,48 @@ long double TilesAcross(long double length, double size, double step) {
 }
 
 PlatformError TooManyPages(Paper paper) {
-  return PlatformError(Tr(Text::TemplateTooManyPages,
-                          {paper == Paper::A3 ? "A3" : "A4", WholeNumberText(kMaxTemplatePages)}));
+  char most[24];
+  const char* end = std::to_chars(most, most + sizeof most, kMaxTemplatePages).ptr;
+  const std::string_view count(most, static_cast<std::size_t>(end - most));
+  return PlatformError(Tr(Text::TemplateTooManyPages, {paper == Paper::A3 ? "A3" : "A4", count}));
 }
 
-// The pattern's lines, each arc with its Bézier pieces worked out once for all
-// the tiles it is tested against.
-class PatternLines {
+// The drawing's lines, placed, each arc with its Bézier pieces worked out once
+// for all the tiles it is tested against.
+class DrawingLines {
  public:
-  explicit PatternLines(const FlatPattern& pattern) : pattern_(pattern) {
-    for (const Edge& edge : pattern.cut.edges) {
-      std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { pieces_.push_back(BezierPieces(e)); },
-                            [](const Cubic&) {}},
-                 edge);
+  explicit DrawingLines(const Layout& drawing) {
+    for (const Placement& placement : drawing.placements) {
+      const Part& part = drawing.parts.at(placement.part);
+      Add(Placed(part.cut().edges, placement.transform));
+      for (const Path& mark : part.marks()) Add(Placed(mark.edges, placement.transform));
     }
   }
 
   bool Meet(const Box& area) const {
     std::size_t arcs = 0;
-    for (const Edge& edge : pattern_.cut.edges) {
+    for (const Edge& edge : edges_) {
       const bool meets = std::visit(Overloaded{[&](const Line& e) { return Meets(e, area); },
                                                [&](const Arc& e) { return Meets(e, pieces_[arcs++], area); },
                                                [&](const Cubic& e) { return Meets(e, area); }},
                                     edge);
       if (meets) return true;
     }
-    return pattern_.mark && Meets(*pattern_.mark, area);
+    return false;
   }
 
  private:
-  const FlatPattern& pattern_;
-  std::vector<std::vector<Cubic>> pieces_;
+  void Add(const std::vector<Edge>& edges) {
+    for (const Edge& edge : edges) {
+      std::visit(Overloaded{[](const Line&) {}, [&](const Arc& e) { pieces_.push_back(BezierPieces(e)); },
+                            [](const Cubic&) {}},
+                 edge);
+      edges_.push_back(edge);
+    }
+  }
+
+  std::vector<Edge> edges_;
+  std::vector<std::vector<Cubic>> pieces_;  // each arc's, in the edges' order
 };
 
 }  // namespace
@@ -88,16 +101,16 @@ Box TileGrid::TileArea(int row, int column) const {
   return {left, top - tileHeight, left + tileWidth, top};
 }
 
-bool HoldsLine(const FlatPattern& pattern, const Box& area) { return PatternLines(pattern).Meet(area); }
+bool HoldsLine(const Layout& drawing, const Box& area) { return DrawingLines(drawing).Meet(area); }
 
-TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
+TileGrid LayOutTiles(const Layout& drawing, Paper paper) {
   const PageSize frame = Frame(paper);
   TileGrid grid;
   grid.tileWidth = frame.width;
   grid.tileHeight = frame.height;
   grid.stepX = frame.width - kTileOverlap;
   grid.stepY = frame.height - kTileOverlap;
-  const Box& e = pattern.extent;
+  const Box e = DrawnExtent(drawing);
   const long double boxWidth = e.width() + 2 * kPatternClearance;
   const long double boxHeight = e.height() + 2 * kPatternClearance;
   // The outline spans the box, so every row and every column holds a line: a
@@ -112,7 +125,7 @@ TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
   grid.area = {left, top - (grid.rows - 1) * static_cast<long double>(grid.stepY) - grid.tileHeight,
                left + (grid.columns - 1) * static_cast<long double>(grid.stepX) + grid.tileWidth,
                top};
-  const PatternLines lines(pattern);
+  const DrawingLines lines(drawing);
   for (int row = 1; row <= grid.rows; ++row) {
     for (int column = 1; column <= grid.columns; ++column) {
       const Box area = grid.TileArea(row, column);
@@ -122,6 +135,19 @@ TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper) {
     }
   }
   return grid;
+}
+
+PaperLayout LayOutOnPaper(Layout drawing, Paper paper) {
+  PaperLayout laid;
+  laid.paper = paper;
+  if (paper == Paper::Plotter) {
+    laid.page = PlotterPage(DrawnExtent(drawing));
+  } else {
+    laid.page = OfficeSheet(paper);
+    laid.tiles = LayOutTiles(drawing, paper);
+  }
+  laid.drawing = std::move(drawing);
+  return laid;
 }
 
 }  // namespace perekhod

@@ -1,11 +1,10 @@
-#include "core/flat_pattern.h"
+#include "core/shapes/concentric_cone.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
 #include "core/fp.h"
-#include "core/gores.h"
 #include "core/precise_math.h"
 #include "core/texts.h"
 
@@ -13,31 +12,47 @@ namespace perekhod {
 
 namespace {
 
-// Adds the points where the arc meets the horizontal and vertical lines through
-// its centre strictly between its ends: there the arc is extreme in x or y. The
-// points are exact (the centre plus or minus the radius), with no trigonometry.
-void IncludeAxisExtremes(Box& box, const Arc& arc) {
-  const long double lo = std::min(arc.start, arc.start + arc.sweep);
-  const long double hi = std::max(arc.start, arc.start + arc.sweep);
-  for (long double k = std::floor(lo / fp::kHalfPi); k * fp::kHalfPi < hi; ++k) {
-    const long double angle = k * fp::kHalfPi;
-    if (angle <= lo) continue;
-    const long double r = arc.radius;
-    const Point c = arc.centre;
-    switch (static_cast<int>(k - 4 * std::floor(k / 4))) {
-      case 0: Include(box, Point{c.x + r, c.y}); break;
-      case 1: Include(box, Point{c.x, c.y + r}); break;
-      case 2: Include(box, Point{c.x - r, c.y}); break;
-      default: Include(box, Point{c.x, c.y - r}); break;
-    }
-  }
-}
+constexpr long double kGap = 1e-9L;  // of Rk: the gaps and lengths the checks allow
 
 bool IsNarrow(long double halfAngle) { return 2 * halfAngle < fp::kPi; }
 
+// Both rings' points at one parameter of the finished boundary (see BuildSector).
+struct RadialPoints {
+  Point inner, outer;
+};
+
+RadialPoints BoundaryPoints(const ConcentricSector& p, long double t) {
+  const long double a = p.halfAngle;
+  const long double rk = p.outerRadius;
+  const long double rkm = p.innerRadius;
+  const long double sinT = fp::Sin(t);
+  const long double cosT = fp::Cos(t);
+  if (IsNarrow(a)) {
+    const long double cosA = p.boundaryTerm;
+    return {{sinT * rkm, (cosT - cosA) * rkm}, {sinT * rk, cosT * rk - cosA * rkm}};
+  }
+  const long double shift = p.boundaryTerm;
+  return {{cosT * rkm, sinT * rkm + shift * rk}, {cosT * rk, (sinT + shift) * rk}};
+}
+
+long double RightEndParameter(const ConcentricSector& p) {
+  return IsNarrow(p.halfAngle) ? p.halfAngle : fp::kHalfPi - p.halfAngle;
+}
+
+long double LeftEndParameter(const ConcentricSector& p) {
+  return IsNarrow(p.halfAngle) ? -p.halfAngle : fp::kHalfPi + p.halfAngle;
+}
+
+// The parameter at t from 0 (right end) to 2 (left end) in equal steps of angle:
+// α − t·α (narrow) or (π/2 − α) + t·α (wide).
+long double SampleParameter(const ConcentricSector& p, long double t) {
+  const long double a = p.halfAngle;
+  return IsNarrow(a) ? a - t * a : (fp::kHalfPi - a) + t * a;
+}
+
 // The boundary parameter reached from the left end by the extra angle `extra`
 // (towards the outside of the gore, counter-clockwise about the centre).
-long double BeyondLeftEnd(const FlatPattern& p, long double extra) {
+long double BeyondLeftEnd(const ConcentricSector& p, long double extra) {
   return IsNarrow(p.halfAngle) ? LeftEndParameter(p) - extra : LeftEndParameter(p) + extra;
 }
 
@@ -46,7 +61,7 @@ struct Corners {
   Point rightInner, rightOuter, leftInner, leftOuter;
 };
 
-Corners FinishedCorners(const FlatPattern& p) {
+Corners FinishedCorners(const ConcentricSector& p) {
   const RadialPoints right = BoundaryPoints(p, RightEndParameter(p));
   const RadialPoints left = BoundaryPoints(p, LeftEndParameter(p));
   return {right.inner, right.outer, left.inner, left.outer};
@@ -54,7 +69,7 @@ Corners FinishedCorners(const FlatPattern& p) {
 
 // The box of the finished gore (no allowance): its corners and the finished arcs'
 // axis extremes.
-Box FinishedExtent(const FlatPattern& p) {
+Box FinishedExtent(const ConcentricSector& p) {
   const Corners c = FinishedCorners(p);
   Box box = PointBox(c.rightInner);
   for (Point q : {c.rightOuter, c.leftInner, c.leftOuter}) Include(box, q);
@@ -70,6 +85,33 @@ bool Near(long double value, long double expected, long double tolerance, long d
   return std::fabs(value - expected) <= tolerance * scale;
 }
 
+// The refusal of an allowance too wide for n gores, with the advice that fits:
+// a count below n that admits it, else one above n, else only a smaller allowance.
+const char* SeamAdvice(const RaschetData& data, const GoreSplit& gore) {
+  const auto admits = [&](int n) { return gore.seam < SeamLimit(data, n); };
+  for (int n = 1; n < gore.segments; ++n) {
+    if (admits(n)) return Tr(Text::SeamReachesEdge);
+  }
+  for (int n = gore.segments + 1; n <= kMaxSegments; ++n) {
+    if (admits(n)) return Tr(Text::SeamReachesEdgeMoreGores);
+  }
+  return Tr(Text::SeamReachesEdgeOnly);
+}
+
+// The finished gore by points, as the drawing script draws it.
+PointSketch Sketch(const ConcentricSector& p) {
+  PointSketch sketch;
+  sketch.curves.assign(2, {});
+  for (int i = 0; i < kScriptPointsPerArc; ++i) {
+    const RadialPoints points = BoundaryPoints(p, SampleParameter(p, static_cast<long double>(i) / 8));
+    sketch.curves[0].push_back(points.inner);
+    sketch.curves[1].push_back(points.outer);
+  }
+  const Corners c = FinishedCorners(p);
+  sketch.lines = {Line{c.rightInner, c.rightOuter}, Line{c.leftInner, c.leftOuter}};
+  return sketch;
+}
+
 // Signed distance of p from the line through a and b: positive to its left.
 long double SignedDistance(const Line& line, Point p) {
   const Point d = line.to - line.from;
@@ -79,41 +121,30 @@ long double SignedDistance(const Line& line, Point p) {
 
 }  // namespace
 
-RadialPoints BoundaryPoints(const FlatPattern& p, long double t) {
-  const long double a = p.halfAngle;
-  const long double rk = p.outerRadius;
-  const long double rkm = p.innerRadius;
-  const long double sinT = fp::Sin(t);
-  const long double cosT = fp::Cos(t);
-  if (IsNarrow(a)) {
-    const long double cosA = p.boundaryTerm;
-    return {{sinT * rkm, (cosT - cosA) * rkm}, {sinT * rk, cosT * rk - cosA * rkm}};
+long double SeamLimit(const RaschetData& data, int segments) {
+  // At the inner radius the allowance line leaves the mark line at the angle
+  // asin(a / Rkm); it meets the far edge when that angle reaches the gore's
+  // angle 2α on the neighbour's side, or 2π − 2α around the gore itself.
+  const long double gore = 2 * static_cast<long double>(data.A) / segments;
+  const long double room = std::min(gore, 2 * fp::kPi - gore);
+  const long double rkm = data.Rkm;
+  return room >= fp::kHalfPi ? rkm : rkm * fp::Sin(room);
+}
+
+std::optional<GoreInputFailure> CheckGoreSplit(const RaschetData& data, const GoreSplit& gore) {
+  if (gore.segments < 1 || gore.segments > kMaxSegments) {
+    return GoreInputFailure{Tr(Text::SegmentsWhole), GoreInput::Segments};
   }
-  const long double shift = p.boundaryTerm;
-  return {{cosT * rkm, sinT * rkm + shift * rk}, {cosT * rk, (sinT + shift) * rk}};
+  if (!(gore.seam >= 0)) return GoreInputFailure{Tr(Text::SeamNegative), GoreInput::Seam};
+  if (!(gore.seam < SeamLimit(data, gore.segments))) {
+    return GoreInputFailure{SeamAdvice(data, gore), GoreInput::Seam};
+  }
+  return std::nullopt;
 }
 
-Point BoundaryPoint(const FlatPattern& p, Ring ring, long double t) {
-  const RadialPoints points = BoundaryPoints(p, t);
-  return ring == Ring::Inner ? points.inner : points.outer;
-}
-
-long double RightEndParameter(const FlatPattern& p) {
-  return IsNarrow(p.halfAngle) ? p.halfAngle : fp::kHalfPi - p.halfAngle;
-}
-
-long double LeftEndParameter(const FlatPattern& p) {
-  return IsNarrow(p.halfAngle) ? -p.halfAngle : fp::kHalfPi + p.halfAngle;
-}
-
-long double SampleParameter(const FlatPattern& p, long double t) {
-  const long double a = p.halfAngle;
-  return IsNarrow(a) ? a - t * a : (fp::kHalfPi - a) + t * a;
-}
-
-FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore) {
+ConcentricSector BuildSector(const RaschetData& data, const GoreSplit& gore) {
   if (const auto failure = CheckGoreSplit(data, gore)) throw PlatformError(failure->message);
-  FlatPattern p;
+  ConcentricSector p;
   p.gore = gore;
   p.outerRadius = data.Rk;
   p.innerRadius = data.Rkm;
@@ -134,8 +165,8 @@ FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore) {
   if (gore.seam > 0) {
     outerExtra = fp::Asin(gore.seam / p.outerRadius);
     innerExtra = fp::Asin(gore.seam / p.innerRadius);
-    leftOuter = BoundaryPoint(p, Ring::Outer, BeyondLeftEnd(p, outerExtra));
-    leftInner = BoundaryPoint(p, Ring::Inner, BeyondLeftEnd(p, innerExtra));
+    leftOuter = BoundaryPoints(p, BeyondLeftEnd(p, outerExtra)).outer;
+    leftInner = BoundaryPoints(p, BeyondLeftEnd(p, innerExtra)).inner;
     p.mark = Line{c.leftInner, c.leftOuter};
   }
   const Arc outerCut{p.centre, p.outerRadius, p.outer.start, p.outer.sweep + outerExtra};
@@ -153,8 +184,7 @@ FlatPattern BuildFlatPattern(const RaschetData& data, const GoreSplit& gore) {
   return p;
 }
 
-SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data) {
-  constexpr long double kGap = 1e-9L;     // of Rk
+SelfCheckReport VerifySector(const ConcentricSector& p, const RaschetData& data) {
   constexpr long double kLength = 1e-12L;  // relative
   const long double rk = data.Rk;
   const long double n = p.gore.segments;
@@ -215,12 +245,26 @@ SelfCheckReport VerifyFlatPattern(const FlatPattern& p, const RaschetData& data)
     Broken(Text::SelfCheckFrame);
   }
 
-  report.wholeExtent = BuildFlatPattern(data).extent;
+  const bool whole = p.gore.segments == 1 && p.gore.seam == 0;
+  report.wholeExtent = whole ? p.extent : BuildSector(data).extent;
   if (!Near(report.wholeExtent.width(), data.B1, kGap, rk) || !Near(report.wholeExtent.height(), data.B2, kGap, rk) ||
       !Near(report.wholeExtent.minY, 0, kGap, rk)) {
     Broken(Text::SelfCheckExtent);
   }
   return report;
+}
+
+ConcentricPattern BuildConcentricPattern(const RaschetData& data, const GoreSplit& gore) {
+  ConcentricSector sector = BuildSector(data, gore);
+  const SelfCheckReport check = VerifySector(sector, data);
+  PartDraft draft;
+  draft.cut = sector.cut;
+  if (sector.mark) draft.marks.push_back(Path{{*sector.mark}});
+  draft.sketch = Sketch(sector);
+  draft.quantity = gore.segments;
+  draft.extent = sector.extent;
+  Part part = MakePart(std::move(draft), kGap * sector.outerRadius);
+  return {std::move(sector), check, std::move(part)};
 }
 
 }  // namespace perekhod

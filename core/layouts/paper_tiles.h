@@ -1,11 +1,11 @@
 #pragma once
-// Where the full-size pattern falls on paper. Page sizes and frames are in
+// The layout of a full-size drawing on paper: where it falls on the pages. Page sizes and frames are in
 // millimetres; tile areas are in the drawing's own frame (mm, y up).
 //
-// On office paper the pattern's extent, grown by kPatternClearance on every
+// On office paper the extent of what is drawn, grown by kPatternClearance on every
 // side, is covered by tiles of the frame's size laid from its top-left corner,
 // neighbours overlapping by kTileOverlap. Rows count from the top, columns from
-// the left, both from 1; tiles that hold no line of the pattern are left out and
+// the left, both from 1; tiles that hold no line of the drawing are left out and
 // the rest are numbered as pages in reading order.
 
 #include <cstddef>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/flat_pattern.h"
+#include "core/geom/layout.h"
 
 namespace perekhod {
 
@@ -40,7 +40,7 @@ inline constexpr std::size_t kMaxTemplatePages = 2000;
 PageSize OfficeSheet(Paper paper);
 // The frame inside the margins: A4 190 × 277.
 PageSize Frame(Paper paper);
-// The single plotter page: the pattern's extent plus kPlotterMargin each side.
+// The single plotter page: the drawing's extent plus kPlotterMargin each side.
 PageSize PlotterPage(const Box& extent);
 
 struct Tile {
@@ -59,12 +59,24 @@ struct TileGrid {
   Box TileArea(int row, int column) const;
 };
 
-// The tiles of the pattern on office paper (A4 or A3). Throws PlatformError
-// when more than kMaxTemplatePages tiles hold a line.
-TileGrid LayOutTiles(const FlatPattern& pattern, Paper paper);
+// The tiles of the drawing's extent on office paper (A4 or A3). Throws
+// PlatformError when more than kMaxTemplatePages tiles hold a line.
+TileGrid LayOutTiles(const Layout& drawing, Paper paper);
 
-// True when a line of the pattern (its cut contour or its mark line) meets the
-// closed rectangle, judged from the true lines and arcs.
-bool HoldsLine(const FlatPattern& pattern, const Box& area);
+// True when a line of the drawing (a cut contour or a mark line of any placed
+// part) meets the closed rectangle, judged from the true edges.
+bool HoldsLine(const Layout& drawing, const Box& area);
+
+// A drawing at 1:1 on paper: on office paper the tiles that hold a line, on the
+// plotter one page of the drawing's extent plus kPlotterMargin each side.
+struct PaperLayout {
+  Layout drawing;
+  Paper paper = Paper::A4;
+  PageSize page;   // the sheet of office paper, or the plotter's page
+  TileGrid tiles;  // office paper only
+};
+
+// Throws PlatformError as LayOutTiles does.
+PaperLayout LayOutOnPaper(Layout drawing, Paper paper);
 
 }  // namespace perekhod
