@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <variant>
 
 #include "core/errors.h"
@@ -28,6 +30,8 @@ std::string HandleText(unsigned handle) {
 
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
+constexpr const char* kSheetLayer = "SHEET";
+constexpr const char* kLabelLayer = "LABEL";
 
 // Group codes right-aligned in three columns, as the format's own writers do.
 // Every table record and entity takes the next handle, counted from 1.
@@ -83,6 +87,11 @@ struct Layer {
 const LineType kLineTypes[] = {{"CONTINUOUS", "Solid line", {}},
                                {"DASHED", "Dashed __ __ __", {kMarkDash.stroke, -kMarkDash.gap}}};
 const Layer kLayers[] = {{kCutLayer, 7, "CONTINUOUS"}, {kMarkLayer, 1, "DASHED"}};
+// A nesting's sheet: its edge in grey and the copies' numbers in green as well.
+const Layer kSheetLayers[] = {{kSheetLayer, 8, "CONTINUOUS"},
+                              {kCutLayer, 7, "CONTINUOUS"},
+                              {kMarkLayer, 1, "DASHED"},
+                              {kLabelLayer, 3, "CONTINUOUS"}};
 
 // Handles are numbered on (group 5 of every table record and entity), and
 // drawings are in millimetres ($INSUNITS 4, and $MEASUREMENT 1: metric).
@@ -106,7 +115,7 @@ void Header(Writer& w, const Box& extent, unsigned handleSeed) {
   w.Group(0, "ENDSEC");
 }
 
-void Tables(Writer& w) {
+void Tables(Writer& w, std::span<const Layer> layers) {
   w.Group(0, "SECTION");
   w.Group(2, "TABLES");
   w.Group(0, "TABLE");
@@ -127,8 +136,8 @@ void Tables(Writer& w) {
   w.Group(0, "ENDTAB");
   w.Group(0, "TABLE");
   w.Group(2, "LAYER");
-  w.Int(70, 2);
-  for (const auto& l : kLayers) {
+  w.Int(70, static_cast<int>(layers.size()));
+  for (const auto& l : layers) {
     w.Start("LAYER");
     w.Group(2, l.name);
     w.Int(70, 0);
@@ -175,6 +184,52 @@ void EdgeEntities(Writer& w, const char* layer, const Edge& edge, const char* li
              edge);
 }
 
+std::vector<std::string> Document(std::span<const Layer> layers, const Box& extent,
+                                  const std::function<void(Writer&)>& entities) {
+  // The header names the next free handle, known once the tables and the
+  // entities (a cubic gives several) have theirs.
+  std::vector<std::string> body;
+  body.reserve(200);  // a gore with its mark line
+  Writer w(body);
+  Tables(w, layers);
+  w.Group(0, "SECTION");
+  w.Group(2, "ENTITIES");
+  entities(w);
+  w.Group(0, "ENDSEC");
+  w.Group(0, "EOF");
+  std::vector<std::string> lines;
+  lines.reserve(body.size() + 24);
+  Writer header(lines);
+  Header(header, extent, w.NextHandle());
+  lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+  return lines;
+}
+
+// Every placed part: its cut on CUT, its mark lines on MARK.
+void PartEntities(Writer& w, const Layout& layout) {
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
+    for (const Path& mark : part.marks()) {
+      for (const Edge& edge : Placed(mark.edges, placement.transform)) {
+        EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);
+      }
+    }
+  }
+}
+
+// One line of text, centred on `at` both ways.
+void TextEntity(Writer& w, const char* layer, Point at, long double height, const std::string& text) {
+  w.Start("TEXT");
+  w.Group(8, layer);
+  w.At(10, at);
+  w.Real(40, height);
+  w.Group(1, text);
+  w.Int(72, 1);  // centred
+  w.At(11, at);
+  w.Int(73, 2);  // in the middle
+}
+
 }  // namespace
 
 std::string DxfNumber(long double value) {
@@ -185,32 +240,28 @@ std::string DxfNumber(long double value) {
   return std::string(text, end);
 }
 
+// The lines of a DXF: the header, the tables with `layers`, and the entities
+// that `entities` writes, whose extent is `extent`.
 std::vector<std::string> DxfLines(const Layout& layout) {
-  // The header names the next free handle, known once the tables and the
-  // entities (a cubic gives several) have theirs.
-  std::vector<std::string> body;
-  body.reserve(200);  // a gore with its mark line
-  Writer w(body);
-  Tables(w);
-  w.Group(0, "SECTION");
-  w.Group(2, "ENTITIES");
-  for (const Placement& placement : layout.placements) {
-    const Part& part = layout.parts.at(placement.part);
-    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
-    for (const Path& mark : part.marks()) {
-      for (const Edge& edge : Placed(mark.edges, placement.transform)) {
-        EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);
-      }
+  return Document(kLayers, DrawnExtent(layout), [&](Writer& w) { PartEntities(w, layout); });
+}
+
+std::vector<std::string> SheetDxfLines(const Layout& sheet, const std::vector<PartLabel>& labels) {
+  const Box& f = sheet.frame;
+  return Document(kSheetLayers, f, [&](Writer& w) {
+    const Point corners[] = {{f.minX, f.minY}, {f.maxX, f.minY}, {f.maxX, f.maxY}, {f.minX, f.maxY}};
+    for (int i = 0; i < 4; ++i) LineEntity(w, kSheetLayer, {corners[i], corners[(i + 1) % 4]});
+    PartEntities(w, sheet);
+    for (const Placement& placement : sheet.placements) {
+      const PartLabel& label = labels.at(placement.part);
+      TextEntity(w, kLabelLayer, placement.transform.Apply(label.at), label.height,
+                 WholeNumberText(placement.number));
     }
-  }
-  w.Group(0, "ENDSEC");
-  w.Group(0, "EOF");
-  std::vector<std::string> lines;
-  lines.reserve(body.size() + 24);
-  Writer header(lines);
-  Header(header, DrawnExtent(layout), w.NextHandle());
-  lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
-  return lines;
+  });
+}
+
+void WriteSheetDxfFile(const std::string& fileName, const Layout& sheet, const std::vector<PartLabel>& labels) {
+  WriteTextFile(fileName, SheetDxfLines(sheet, labels));
 }
 
 void WriteDxfFile(const std::string& fileName, const Layout& layout) {

@@ -1,7 +1,9 @@
 // Writes the DXF read-back cases into a folder: one file per case and cases.json
 // with what each file must show (the record's values, the split and the
 // pattern's extent), for the outside readers in check_dxf.py and
-// check_dxf_readers.py; and curved.dxf, an outline with a cubic edge.
+// check_dxf_readers.py; curved.dxf, an outline with a cubic edge; and the
+// distinct sheets of a few nestings with sheets.json (the sheet, the gap, the
+// margin, the parts on each sheet and the gore's radii).
 
 #include <charconv>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "core/raschet.h"
 #include "core/errors.h"
 #include "core/geometry.h"
+#include "core/layouts/nesting.h"
 #include "core/layouts/one_part.h"
 #include "core/shapes/concentric_cone.h"
 #include "output/dxf.h"
@@ -57,6 +60,51 @@ std::vector<Case> Cases() {
   return cases;
 }
 
+struct NestCase {
+  FieldTexts texts;
+  GoreSplit gore;
+  int quantity;
+  NestSettings settings;
+};
+
+const NestCase kNestCases[] = {
+    {{"400", "800", "400", "0.5", "0"}, {4, 10}, 11, {{1250, 2500}, 10, 10}},
+    {{"100", "1000", "50", "1", "0"}, {1, 0}, 5, {{1250, 2500}, 10, 10}},
+    {{"300", "500", "300", "0.5", "0"}, {3, 0}, 10, {{2500, 1250}, 5, 0}},
+};
+
+// Each case's distinct sheets as nest<case>_sheet<k>.dxf, and what they hold.
+std::string WriteSheets(const std::string& folder) {
+  std::string json = "[\n";
+  int index = 0;
+  for (const NestCase& c : kNestCases) {
+    RaschetData d;
+    if (Raschet(d, c.texts)) throw PlatformError("a nesting case's record is refused");
+    const ConcentricPattern pattern = BuildConcentricPattern(d, c.gore);
+    const Nest nest = std::get<Nest>(NestEqualParts(pattern.part, c.quantity * c.gore.segments, c.settings));
+    ++index;
+    for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
+      const SheetLayout& sheet = nest.layouts[k];
+      const std::string file = "nest" + std::to_string(index) + "_sheet" + std::to_string(k + 1) + ".dxf";
+      WriteSheetDxfFile(folder + "/" + file, sheet.layout, nest.labels);
+      json += std::string(json.size() > 2 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"width\": " +
+              Json(static_cast<double>(c.settings.sheet.width)) + ", \"length\": " +
+              Json(static_cast<double>(c.settings.sheet.length)) + ", \"gap\": " +
+              Json(static_cast<double>(c.settings.gap)) + ", \"margin\": " +
+              Json(static_cast<double>(c.settings.margin)) + ", \"parts\": " +
+              std::to_string(sheet.layout.placements.size()) + ", \"seam\": " +
+              Json(static_cast<double>(c.gore.seam)) + ", \"Rk\": " + Json(d.Rk) + ", \"Rkm\": " + Json(d.Rkm) +
+              "}";
+    }
+  }
+  return json + "\n]\n";
+}
+
+bool WriteJson(const std::string& path, const std::string& json) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  return out && std::fwrite(json.data(), 1, json.size(), out) == json.size() && std::fclose(out) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +114,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   std::string json = "[\n";
+  std::string sheets;
   int index = 0;
   try {
     for (const Case& c : Cases()) {
@@ -90,12 +139,11 @@ int main(int argc, char** argv) {
     curved.cut.edges = {Line{{0, 0}, {100, 0}}, Cubic{{100, 0}, {100, 60}, {60, 100}, {0, 100}},
                         Line{{0, 100}, {0, 0}}};
     WriteTextFile(folder + "/curved.dxf", DxfLines(OnePartLayout(MakePart(curved, 1e-9L))));
+    sheets = WriteSheets(folder);
   } catch (const PlatformError& e) {
     std::fprintf(stderr, "dxf_cases: %s\n", e.what());
     return 2;
   }
   json += "\n]\n";
-  std::FILE* out = std::fopen((folder + "/cases.json").c_str(), "wb");
-  if (!out || std::fwrite(json.data(), 1, json.size(), out) != json.size() || std::fclose(out) != 0) return 2;
-  return 0;
+  return WriteJson(folder + "/cases.json", json) && WriteJson(folder + "/sheets.json", sheets) ? 0 : 2;
 }
