@@ -24,15 +24,12 @@ const OutputNaming& NamingOf(OutputKind kind) {
   throw std::invalid_argument("no naming for this output");
 }
 
-}  // namespace
-
-std::string FileStem(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
-
-std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split,
-                           std::string_view seamText) {
-  const OutputNaming& naming = NamingOf(kind);
+// The name by the naming's rule, with `lastTag` after the split's tags.
+std::string NameOf(const OutputNaming& naming, const FieldTexts& texts, const GoreSplit& split,
+                   std::string_view seamText, std::string_view lastTag) {
   std::string tags = split.segments > 1 ? "_" + WholeNumberText(split.segments) + "seg" : std::string();
   if (split.seam > 0) tags += "_seam" + std::string(WithoutBlanksAround(seamText));
+  tags += lastTag;
   // Tags that alone would pass the limit lose their end, never the extension.
   const std::size_t extensionLength = CountCharacters(naming.extension);
   tags = CutToCharacters(tags, naming.limit > extensionLength ? naming.limit - extensionLength : 0);
@@ -40,6 +37,24 @@ std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreS
   const std::size_t tailLength = CountCharacters(tail);
   const std::size_t room = naming.limit > tailLength ? naming.limit - tailLength : 0;
   return CutToCharacters(std::string(naming.prefix) + JoinDimensions(texts), room) + tail;
+}
+
+}  // namespace
+
+std::string FileStem(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
+
+std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split,
+                           std::string_view seamText) {
+  return NameOf(NamingOf(kind), texts, split, seamText, {});
+}
+
+std::string NestSheetFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
+                              int sheet) {
+  return NameOf(NamingOf(OutputKind::Dxf), texts, split, seamText, "_sheet" + WholeNumberText(sheet));
+}
+
+std::string NestOverviewFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText) {
+  return NameOf(NamingOf(OutputKind::Pdf), texts, split, seamText, "_nest");
 }
 
 std::string ScriptFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Script, texts); }

@@ -48,6 +48,13 @@ std::string ReportFileName(const FieldTexts& texts);
 std::string DrawingFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
                             std::string_view extension);
 
+// A nesting's outputs, named as the split's DXF and PDF with a last tag: each
+// distinct sheet's DXF "_sheet<k>", and the PDF overview of the sheets "_nest":
+// "400x200x300x0.5_4seg_sheet1.dxf", "400x200x300x0.5_4seg_seam10_nest.pdf".
+std::string NestSheetFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
+                              int sheet);
+std::string NestOverviewFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText);
+
 inline constexpr const char* kOpisanieFileName =
     "Описание Qir_KVELMANTOR Переход прямой с круглого сечения на круглое.txt";
 

@@ -75,6 +75,19 @@ TEST(FileNames, TheSplitAndTheAllowanceTagTheDrawings) {
   }
 }
 
+// A nesting's sheets and overview: the split's name with the sheet's number or
+// "_nest" last, cut like any drawing's name.
+TEST(FileNames, NestingsNameEachSheetAndTheOverview) {
+  const FieldTexts t;
+  EXPECT_EQ(NestSheetFileName(t, {1, 0}, "0", 1), "400x200x300x0.5_sheet1.dxf");
+  EXPECT_EQ(NestSheetFileName(t, {4, 0}, "0", 12), "400x200x300x0.5_4seg_sheet12.dxf");
+  EXPECT_EQ(NestSheetFileName(t, {4, 10}, "10", 2), "400x200x300x0.5_4seg_seam10_sheet2.dxf");
+  EXPECT_EQ(NestOverviewFileName(t, {4, 0}, "0"), "400x200x300x0.5_4seg_nest.pdf");
+  EXPECT_EQ(NestOverviewFileName(t, {1, 2.5L}, "2.5"), "400x200x300x0.5_seam2.5_nest.pdf");
+  const FieldTexts longer{"2", std::string(40, '1'), "3", "4", "0"};
+  EXPECT_EQ(NestSheetFileName(longer, {4, 0}, "0", 3), std::string(34, '1') + "_4seg_sheet3.dxf");
+}
+
 // A long name loses characters before its segment tag and extension, never the
 // extension; the limit counts characters, so the report's Cyrillic prefix
 // counts 16, not 29.
