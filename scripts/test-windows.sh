@@ -34,7 +34,12 @@ export WINEDLLOVERRIDES=winemenubuilder.exe=d
 export WINEDEBUG=-all
 mkdir -p "$HOME" "$WINEPREFIX"
 log=$build/wine/wine.log
-wineserver -k </dev/null >>"$log" 2>&1 || true  # one left from an earlier run of this prefix
+# One left from an earlier run of this prefix is stopped, and waited for: a
+# server that the programs would start on demand instead of this persistent one
+# loses a program (its client's "recvmsg: Connection reset by peer", status 1,
+# none of its output) about once in 300 starts.
+wineserver -k </dev/null >>"$log" 2>&1 || true
+wineserver -w </dev/null >>"$log" 2>&1
 wineserver -p </dev/null >>"$log" 2>&1
 trap 'wineserver -k </dev/null >>"$log" 2>&1 || true' EXIT
 wineboot -i </dev/null >>"$log" 2>&1
@@ -42,7 +47,5 @@ wineboot -i </dev/null >>"$log" 2>&1
 # One test at a time: Wine keeps the user's date and time formats in the
 # prefix's registry and rewrites them when a program starts under another
 # locale, so suites under two locales at once would read each other's formats.
-# The whole run takes a few seconds. Wine has been seen, once in many runs, to
-# lose a program's standard error; a suite that fails is run once more, and a
-# failure that comes back fails the run.
-cd "$build" && ctest --output-on-failure --repeat until-pass:2
+# The whole run takes a few seconds.
+cd "$build" && ctest --output-on-failure
