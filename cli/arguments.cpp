@@ -89,8 +89,19 @@ std::string BatchClash(const CLI::App& app) {
   const bool batch = app.count("--batch") != 0;
   if (!batch) return app.count("--out") != 0 ? Tr(Text::OutNeedsBatch) : "";
   // A batch takes these texts from the rows of its table.
-  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--segments", "--sheet", "--seam", "--json"}) {
+  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--segments", "--sheet", "--seam", "--nest",
+                           "--quantity", "--gap", "--margin", "--json"}) {
     if (app.count(name) != 0) return Tr(Text::NotWithBatch, {name});
+  }
+  return "";
+}
+
+// What is wrong in giving a nesting's settings without its sheet; empty when
+// nothing is.
+std::string NestClash(const CLI::App& app) {
+  if (app.count("--nest") != 0) return "";
+  for (const char* name : {"--quantity", "--gap", "--margin"}) {
+    if (app.count(name) != 0) return Tr(Text::NeedsNest, {name});
   }
   return "";
 }
@@ -102,14 +113,16 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   CliOptions& o = parsed.options;
   bool help = false;
   bool version = false;
-  std::string segments, sheet;  // kept only when given
+  std::string segments, sheet, nest;  // kept only when given
   std::string paper = "A4";
   std::string batch, out;
   const std::vector<ValueOption> values = {
       {"--dv", &o.texts.dv},   {"--dn", &o.texts.dn},           {"--h", &o.texts.h},
       {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
-      {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
-      {"--dir", &o.dir},       {"--batch", &batch},              {"--out", &out}};
+      {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--nest", &nest},
+      {"--quantity", &o.nest.quantity}, {"--gap", &o.nest.gap},  {"--margin", &o.nest.margin},
+      {"--paper", &paper},     {"--dir", &o.dir},                {"--batch", &batch},
+      {"--out", &out}};
   const std::vector<FlagOption> flags = {
       {"--scr", &o.outputs.script}, {"--report", &o.outputs.report}, {"--dxf", &o.outputs.dxf},
       {"--pdf", &o.outputs.pdf},    {"--svg", &o.outputs.svg},       {"--json", &o.json},
@@ -139,6 +152,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   }
   if (app.count("--segments") != 0) o.gores.segments = segments;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
+  if (app.count("--nest") != 0) o.nest.sheet = nest;
   if (app.count("--batch") != 0) o.batch = batch;
   if (app.count("--out") != 0) o.out = out;
   const std::optional<Paper> chosenPaper = PaperByName(paper);
@@ -150,6 +164,9 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = Tr(Text::PaperChoice, {EscapeControls(paper)});
   } else if (const std::string clash = BatchClash(app); !clash.empty()) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = clash;
+  } else if (const std::string clash = NestClash(app); !clash.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = clash;
   } else if (o.gores.segments && o.gores.sheet) {

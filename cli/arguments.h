@@ -15,6 +15,7 @@ namespace perekhod {
 struct CliOptions {
   FieldTexts texts;
   GoreTexts gores;
+  NestTexts nest;
   OutputRequest outputs;
   bool json = false;
   std::string dir;  // empty: the current directory
@@ -35,8 +36,8 @@ struct ParsedArguments {
 // later one counts. An unknown option or a stray argument is a
 // usage error, and so is a value given to a flag ("--scr=1"), a paper other
 // than A4, A3 or plotter (in any case), --sheet together with --segments,
-// --out without --batch, and with --batch the options whose texts come from
-// its rows (and --json).
+// --out without --batch, --quantity, --gap or --margin without --nest, and
+// with --batch the options whose texts come from its rows (and --json).
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 
 }  // namespace perekhod

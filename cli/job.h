@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/gore_choice.h"
+#include "cli/nest_job.h"
 #include "core/layouts/paper_tiles.h"
 #include "core/shapes/concentric_cone.h"
 #include "core/raschet_data.h"
@@ -33,7 +35,8 @@ struct CalculatedJob {
   RaschetData data;
   RezultTexts texts;
   GoreChoice gores;
-  std::optional<ConcentricPattern> pattern;  // one gore; built when shown or drawn
+  std::optional<ConcentricPattern> pattern;  // one gore; built when shown, drawn or nested
+  std::optional<NestJob> nest;               // with a nesting asked for
 };
 
 // A refused input: its name (as InputName gives it) and the message.
@@ -42,16 +45,24 @@ struct Refusal {
   std::string message;
 };
 
-// Checks and calculates. `withPattern` builds the gore's pattern even when the
-// split is not shown (for the drawings). A platform failure throws
-// PlatformError.
+// Checks and calculates, and nests when `nest` names a sheet: then, unless a
+// count or a sheet chooses the split, the split is the count of gores that
+// needs the fewest sheets. A refused nesting input, or a gore too large for the
+// nesting's sheet, is a refusal like any failed check. `withPattern` builds the
+// gore's pattern even when the split is not shown (for the drawings). A
+// platform failure throws PlatformError.
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
-                                                  bool withPattern);
+                                                  const NestTexts& nest, bool withPattern);
 
 // Writes the requested files into the current folder in the order script,
-// report, DXF, PDF, SVG, each whole or not at all, and calls `written` with each
-// name once its file is written. The first failure throws PlatformError.
+// report, DXF, PDF, SVG, each whole or not at all, then for a nesting the DXF of
+// each distinct sheet and, with the PDF, the sheets' overview; calls `written`
+// with each name once its file is written. The first failure throws
+// PlatformError.
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written);
+
+// The names of a nesting's sheet DXFs, one per distinct sheet in its order.
+std::vector<std::string> NestSheetFileNames(const CalculatedJob& job, const FieldTexts& texts);
 
 }  // namespace perekhod

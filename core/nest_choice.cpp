@@ -65,8 +65,9 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long dou
     if (!best || sheets < bestSheets) best = n, bestSheets = sheets;
   }
   if (best) return *best;
+  if (!smallest) return NestFailure{NestInput::Seam, Text::SeamReachesEdgeOnly, {}};
   // The least sheet that takes the smallest gore, its sides in the sheet's order.
-  const Box b = smallest.value_or(BuildSector(data, {kMaxSegments, 0}).extent);
+  const Box& b = *smallest;
   const long double small = std::ceil(std::min(b.width(), b.height()) + 2 * settings.margin);
   const long double large = std::ceil(std::max(b.width(), b.height()) + 2 * settings.margin);
   const bool wideFirst = settings.sheet.width > settings.sheet.length;

@@ -167,6 +167,7 @@ enum class Text {
   NotWithBatch,        // {1}: the option
   PaperChoice,         // {1}: the paper given
   SheetWithSegments,
+  NeedsNest,           // {1}: the option
   CannotWriteResults,  // {1}: why
   StandardInput,
   AtLine,              // {1}: the line, {2}: what is wrong there

@@ -44,7 +44,7 @@ struct Nest {
   long double utilisation = 0;       // the parts' area over the sheets' area
 };
 
-enum class NestInput { Quantity, Gap, Margin, Sheet };
+enum class NestInput { Quantity, Gap, Margin, Sheet, Seam };
 
 // A refused nesting: the input at fault and its message, whose numbers {1}… are
 // `values` in mm (output/nest_texts.h writes them out).

@@ -296,6 +296,9 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
     ASSERT_TRUE(std::holds_alternative<NestFailure>(result));
     ExpectFailure(std::get<NestFailure>(result), c.expected);
   }
+  // An allowance that reaches the other edge at every count.
+  ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, data.Rkm, 1, {{1250, 2500}, 10, 10})),
+                {NestInput::Seam, Text::SeamReachesEdgeOnly, {}});
   // No count of gores fits: the least sheet for the hundredth.
   const NestSettings small{{200, 300}, 10, 10};
   const Box least = BuildSector(data, {100, 0}).extent;
