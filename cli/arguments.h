@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "cli/gore_choice.h"
 #include "cli/job.h"
+#include "core/gore_choice.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {

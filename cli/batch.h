@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/gore_choice.h"
 #include "cli/job.h"
 #include "cli/standard_streams.h"
+#include "core/gore_choice.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {

@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "cli/gore_choice.h"
 #include "cli/nest_job.h"
+#include "core/gore_choice.h"
 #include "core/layouts/paper_tiles.h"
-#include "core/shapes/concentric_cone.h"
 #include "core/raschet_data.h"
+#include "core/shapes/concentric_cone.h"
 #include "output/rezult_texts.h"
 
 namespace perekhod {

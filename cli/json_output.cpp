@@ -4,8 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "cli/gore_choice.h"
 #include "output/nest_texts.h"
+#include "output/rezult_texts.h"
 
 namespace perekhod {
 

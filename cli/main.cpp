@@ -9,7 +9,6 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
-#include "cli/gore_choice.h"
 #include "cli/job.h"
 #include "cli/json_output.h"
 #include "cli/standard_streams.h"

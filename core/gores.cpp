@@ -1,12 +1,10 @@
 #include "core/gores.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
 #include "core/fp.h"
 #include "core/parse_number.h"
-#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
 
 namespace perekhod {
@@ -63,31 +61,6 @@ std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
   const std::optional<long double> l = Number(length);
   if (!l || !(*l > 0)) return GoreInputFailure{Tr(Text::SheetLengthNumber), GoreInput::Sheet};
   return Sheet{*w, *l};
-}
-
-bool FitsSheet(const Box& extent, const Sheet& sheet) {
-  const long double w = extent.width();
-  const long double h = extent.height();
-  return (w <= sheet.width && h <= sheet.length) || (w <= sheet.length && h <= sheet.width);
-}
-
-std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, long double seam,
-                                                     const Sheet& sheet) {
-  // Every gore is at least as tall as its radial edge, whatever the count.
-  if (static_cast<long double>(data.Rk) - data.Rkm > std::max(sheet.width, sheet.length)) {
-    return GoreInputFailure{Tr(Text::SheetEdgeTooLong), GoreInput::Sheet};
-  }
-  bool seamTooWide = false;
-  for (int n = 1; n <= kMaxSegments; ++n) {
-    const GoreSplit gore{n, seam};
-    if (CheckGoreSplit(data, gore)) {
-      // Would the gore fit without its allowance? Then the allowance is the reason.
-      seamTooWide = seamTooWide || FitsSheet(BuildSector(data, {n, 0}).extent, sheet);
-      continue;
-    }
-    if (FitsSheet(BuildSector(data, gore).extent, sheet)) return n;
-  }
-  return GoreInputFailure{seamTooWide ? Tr(Text::SheetSeamTooWide) : Tr(Text::SheetTooSmall), GoreInput::Sheet};
 }
 
 }  // namespace perekhod

@@ -1,14 +1,14 @@
 #pragma once
-// The inputs of a split into gores: the number of gores, the seam allowance, and
-// the sheet that chooses the number. Each rule that fails returns a message in
-// Russian naming the input; nothing is drawn from refused inputs. Whether a split
-// suits the shape is its builder's check (CheckGoreSplit).
+// The texts of a split into gores read: the number of gores, the seam allowance,
+// and the sheet that chooses the number. Each rule that fails returns a message
+// naming the input; nothing is drawn from refused inputs. Whether a split suits
+// the shape is its builder's check (CheckGoreSplit); the choice of a split from
+// these inputs is core/gore_choice.h.
 
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "core/geom/primitives.h"
 #include "core/gore_split.h"
 #include "core/raschet_data.h"
 
@@ -30,16 +30,5 @@ std::variant<Sheet, GoreInputFailure> ParseSheet(std::string_view text);
 // rule of the fields; a refusal names the side, the width first.
 std::variant<Sheet, GoreInputFailure> ParseSheetSides(std::string_view width,
                                                       std::string_view length);
-
-// True when a box fits the sheet as placed (width along W) or turned by 90°.
-bool FitsSheet(const Box& extent, const Sheet& sheet);
-
-// The least n from 1 to 100 whose gore, allowance included, fits the sheet by its
-// exact extent. Counts for which the allowance is too wide are passed over. When
-// none fits, the failure gives the reason: the radial edge Rk − Rkm is longer than
-// the sheet, the allowance is too wide for every count that would fit, or even 100
-// gores are too large.
-std::variant<int, GoreInputFailure> SegmentsForSheet(const RaschetData& data, long double seam,
-                                                     const Sheet& sheet);
 
 }  // namespace perekhod

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/gore_choice.h"
 #include "core/gores.h"
 #include "core/layouts/one_part.h"
 #include "core/layouts/paper_tiles.h"

@@ -36,4 +36,15 @@ RezultTexts BuildRezultTexts(const RaschetData& data) {
   return t;
 }
 
+std::string SegmentsLine(const ConcentricPattern& pattern) {
+  const GoreSplit& split = pattern.sector.gore;
+  const std::string segments = F0(split.segments);
+  const std::string width = F2(pattern.part.extent().width());
+  const std::string height = F2(pattern.part.extent().height());
+  if (split.segments == 1 && split.seam > 0) {
+    return Tr(Text::SegmentsLineWithSeam, {segments, width, height, FormatGeneral(split.seam)});
+  }
+  return Tr(Text::SegmentsLine, {segments, width, height});
+}
+
 }  // namespace perekhod

@@ -1,11 +1,12 @@
 #pragma once
 // The texts a calculation shows: the angle label and its hint, the radii, the
-// blank sizes and the six-line summary of areas and masses. The window and the
-// command line both take them from here.
+// blank sizes, the six-line summary of areas and masses, and the line of a
+// split. The window and the command line take them from here.
 
 #include <string>
 
 #include "core/raschet_data.h"
+#include "core/shapes/concentric_cone.h"
 
 namespace perekhod {
 
@@ -22,5 +23,10 @@ struct RezultTexts {
 };
 
 RezultTexts BuildRezultTexts(const RaschetData& data);
+
+// "Сегментов: 4 (каждый 310.55 x 325.91 мм)": the count and one gore's extent,
+// its allowance included, with two decimals. A single gore with an allowance
+// also says the allowance: "Сегментов: 1 (каждый 1068.57 x 459.50 мм), припуск на шов 10 мм".
+std::string SegmentsLine(const ConcentricPattern& pattern);
 
 }  // namespace perekhod

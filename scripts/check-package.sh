@@ -162,8 +162,8 @@ options = {o for line in help_text.splitlines() if line.startswith("  -")
            for o in re.findall(r"--?[a-z]+", line.split("  ")[1])}
 faults += [f"{o} is not in {s}" for o in sorted(options) for s in ("SYNOPSIS", "OPTIONS")
            if o not in words(s)]
-faults += [f"exit status {status} is not in EXIT STATUS" for status in ("0", "1", "2", "64")
-           if not re.search(rf"^ +{status} ", sections.get("EXIT STATUS", ""), re.M)]
+faults += [f"exit status {status} is not in EXIT STATUS" for status in ("0", "1", "2", "64", "128")
+           if not re.search(rf"^ +{status}(?!\d)", sections.get("EXIT STATUS", ""), re.M)]
 faults += [f"the results column {c} is not in BATCH TABLES"
            for c in results.splitlines()[0].split(",") if c not in words("BATCH TABLES")]
 if faults:

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "core/errors.h"
+#include "core/gore_choice.h"
 #include "core/gores.h"
 #include "core/layouts/one_part.h"
 #include "core/texts.h"
@@ -137,12 +138,12 @@ void PatternDialog::Refresh() {
   if (const auto* failure = std::get_if<GoreInputFailure>(&allowance)) {
     why = Shown(failure->message);
   } else {
-    const GoreSplit gore{segments->value(), std::get<long double>(allowance)};
-    if (const auto failure = CheckGoreSplit(data_, gore)) {
+    const auto split = ChooseSplit(data_, {std::get<long double>(allowance), segments->value()});
+    if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
       why = Shown(failure->message);
     } else {
       try {
-        pattern = BuildConcentricPattern(data_, gore);
+        pattern = BuildConcentricPattern(data_, std::get<GoreSplit>(split));
         check = Shown(SelfCheckText(pattern->check));
         checked = true;
       } catch (const PlatformError& error) {
@@ -173,13 +174,12 @@ void PatternDialog::FitToSheet() {
   const auto sheet = SheetOf(sheetWidth, sheetLength);
   if (!std::holds_alternative<long double>(allowance) || !std::holds_alternative<Sheet>(sheet))
     return;  // refused already; the button is disabled
-  const auto fitted =
-      SegmentsForSheet(data_, std::get<long double>(allowance), std::get<Sheet>(sheet));
+  const auto fitted = ChooseSplit(data_, {std::get<long double>(allowance), std::get<Sheet>(sheet)});
   if (const auto* failure = std::get_if<GoreInputFailure>(&fitted)) {
     problem->setText(Shown(failure->message));
     return;
   }
-  segments->setValue(std::get<int>(fitted));
+  segments->setValue(std::get<GoreSplit>(fitted).segments);
 }
 
 void PatternDialog::Save(std::string_view extension,

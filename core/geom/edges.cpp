@@ -79,13 +79,17 @@ Point EdgeStart(const Line& line) { return line.from; }
 Point EdgeStart(const Arc& arc) { return ArcPoint(arc, arc.start); }
 Point EdgeStart(const Cubic& cubic) { return cubic.p0; }
 Point EdgeStart(const Edge& edge) {
-  return std::visit([](const auto& e) { return EdgeStart(e); }, edge);
+  return std::visit(Overloaded{[](const Line& e) { return EdgeStart(e); }, [](const Arc& e) { return EdgeStart(e); },
+                               [](const Cubic& e) { return EdgeStart(e); }},
+                    edge);
 }
 Point EdgeEnd(const Line& line) { return line.to; }
 Point EdgeEnd(const Arc& arc) { return ArcPoint(arc, arc.start + arc.sweep); }
 Point EdgeEnd(const Cubic& cubic) { return cubic.p3; }
 Point EdgeEnd(const Edge& edge) {
-  return std::visit([](const auto& e) { return EdgeEnd(e); }, edge);
+  return std::visit(Overloaded{[](const Line& e) { return EdgeEnd(e); }, [](const Arc& e) { return EdgeEnd(e); },
+                               [](const Cubic& e) { return EdgeEnd(e); }},
+                    edge);
 }
 
 long double Length(const Line& line) { return Distance(line.from, line.to); }
@@ -94,7 +98,9 @@ long double Length(const Cubic& cubic) {
   return AdaptiveLength(cubic, 0, 1, SpeedIntegral(cubic, 0, 1), 0);
 }
 long double Length(const Edge& edge) {
-  return std::visit([](const auto& e) { return Length(e); }, edge);
+  return std::visit(Overloaded{[](const Line& e) { return Length(e); }, [](const Arc& e) { return Length(e); },
+                               [](const Cubic& e) { return Length(e); }},
+                    edge);
 }
 
 void IncludeAxisExtremes(Box& box, const Arc& arc) {
@@ -137,7 +143,9 @@ Box Extent(const Cubic& c) {
 }
 
 Box Extent(const Edge& edge) {
-  return std::visit([](const auto& e) { return Extent(e); }, edge);
+  return std::visit(Overloaded{[](const Line& e) { return Extent(e); }, [](const Arc& e) { return Extent(e); },
+                               [](const Cubic& e) { return Extent(e); }},
+                    edge);
 }
 
 Box Extent(const std::vector<Edge>& edges) {
@@ -194,7 +202,10 @@ long double DistanceTo(const Cubic& cubic, Point p) {
 }
 
 long double DistanceTo(const Edge& edge, Point p) {
-  return std::visit([&](const auto& e) { return DistanceTo(e, p); }, edge);
+  return std::visit(Overloaded{[&](const Line& e) { return DistanceTo(e, p); },
+                               [&](const Arc& e) { return DistanceTo(e, p); },
+                               [&](const Cubic& e) { return DistanceTo(e, p); }},
+                    edge);
 }
 
 std::vector<long double> TurningParameters(const Cubic& c, bool inX) {
@@ -233,7 +244,10 @@ Cubic Moved(const Cubic& c, const Transform& motion) {
   return {motion.Apply(c.p0), motion.Apply(c.p1), motion.Apply(c.p2), motion.Apply(c.p3)};
 }
 Edge Moved(const Edge& edge, const Transform& motion) {
-  return std::visit([&](const auto& e) { return Edge(Moved(e, motion)); }, edge);
+  return std::visit(Overloaded{[&](const Line& e) { return Edge(Moved(e, motion)); },
+                               [&](const Arc& e) { return Edge(Moved(e, motion)); },
+                               [&](const Cubic& e) { return Edge(Moved(e, motion)); }},
+                    edge);
 }
 
 }  // namespace perekhod

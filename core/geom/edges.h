@@ -5,9 +5,10 @@
 // with std::visit over an overload set that names each kind:
 //   std::visit(Overloaded{[&](const Line& l) {...}, [&](const Arc& a) {...},
 //                         [&](const Cubic& c) {...}}, edge);
-// No medium has a fallback for "any other kind"; a generic lambda at most
-// forwards to a function overloaded for each kind. Adding a kind to Edge then
-// stops the build at every medium that does not handle it yet.
+// No medium has a fallback for "any other kind", nor a generic lambda: a kind
+// converts to Edge, so a generic lambda forwarding to a function overloaded for
+// Edge too would take a new kind silently. Adding a kind to Edge thus stops the
+// build at every medium that does not handle it yet.
 
 #include <variant>
 #include <vector>

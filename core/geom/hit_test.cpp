@@ -116,7 +116,9 @@ bool Meets(const Cubic& cubic, const Box& b) {
 }
 
 bool Meets(const Edge& edge, const Box& box) {
-  return std::visit([&](const auto& e) { return Meets(e, box); }, edge);
+  return std::visit(Overloaded{[&](const Line& e) { return Meets(e, box); }, [&](const Arc& e) { return Meets(e, box); },
+                               [&](const Cubic& e) { return Meets(e, box); }},
+                    edge);
 }
 
 bool Meets(const std::vector<Edge>& edges, const Box& box) {

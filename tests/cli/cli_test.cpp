@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/gore_choice.h"
 #include "core/checks.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"

@@ -1,3 +1,4 @@
+#include "core/gore_choice.h"
 #include "core/gores.h"
 
 #include <gtest/gtest.h>

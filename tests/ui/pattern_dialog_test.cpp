@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gore_choice.h"
 #include "core/gores.h"
 #include "core/layouts/one_part.h"
 #include "core/raschet.h"
