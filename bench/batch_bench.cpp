@@ -79,7 +79,9 @@ int RunRows(bool withFiles) {
   BatchOptions options;
   options.input = f.input.string();
   options.out = (f.folder.path() / "results.csv").string();
-  options.outputs.script = options.outputs.report = options.outputs.dxf = withFiles;
+  for (const OutputKind kind : {OutputKind::Script, OutputKind::Report, OutputKind::Dxf}) {
+    options.outputs.wanted[static_cast<std::size_t>(kind)] = withFiles;
+  }
   options.dir = f.out.string();
   ResultsOutput unused(false);
   const fs::path here = fs::current_path();

@@ -22,7 +22,7 @@
 #include "core/shapes/concentric_cone.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
-#include "output/file_names.h"
+#include "output/outputs.h"
 #include "output/format.h"
 #include "output/platform.h"
 #include "output/report.h"

@@ -9,6 +9,7 @@
 
 #include "cli/terminal_text.h"
 #include "core/texts.h"
+#include "output/outputs.h"
 
 namespace perekhod {
 
@@ -20,11 +21,10 @@ struct ValueOption {
 };
 
 struct FlagOption {
-  const char* names;  // CLI11's list: "--scr", "-h,--help"
+  std::string_view names;  // CLI11's list: "--scr", "-h,--help"
   bool* target;
   std::string_view longName() const {
-    const std::string_view all = names;
-    return all.substr(all.rfind(',') + 1);  // npos + 1 is 0: a single name
+    return names.substr(names.rfind(',') + 1);  // npos + 1 is 0: a single name
   }
 };
 
@@ -123,10 +123,11 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
       {"--quantity", &o.nest.quantity}, {"--gap", &o.nest.gap},  {"--margin", &o.nest.margin},
       {"--paper", &paper},     {"--dir", &o.dir},                {"--batch", &batch},
       {"--out", &out}};
-  const std::vector<FlagOption> flags = {
-      {"--scr", &o.outputs.script}, {"--report", &o.outputs.report}, {"--dxf", &o.outputs.dxf},
-      {"--pdf", &o.outputs.pdf},    {"--svg", &o.outputs.svg},       {"--json", &o.json},
-      {"--version", &version}, {"-h,--help", &help}};
+  std::vector<FlagOption> flags;
+  for (const OutputRow& row : Outputs()) {
+    flags.push_back({row.flag, &o.outputs.wanted[static_cast<std::size_t>(row.kind)]});
+  }
+  flags.insert(flags.end(), {{"--json", &o.json}, {"--version", &version}, {"-h,--help", &help}});
 
   CLI::App app;
   app.set_help_flag();  // the usage text is our own
@@ -135,7 +136,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
     // A plain string target: CLI11 stores the argument as it is, converting nothing.
     app.add_option(option.name, *option.target)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   }
-  for (const auto& option : flags) app.add_flag(option.names, *option.target)->disable_flag_override();
+  for (const auto& option : flags) app.add_flag(std::string(option.names), *option.target)->disable_flag_override();
 
   try {
     std::vector<std::string> args = WithEmptyValues(argc, argv, values);

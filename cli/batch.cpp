@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/texts.h"
 #include "output/format.h"
+#include "output/outputs.h"
 #include "output/platform.h"
 #include "output/text_file.h"
 
@@ -20,18 +21,6 @@ namespace {
 constexpr const char* kProgram = "perekhod-cli: ";
 constexpr int kExitRowFailed = 1;
 constexpr int kExitPlatform = 2;
-
-struct FileColumn {
-  bool OutputRequest::*wanted;
-  const char* name;
-};
-
-// The file columns, in the order the files are written.
-constexpr FileColumn kFileColumns[] = {{&OutputRequest::script, "scr"},
-                                       {&OutputRequest::report, "report"},
-                                       {&OutputRequest::dxf, "dxf"},
-                                       {&OutputRequest::pdf, "pdf"},
-                                       {&OutputRequest::svg, "svg"}};
 
 // A nesting's result columns, after the results of the calculation.
 constexpr const char* kNestColumns[] = {"nest_segments", "nest_sheets", "nest_parts", "nest_utilisation",
@@ -131,8 +120,9 @@ std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeade
   std::vector<std::string> header = inputHeader;
   header.insert(header.end(), std::begin(kResultColumns), std::end(kResultColumns));
   if (nested) header.insert(header.end(), std::begin(kNestColumns), std::end(kNestColumns));
-  for (const auto& column : kFileColumns) {
-    if (request.*column.wanted) header.emplace_back(column.name);
+  // One column per requested file, in the order the files are written.
+  for (const OutputRow& row : Outputs()) {
+    if (request.Wants(row.kind)) header.emplace_back(row.column);
   }
   header.emplace_back("status");
   return header;
@@ -229,8 +219,8 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
   }
   const std::string entered = writes ? options.dir : std::string();
 
-  std::size_t fileKinds = 0;
-  for (const auto& column : kFileColumns) fileKinds += options.outputs.*column.wanted ? 1 : 0;
+  const auto fileKinds = static_cast<std::size_t>(
+      std::count(options.outputs.wanted.begin(), options.outputs.wanted.end(), true));
   std::vector<std::vector<std::string>> results = {ResultHeader(table.header, options.outputs, nested)};
   Progress progress(table.rows.size());
   bool anyFailed = false;

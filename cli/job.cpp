@@ -1,16 +1,10 @@
 #include "cli/job.h"
 
 #include "cli/json_output.h"
-#include "core/layouts/one_part.h"
 #include "core/nest_choice.h"
 #include "core/raschet.h"
 #include "output/dxf.h"
-#include "output/file_names.h"
 #include "output/nest_texts.h"
-#include "output/pattern_svg.h"
-#include "output/report.h"
-#include "output/script.h"
-#include "output/template_pdf.h"
 
 namespace perekhod {
 
@@ -52,42 +46,27 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
   return job;
 }
 
+bool OutputRequest::AnyDrawing() const {
+  for (const OutputRow& row : Outputs()) {
+    if (row.drawing && Wants(row.kind)) return true;
+  }
+  return false;
+}
+
+bool OutputRequest::Any() const {
+  for (const OutputRow& row : Outputs()) {
+    if (Wants(row.kind)) return true;
+  }
+  return false;
+}
+
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written) {
-  const GoreSplit& split = job.gores.split;
-  const std::string& seam = job.gores.seamText;
-  if (request.script) {
-    const std::string name = ScriptFileName(texts);
-    // The script draws the whole development: the job's own pattern when it is unsplit.
-    const bool whole = job.pattern && split.segments == 1 && !(split.seam > 0);
-    WriteScriptFile(name, OnePartLayout(whole ? job.pattern->part : BuildConcentricPattern(job.data).part),
-                    texts.objectSnap);
-    written(name);
-  }
-  if (request.report) {
-    const std::string name = ReportFileName(texts);
-    WriteReportFile(name, job.data);
-    written(name);
-  }
-  if (request.AnyDrawing()) {
-    // The drawings show one gore (the whole pattern without a split), checked when built.
-    const Layout drawing = OnePartLayout(job.pattern->part);
-    if (request.dxf) {
-      const std::string name = DrawingFileName(texts, split, seam, ".dxf");
-      WriteDxfFile(name, drawing);
-      written(name);
-    }
-    if (request.pdf) {
-      const std::string name = DrawingFileName(texts, split, seam, ".pdf");
-      WriteTemplatePdf(name, LayOutOnPaper(drawing, request.paper),
-                       TemplateInfo{FileStem(name), TemplateFigures(job.data, *job.pattern)});
-      written(name);
-    }
-    if (request.svg) {
-      const std::string name = DrawingFileName(texts, split, seam, ".svg");
-      WriteSvg(name, drawing);
-      written(name);
-    }
+  // The drawings show one gore (the whole pattern without a split), checked when built.
+  const OutputSource source{job.data, texts, job.pattern ? &*job.pattern : nullptr, job.gores.seamText,
+                            request.paper};
+  for (const OutputRow& row : Outputs()) {
+    if (request.Wants(row.kind)) written(WriteOutput(row.kind, source));
   }
   if (job.nest) {
     const Nest& nest = job.nest->nest;

@@ -3,6 +3,8 @@
 // do it: the checks of the field texts, the calculation, the checks of the gore
 // texts, then the requested files.
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,21 +16,19 @@
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
 #include "core/shapes/concentric_cone.h"
+#include "output/outputs.h"
 #include "output/rezult_texts.h"
 
 namespace perekhod {
 
 // The files a run asks for.
 struct OutputRequest {
-  bool script = false;
-  bool report = false;
-  bool dxf = false;
-  bool pdf = false;
-  bool svg = false;
-  Paper paper = Paper::A4;  // of the PDF
+  std::array<bool, kOutputCount> wanted{};  // by OutputKind
+  Paper paper = Paper::A4;                   // of the PDF
+  bool Wants(OutputKind kind) const { return wanted[static_cast<std::size_t>(kind)]; }
   // The drawings all draw the one gore's pattern, built beforehand.
-  bool AnyDrawing() const { return dxf || pdf || svg; }
-  bool Any() const { return script || report || dxf || pdf || svg; }
+  bool AnyDrawing() const;
+  bool Any() const;
 };
 
 struct CalculatedJob {
@@ -54,11 +54,10 @@ struct Refusal {
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
                                                   const NestTexts& nest, bool withPattern);
 
-// Writes the requested files into the current folder in the order script,
-// report, DXF, PDF, SVG, each whole or not at all, then for a nesting the DXF of
-// each distinct sheet and, with the PDF, the sheets' overview; calls `written`
-// with each name once its file is written. The first failure throws
-// PlatformError.
+// Writes the requested files into the current folder in the order of the
+// outputs' table, each whole or not at all, then for a nesting the DXF of each
+// distinct sheet and, with the PDF, the sheets' overview; calls `written` with
+// each name once its file is written. The first failure throws PlatformError.
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written);
 

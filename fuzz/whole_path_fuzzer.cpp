@@ -40,7 +40,7 @@
 #include "fuzz/number_text.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
-#include "output/file_names.h"
+#include "output/outputs.h"
 #include "output/pattern_svg.h"
 #include "output/report.h"
 #include "output/script.h"

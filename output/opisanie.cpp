@@ -1,6 +1,5 @@
 #include "output/opisanie.h"
 
-#include "output/file_names.h"
 #include "output/text_file.h"
 
 namespace perekhod {

@@ -6,6 +6,9 @@
 
 namespace perekhod {
 
+inline constexpr const char* kOpisanieFileName =
+    "Описание Qir_KVELMANTOR Переход прямой с круглого сечения на круглое.txt";
+
 const std::vector<std::string>& OpisanieLines();
 
 // Writes the description file (kOpisanieFileName) in the current directory;

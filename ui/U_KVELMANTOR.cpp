@@ -13,17 +13,13 @@
 #include <vector>
 
 #include "core/geometry.h"
-#include "core/layouts/one_part.h"
 #include "core/optimal_height.h"
 #include "core/raschet.h"
-#include "core/shapes/concentric_cone.h"
 #include "core/texts.h"
-#include "output/file_names.h"
 #include "output/format.h"
 #include "output/opisanie.h"
-#include "output/report.h"
+#include "output/outputs.h"
 #include "output/rezult_texts.h"
-#include "output/script.h"
 #include "ui/edit_field.h"
 #include "ui/form1_layout.h"
 #include "ui/pattern_dialog.h"
@@ -263,9 +259,8 @@ void TForm1::ShowRezult(const RezultTexts& texts) {
 void TForm1::ButtonFileSCRClick() {
   RunAction([this]() -> CheckResult {
     const FieldTexts texts = CurrentTexts();
-    const std::string name = ScriptFileName(texts);
     // The caption names the file only once it is written; a failure throws past it.
-    WriteScriptFile(name, OnePartLayout(BuildConcentricPattern(data_).part), texts.objectSnap);
+    const std::string name = WriteOutput(OutputKind::Script, {data_, texts, nullptr});
     ButtonFileSCR->setText(Shown(Tr(Text::ScriptButtonDone, {name})));
     return std::nullopt;
   });
@@ -273,8 +268,7 @@ void TForm1::ButtonFileSCRClick() {
 
 void TForm1::ButtonSaveRezultClick() {
   RunAction([this]() -> CheckResult {
-    const std::string name = ReportFileName(CurrentTexts());
-    WriteReportFile(name, data_);
+    WriteOutput(OutputKind::Report, {data_, CurrentTexts(), nullptr});
     ButtonSaveRezult->setText(Shown(Tr(Text::ReportButtonDone)));
     return std::nullopt;
   });

@@ -15,11 +15,8 @@
 #include "core/gores.h"
 #include "core/layouts/one_part.h"
 #include "core/texts.h"
-#include "output/dxf.h"
-#include "output/file_names.h"
-#include "output/pattern_svg.h"
+#include "output/outputs.h"
 #include "output/self_check_text.h"
-#include "output/template_pdf.h"
 #include "ui/number_field.h"
 #include "ui/pattern_texts.h"
 #include "ui/pattern_view.h"
@@ -103,22 +100,9 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   for (QLineEdit* field : {seam, sheetWidth, sheetLength})
     connect(field, &QLineEdit::textChanged, this, [this] { Refresh(); });
   connect(fitSheet, &QPushButton::clicked, this, [this] { FitToSheet(); });
-  connect(saveDxf, &QPushButton::clicked, this, [this] {
-    Save(".dxf", [](const std::string& name, const ConcentricPattern& pattern) {
-      WriteDxfFile(name, OnePartLayout(pattern.part));
-    });
-  });
-  connect(savePdf, &QPushButton::clicked, this, [this] {
-    Save(".pdf", [this](const std::string& name, const ConcentricPattern& pattern) {
-      WriteTemplatePdf(name, LayOutOnPaper(OnePartLayout(pattern.part), Paper::A4),
-                       TemplateInfo{FileStem(name), TemplateFigures(data_, pattern)});
-    });
-  });
-  connect(saveSvg, &QPushButton::clicked, this, [this] {
-    Save(".svg", [](const std::string& name, const ConcentricPattern& pattern) {
-      WriteSvg(name, OnePartLayout(pattern.part));
-    });
-  });
+  connect(saveDxf, &QPushButton::clicked, this, [this] { Save(OutputKind::Dxf); });
+  connect(savePdf, &QPushButton::clicked, this, [this] { Save(OutputKind::Pdf); });
+  connect(saveSvg, &QPushButton::clicked, this, [this] { Save(OutputKind::Svg); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   // Roomy where the screen allows; the layout's least size wins on a small one.
@@ -182,12 +166,12 @@ void PatternDialog::FitToSheet() {
   segments->setValue(std::get<GoreSplit>(fitted).segments);
 }
 
-void PatternDialog::Save(std::string_view extension,
-                         const std::function<void(const std::string&, const ConcentricPattern&)>& write) {
+void PatternDialog::Save(OutputKind kind) {
   if (!pattern_) return;
-  const std::string name = DrawingFileName(texts_, pattern_->sector.gore, Utf8(seam), extension);
+  std::string name;
   try {
-    write(name, *pattern_);
+    // The dialog's template is tiled on A4.
+    name = WriteOutput(kind, {data_, texts_, &*pattern_, Utf8(seam), Paper::A4});
   } catch (const PlatformError& error) {
     showBox_(BoxRequest{BoxKind::Error, Shown(Tr(Text::ApplicationTitle)),
                         Shown(ErrorBoxText(error.what()))});

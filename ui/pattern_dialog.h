@@ -13,6 +13,7 @@
 
 #include "core/raschet_data.h"
 #include "core/shapes/concentric_cone.h"
+#include "output/outputs.h"
 #include "ui/message_boxes.h"
 
 class QLabel;
@@ -54,9 +55,9 @@ class PatternDialog : public QDialog {
   void Refresh();
   // Sets the number of gores to the least that fits the sheet, or says why none does.
   void FitToSheet();
-  // Writes one drawing file through `write(name)` and reports it through the seam.
-  void Save(std::string_view extension,
-            const std::function<void(const std::string&, const ConcentricPattern&)>& write);
+  // Writes the drawing of `kind` through the outputs' table and reports it
+  // through the seam.
+  void Save(OutputKind kind);
 
   std::optional<ConcentricPattern> pattern_;
   const RaschetData& data_;

@@ -52,7 +52,7 @@ TEST(ParseArguments, TakesEveryTextAsTyped) {
   }
   const ParsedArguments flags = Parse({"--report", "--scr", "--scr", "--"});
   EXPECT_EQ(flags.action, CliAction::kRun) << flags.problem;
-  EXPECT_TRUE(flags.options.outputs.script && flags.options.outputs.report);
+  EXPECT_TRUE(flags.options.outputs.Wants(OutputKind::Script) && flags.options.outputs.Wants(OutputKind::Report));
 }
 
 TEST(EscapeControls, EscapesWhatATerminalActsOn) {

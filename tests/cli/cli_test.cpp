@@ -32,7 +32,7 @@
 #include "core/checks.h"
 #include "core/geometry.h"
 #include "output/cp1251.h"
-#include "output/file_names.h"
+#include "output/outputs.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
 #include "tests/whole_script.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,9 +9,9 @@
 #include "core/raschet.h"
 #include "core/texts.h"
 #include "output/cp1251.h"
-#include "output/file_names.h"
 #include "output/format.h"
 #include "output/opisanie.h"
+#include "output/outputs.h"
 #include "output/report.h"
 #include "output/rezult_texts.h"
 #include "output/script.h"
@@ -42,11 +41,13 @@ TEST(FileNames, JoinTheRawTextsUnchanged) {
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.5.scr");
   EXPECT_EQ(ReportFileName(t), "Расчет перехода 400x200x300x0.5.txt");
   EXPECT_EQ(Tr(Text::ScriptButtonDone, {ScriptFileName(t)}), "Файл  \"400x200x300x0.5.scr\"");
-  EXPECT_EQ(DrawingFileName(t, {1, 0}, "0", ".dxf"), "400x200x300x0.5.dxf");
-  EXPECT_EQ(DrawingFileName(t, {4, 0}, "0", ".dxf"), "400x200x300x0.5_4seg.dxf");
-  EXPECT_EQ(DrawingFileName(t, {12, 0}, "0", ".pdf"), "400x200x300x0.5_12seg.pdf");
-  EXPECT_EQ(DrawingFileName(t, {1, 0}, "0", ".svg"), "400x200x300x0.5.svg");
-  EXPECT_THROW(DrawingFileName(t, {1, 0}, "0", ".scr"), std::invalid_argument);
+  EXPECT_EQ(OutputFileName(OutputKind::Dxf, t, {1, 0}, "0"), "400x200x300x0.5.dxf");
+  EXPECT_EQ(OutputFileName(OutputKind::Dxf, t, {4, 0}, "0"), "400x200x300x0.5_4seg.dxf");
+  EXPECT_EQ(OutputFileName(OutputKind::Pdf, t, {12, 0}, "0"), "400x200x300x0.5_12seg.pdf");
+  EXPECT_EQ(OutputFileName(OutputKind::Svg, t, {1, 0}, "0"), "400x200x300x0.5.svg");
+  // The script and the report show the whole development, whatever the split.
+  EXPECT_EQ(OutputFileName(OutputKind::Script, t, {4, 10}, "10"), "400x200x300x0.5.scr");
+  EXPECT_EQ(OutputFileName(OutputKind::Report, t, {4, 10}, "10"), "Расчет перехода 400x200x300x0.5.txt");
   t.s = "0.50";
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.50.scr");
 }
@@ -58,20 +59,20 @@ TEST(FileNames, TheSplitAndTheAllowanceTagTheDrawings) {
   const struct {
     GoreSplit split;
     const char* seamText;
-    const char* extension;
+    OutputKind kind;
     std::string expected;
   } cases[] = {
-      {{4, 10}, "10", ".dxf", "400x200x300x0.5_4seg_seam10.dxf"},
-      {{1, 2.5L}, "2.5", ".pdf", "400x200x300x0.5_seam2.5.pdf"},
-      {{1, 2.5L}, "2.50", ".svg", "400x200x300x0.5_seam2.50.svg"},
-      {{3, 5}, " 5 ", ".dxf", "400x200x300x0.5_3seg_seam5.dxf"},  // blanks around are no part of it
-      {{1, 100}, "1E2", ".dxf", "400x200x300x0.5_seam1E2.dxf"},
-      {{4, 0}, "0.0", ".dxf", "400x200x300x0.5_4seg.dxf"},  // no allowance, whatever its text
-      {{4, 0}, "-0", ".dxf", "400x200x300x0.5_4seg.dxf"},
+      {{4, 10}, "10", OutputKind::Dxf, "400x200x300x0.5_4seg_seam10.dxf"},
+      {{1, 2.5L}, "2.5", OutputKind::Pdf, "400x200x300x0.5_seam2.5.pdf"},
+      {{1, 2.5L}, "2.50", OutputKind::Svg, "400x200x300x0.5_seam2.50.svg"},
+      {{3, 5}, " 5 ", OutputKind::Dxf, "400x200x300x0.5_3seg_seam5.dxf"},  // blanks around are no part of it
+      {{1, 100}, "1E2", OutputKind::Dxf, "400x200x300x0.5_seam1E2.dxf"},
+      {{4, 0}, "0.0", OutputKind::Dxf, "400x200x300x0.5_4seg.dxf"},  // no allowance, whatever its text
+      {{4, 0}, "-0", OutputKind::Dxf, "400x200x300x0.5_4seg.dxf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
-    EXPECT_EQ(DrawingFileName(t, c.split, c.seamText, c.extension), c.expected);
+    EXPECT_EQ(OutputFileName(c.kind, t, c.split, c.seamText), c.expected);
   }
 }
 

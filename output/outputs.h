@@ -1,0 +1,80 @@
+#pragma once
+// The program's outputs in one table: each row holds the output's kind, the
+// rule of its file's name, its command-line flag, its column in the batch's
+// results table and its writer. The command line, the batch, the window and the
+// dialog all name and write their files through it.
+//
+// A name is built from the raw field texts: a prefix, Dn x Dv x H x S, for a
+// drawing the tags of the split, and the extension. A name longer than its
+// output's limit (in characters, not bytes) is cut in the part before the tags
+// and the extension, so every name keeps its extension (and its tags, unless
+// they alone pass the limit).
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/gore_split.h"
+#include "core/layouts/paper_tiles.h"
+#include "core/raschet_data.h"
+#include "core/shapes/concentric_cone.h"
+
+namespace perekhod {
+
+enum class OutputKind { Script, Report, Dxf, Pdf, Svg, kCount };
+
+inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(OutputKind::kCount);
+
+// What an output is written from.
+struct OutputSource {
+  const RaschetData& data;
+  const FieldTexts& texts;             // as typed: the names' dimensions, the script's object snap
+  const ConcentricPattern* gore;       // the gore the drawings show; null when nothing is drawn
+  std::string_view seamText = {};      // the allowance as typed, for the drawings' names
+  Paper paper = Paper::A4;             // of the template
+};
+
+struct OutputRow {
+  OutputKind kind;
+  std::string_view prefix;     // of the file's name
+  std::string_view extension;  // ".dxf"
+  std::size_t limit;           // characters of the whole name
+  bool drawing;                // draws the source's gore; the name carries the split's tags
+  std::string_view flag;       // on the command line: "--dxf"
+  std::string_view column;     // in the batch's results table: "dxf"
+  // Writes the file `name` whole or not at all; throws PlatformError.
+  void (*write)(const std::string& name, const OutputSource& source);
+};
+
+// Every output, in the order of the kinds, which is the order the files are written in.
+std::span<const OutputRow> Outputs();
+const OutputRow& OutputOf(OutputKind kind);
+
+// The name of an output of `kind`. A drawing's name shows every input that
+// changes it: n > 1 adds "_<n>seg", then an allowance a > 0 adds "_seam<a>" with a
+// as typed (`seamText` without the blanks around it), before the extension:
+// "400x200x300x0.5_4seg.dxf", "400x200x300x0.5_4seg_seam10.dxf", "400x200x300x0.5_seam2.5.pdf".
+std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split = {},
+                           std::string_view seamText = {});
+
+// A nesting's outputs, named as the split's DXF and PDF with a last tag: each
+// distinct sheet's DXF "_sheet<k>", and the PDF overview of the sheets "_nest":
+// "400x200x300x0.5_4seg_sheet1.dxf", "400x200x300x0.5_4seg_seam10_nest.pdf".
+std::string NestSheetFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
+                              int sheet);
+std::string NestOverviewFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText);
+
+// "400x200x300x0.5.scr".
+std::string ScriptFileName(const FieldTexts& texts);
+// "Расчет перехода 400x200x300x0.5.txt".
+std::string ReportFileName(const FieldTexts& texts);
+
+// Writes the output of `kind` from the source into the current folder, named by
+// its rule for the source's split, and returns the name. Throws PlatformError.
+std::string WriteOutput(OutputKind kind, const OutputSource& source);
+
+// The name without its extension: "400x200x300x0.5_4seg.pdf" -> "400x200x300x0.5_4seg".
+std::string FileStem(std::string_view name);
+
+}  // namespace perekhod
