@@ -72,7 +72,7 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
     const Nest& nest = job.nest->nest;
     const std::vector<std::string> names = NestSheetFileNames(job, texts);
     for (std::size_t k = 0; k < names.size(); ++k) {
-      WriteSheetDxfFile(names[k], nest.layouts[k].layout, nest.labels);
+      WriteSheetDxfFile(names[k], nest.layouts[k].layout);
       written(names[k]);
     }
   }

@@ -64,6 +64,7 @@ enum class Text {
   SelfCheckLength,
   SelfCheckPartExtent,
   SelfCheckQuantity,
+  SelfCheckArcCut,
   SelfCheckCurves,
   SelfCheckGenerators,
 
@@ -150,6 +151,7 @@ enum class Text {
   TemplateAssembly,       // its lines, the first a heading
   TemplateCutLegend,
   TemplateMarkLegend,
+  TemplateBendLegend,
   TemplateOverlapLegend,
   TemplateScaleUnit,
   TemplateCutCount,       // {1}: the number of gores

@@ -79,6 +79,12 @@ void SetMarkLine(cairo_t* cr, double width, double unitsPerMm) {
   cairo_set_dash(cr, dash, 2, 0);
 }
 
+void SetBendLine(cairo_t* cr, double width, double unitsPerMm) {
+  SetThinLine(cr, width, 0);
+  const double dash[] = {kBendDash.stroke * unitsPerMm, kBendDash.gap * unitsPerMm};
+  cairo_set_dash(cr, dash, 2, 0);
+}
+
 void SetThinLine(cairo_t* cr, double width, double grey) {
   cairo_set_source_rgb(cr, grey, grey, grey);
   cairo_set_line_width(cr, width);

@@ -43,6 +43,7 @@ CairoContext PageContext(cairo_surface_t* surface, double pointsPerUnit);
 // the page millimetre; thin lines are solid in a grey from 0 (black) to 1.
 void SetCutLine(cairo_t* cr, double width);
 void SetMarkLine(cairo_t* cr, double width, double unitsPerMm);
+void SetBendLine(cairo_t* cr, double width, double unitsPerMm);
 void SetThinLine(cairo_t* cr, double width, double grey);
 
 // The smallest text on paper, in mm: a smaller size is set at this one.

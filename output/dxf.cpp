@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <span>
 #include <variant>
 
 #include "core/errors.h"
@@ -30,6 +28,7 @@ std::string HandleText(unsigned handle) {
 
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
+constexpr const char* kBendLayer = "BEND";
 constexpr const char* kSheetLayer = "SHEET";
 constexpr const char* kLabelLayer = "LABEL";
 
@@ -86,12 +85,29 @@ struct Layer {
 
 const LineType kLineTypes[] = {{"CONTINUOUS", "Solid line", {}},
                                {"DASHED", "Dashed __ __ __", {kMarkDash.stroke, -kMarkDash.gap}}};
+// The bend lines' and the parts' numbers' layers are there only when the
+// drawing has them.
 const Layer kLayers[] = {{kCutLayer, 7, "CONTINUOUS"}, {kMarkLayer, 1, "DASHED"}};
-// A nesting's sheet: its edge in grey and the copies' numbers in green as well.
-const Layer kSheetLayers[] = {{kSheetLayer, 8, "CONTINUOUS"},
-                              {kCutLayer, 7, "CONTINUOUS"},
-                              {kMarkLayer, 1, "DASHED"},
-                              {kLabelLayer, 3, "CONTINUOUS"}};
+const Layer kBendLayerEntry{kBendLayer, 3, "DASHED"};
+const Layer kLabelLayerEntry{kLabelLayer, 2, "CONTINUOUS"};
+const Layer kSheetLayerEntry{kSheetLayer, 8, "CONTINUOUS"};  // grey, first
+
+// What the layout holds beyond cuts and marks.
+struct Contents {
+  bool sheet = false;  // the frame is a sheet, drawn as its edge
+  bool bends = false;
+  bool labels = false;
+};
+
+Contents ContentsOf(const Layout& layout) {
+  Contents c;
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    c.bends = c.bends || !part.bends().empty();
+    c.labels = c.labels || part.label().has_value();
+  }
+  return c;
+}
 
 // Handles are numbered on (group 5 of every table record and entity), and
 // drawings are in millimetres ($INSUNITS 4, and $MEASUREMENT 1: metric).
@@ -115,7 +131,12 @@ void Header(Writer& w, const Box& extent, unsigned handleSeed) {
   w.Group(0, "ENDSEC");
 }
 
-void Tables(Writer& w, std::span<const Layer> layers) {
+void Tables(Writer& w, const Contents& contents) {
+  std::vector<Layer> layers;
+  if (contents.sheet) layers.push_back(kSheetLayerEntry);
+  layers.insert(layers.end(), std::begin(kLayers), std::end(kLayers));
+  if (contents.bends) layers.push_back(kBendLayerEntry);
+  if (contents.labels) layers.push_back(kLabelLayerEntry);
   w.Group(0, "SECTION");
   w.Group(2, "TABLES");
   w.Group(0, "TABLE");
@@ -184,50 +205,44 @@ void EdgeEntities(Writer& w, const char* layer, const Edge& edge, const char* li
              edge);
 }
 
-std::vector<std::string> Document(std::span<const Layer> layers, const Box& extent,
-                                  const std::function<void(Writer&)>& entities) {
-  // The header names the next free handle, known once the tables and the
-  // entities (a cubic gives several) have theirs.
-  std::vector<std::string> body;
-  body.reserve(200);  // a gore with its mark line
-  Writer w(body);
-  Tables(w, layers);
-  w.Group(0, "SECTION");
-  w.Group(2, "ENTITIES");
-  entities(w);
-  w.Group(0, "ENDSEC");
-  w.Group(0, "EOF");
-  std::vector<std::string> lines;
-  lines.reserve(body.size() + 24);
-  Writer header(lines);
-  Header(header, extent, w.NextHandle());
-  lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
-  return lines;
-}
-
-// Every placed part: its cut on CUT, its mark lines on MARK.
-void PartEntities(Writer& w, const Layout& layout) {
-  for (const Placement& placement : layout.placements) {
-    const Part& part = layout.parts.at(placement.part);
-    for (const Edge& edge : Placed(part.cut().edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
-    for (const Path& mark : part.marks()) {
-      for (const Edge& edge : Placed(mark.edges, placement.transform)) {
-        EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);
-      }
-    }
-  }
-}
-
-// One line of text, centred on `at` both ways.
-void TextEntity(Writer& w, const char* layer, Point at, long double height, const std::string& text) {
+// A copy's number, its middle at `at`.
+void NumberEntity(Writer& w, int number, Point at, long double height) {
   w.Start("TEXT");
-  w.Group(8, layer);
+  w.Group(8, kLabelLayer);
   w.At(10, at);
   w.Real(40, height);
-  w.Group(1, text);
+  w.Group(1, WholeNumberText(number));
   w.Int(72, 1);  // centred
   w.At(11, at);
-  w.Int(73, 2);  // in the middle
+  w.Int(73, 2);  // on its middle
+}
+
+// The cut as the DXF draws it: the builder's arcs when it has them, else the
+// cut itself, whose cubics go as arcs piece by piece.
+const Contour& DrawnCut(const Part& part) { return part.arcCut() ? *part.arcCut() : part.cut(); }
+
+// The extent of what is drawn: a part's own where its cut is drawn as it is,
+// the arcs' where the builder drew them apart.
+Box DrawnBox(const Layout& layout) {
+  if (layout.placements.empty()) return layout.frame;
+  Box box;
+  for (std::size_t i = 0; i < layout.placements.size(); ++i) {
+    const Placement& placement = layout.placements[i];
+    const Part& part = layout.parts.at(placement.part);
+    Box placed = PlacedExtent(layout, placement);
+    if (part.arcCut()) {
+      placed = Extent(Placed(part.arcCut()->edges, placement.transform));
+      for (const std::vector<Path>* paths : {&part.marks(), &part.bends()}) {
+        for (const Path& path : *paths) Include(placed, Extent(Placed(path.edges, placement.transform)));
+      }
+    }
+    if (i == 0) {
+      box = placed;
+    } else {
+      Include(box, placed);
+    }
+  }
+  return box;
 }
 
 }  // namespace
@@ -240,28 +255,60 @@ std::string DxfNumber(long double value) {
   return std::string(text, end);
 }
 
-// The lines of a DXF: the header, the tables with `layers`, and the entities
-// that `entities` writes, whose extent is `extent`.
-std::vector<std::string> DxfLines(const Layout& layout) {
-  return Document(kLayers, DrawnExtent(layout), [&](Writer& w) { PartEntities(w, layout); });
-}
+namespace {
 
-std::vector<std::string> SheetDxfLines(const Layout& sheet, const std::vector<PartLabel>& labels) {
-  const Box& f = sheet.frame;
-  return Document(kSheetLayers, f, [&](Writer& w) {
+// The lines of the layout's DXF, with its frame's edge on SHEET when `sheet`.
+std::vector<std::string> Lines(const Layout& layout, bool sheet) {
+  // The header names the next free handle, known once the tables and the
+  // entities (a cubic gives several) have theirs.
+  std::vector<std::string> body;
+  body.reserve(200);  // a gore with its mark line
+  Writer w(body);
+  Contents contents = ContentsOf(layout);
+  contents.sheet = sheet;
+  Tables(w, contents);
+  w.Group(0, "SECTION");
+  w.Group(2, "ENTITIES");
+  if (sheet) {
+    const Box& f = layout.frame;
     const Point corners[] = {{f.minX, f.minY}, {f.maxX, f.minY}, {f.maxX, f.maxY}, {f.minX, f.maxY}};
     for (int i = 0; i < 4; ++i) LineEntity(w, kSheetLayer, {corners[i], corners[(i + 1) % 4]});
-    PartEntities(w, sheet);
-    for (const Placement& placement : sheet.placements) {
-      const PartLabel& label = labels.at(placement.part);
-      TextEntity(w, kLabelLayer, placement.transform.Apply(label.at), label.height,
-                 WholeNumberText(placement.number));
+  }
+  for (const Placement& placement : layout.placements) {
+    const Part& part = layout.parts.at(placement.part);
+    for (const Edge& edge : Placed(DrawnCut(part).edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
+    for (const Path& mark : part.marks()) {
+      for (const Edge& edge : Placed(mark.edges, placement.transform)) {
+        EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);
+      }
     }
-  });
+    for (const Path& bend : part.bends()) {
+      for (const Edge& edge : Placed(bend.edges, placement.transform)) {
+        EdgeEntities(w, kBendLayer, edge, kLineTypes[1].name);
+      }
+    }
+    if (const std::optional<PartLabel>& label = part.label()) {
+      NumberEntity(w, placement.number, placement.transform.Apply(label->at), label->height);
+    }
+  }
+  w.Group(0, "ENDSEC");
+  w.Group(0, "EOF");
+  std::vector<std::string> lines;
+  lines.reserve(body.size() + 24);
+  Writer header(lines);
+  Header(header, sheet ? layout.frame : DrawnBox(layout), w.NextHandle());
+  lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+  return lines;
 }
 
-void WriteSheetDxfFile(const std::string& fileName, const Layout& sheet, const std::vector<PartLabel>& labels) {
-  WriteTextFile(fileName, SheetDxfLines(sheet, labels));
+}  // namespace
+
+std::vector<std::string> DxfLines(const Layout& layout) { return Lines(layout, false); }
+
+std::vector<std::string> SheetDxfLines(const Layout& sheet) { return Lines(sheet, true); }
+
+void WriteSheetDxfFile(const std::string& fileName, const Layout& sheet) {
+  WriteTextFile(fileName, SheetDxfLines(sheet));
 }
 
 void WriteDxfFile(const std::string& fileName, const Layout& layout) {

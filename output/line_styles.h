@@ -10,5 +10,7 @@ struct Dash {
   double gap;
 };
 inline constexpr Dash kMarkDash{4.0, 1.5};
+// The bend lines' dash: longer, to tell them from the mark line.
+inline constexpr Dash kBendDash{10.0, 3.0};
 
 }  // namespace perekhod

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "output/cairo_canvas.h"
+#include "output/format.h"
 
 namespace perekhod {
 
@@ -19,6 +20,13 @@ LayoutPath::LayoutPath(const Layout& layout) {
     Append(cuts_, Placed(part.cut().edges, placement.transform));
     cuts_.push_back({Step::Kind::Close, {}});
     for (const Path& mark : part.marks()) Append(marks_, Placed(mark.edges, placement.transform));
+    int number = 0;
+    for (const Path& bend : part.bends()) {
+      const std::vector<Edge> placed = Placed(bend.edges, placement.transform);
+      Append(bends_, placed);
+      const Point from = EdgeStart(placed.front()), to = EdgeEnd(placed.back());
+      bendEnds_.push_back({to, (to - from) * (1 / Distance(from, to)), ++number});
+    }
   }
 }
 
@@ -55,10 +63,30 @@ void LayoutPath::Stroke(cairo_t* cr, double pageScale, double widthMm) const {
   SetCutLine(cr, width);
   Replay(cr, cuts_);
   cairo_stroke(cr);
+  StrokeBends(cr, pageScale, widthMm);
   if (marks_.empty()) return;
   SetMarkLine(cr, width, 1 / pageScale);
   Replay(cr, marks_);
   cairo_stroke(cr);
+}
+
+void LayoutPath::StrokeBends(cairo_t* cr, double pageScale, double widthMm) const {
+  if (bends_.empty()) return;
+  SetBendLine(cr, widthMm / pageScale, 1 / pageScale);
+  Replay(cr, bends_);
+  cairo_stroke(cr);
+}
+
+void LayoutPath::NumberBends(cairo_t* cr, double sizeMm) const {
+  for (const BendEnd& end : bendEnds_) {
+    // The number's middle a size beyond the end, upright in the y-up drawing.
+    const Point at = end.outer + end.along * sizeMm;
+    cairo_save(cr);
+    cairo_translate(cr, static_cast<double>(at.x), static_cast<double>(at.y));
+    cairo_scale(cr, 1, -1);
+    ShowText(cr, 0, sizeMm * 0.36, WholeNumberText(end.number), {.size = sizeMm, .align = Align::Centre});
+    cairo_restore(cr);
+  }
 }
 
 void StrokeLayout(cairo_t* cr, const Layout& layout, double pageScale, double widthMm) {

@@ -2,6 +2,7 @@
 // A layout on a cairo context: its paths come from the parts' lines, from the
 // model's own Bézier pieces of each arc and from the parts' cubics, so every
 // drawing shows the same curves whatever the renderer's own arc approximation.
+// Cut contours are solid, mark lines and bend lines dashed, each in its dash.
 
 #include <cairo.h>
 
@@ -23,9 +24,13 @@ class LayoutPath {
  public:
   explicit LayoutPath(const Layout& layout);
 
-  // Strokes every cut contour solid and every mark line dashed, all `widthMm`
-  // wide in page millimetres whatever the drawing's scale; `pageScale` is that scale.
+  // Strokes every cut contour solid and every mark and bend line dashed, all
+  // `widthMm` wide in page millimetres whatever the drawing's scale; `pageScale`
+  // is that scale.
   void Stroke(cairo_t* cr, double pageScale, double widthMm) const;
+  // Numbers each part's bend lines from 1, right to left, just beyond their
+  // outer ends, `sizeMm` high in the drawing's millimetres (a drawing at 1:1).
+  void NumberBends(cairo_t* cr, double sizeMm) const;
 
  private:
   // One step of a path: a move, a line or a curve to the point(s), or a close.
@@ -35,8 +40,15 @@ class LayoutPath {
   };
   static void Append(std::vector<Step>& steps, const std::vector<Edge>& edges);
   static void Replay(cairo_t* cr, const std::vector<Step>& steps);
+  void StrokeBends(cairo_t* cr, double pageScale, double widthMm) const;
 
-  std::vector<Step> cuts_, marks_;
+  struct BendEnd {
+    Point outer, along;  // the bend line's outer end and its unit direction
+    int number;
+  };
+
+  std::vector<Step> cuts_, marks_, bends_;
+  std::vector<BendEnd> bendEnds_;
 };
 
 // LayoutPath(layout).Stroke(cr, pageScale, widthMm), for one stroke.

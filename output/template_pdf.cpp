@@ -26,6 +26,7 @@ constexpr double kCrossArm = 3;
 constexpr double kOverlapGrey = 0.88;
 constexpr double kEdgeGrey = 0.45;
 constexpr double kMapCutWidth = 0.25;
+constexpr double kBendNumberSize = 3;
 
 // The test square on the cover, its outer edges from the page's top-left corner.
 constexpr double kSquareLeft = 10;
@@ -51,6 +52,13 @@ std::string CutCount(const Layout& drawing) { return Tr(Text::TemplateCutCount, 
 bool AnyMarks(const Layout& drawing) {
   for (const Placement& placement : drawing.placements) {
     if (!drawing.parts.at(placement.part).marks().empty()) return true;
+  }
+  return false;
+}
+
+bool AnyBends(const Layout& drawing) {
+  for (const Placement& placement : drawing.placements) {
+    if (!drawing.parts.at(placement.part).bends().empty()) return true;
   }
   return false;
 }
@@ -153,6 +161,7 @@ CairoSurface DrawSheetWindow(const LayoutPath& pattern, const TileGrid& grid, co
   cairo_save(cr.get());
   MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
   pattern.Stroke(cr.get(), 1, kCutWidth);
+  pattern.NumberBends(cr.get(), kBendNumberSize);
   cairo_restore(cr.get());
   for (const auto& [x, y] : CrossCentres(edges, across, down)) {
     AddSegment(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
@@ -297,12 +306,14 @@ void AssemblyMap(cairo_t* cr, const LayoutPath& path, const TileGrid& grid, doub
   cairo_restore(cr);
 }
 
-void LegendLine(cairo_t* cr, double x, double y, bool dashed, Text label) {
+enum class Stroke { Cut, Mark, Bend };
+
+void LegendLine(cairo_t* cr, double x, double y, Stroke stroke, Text label) {
   AddSegment(cr, x, y - 1, x + 12, y - 1);
-  if (dashed) {
-    SetMarkLine(cr, kCutWidth, 1);
-  } else {
-    SetCutLine(cr, kCutWidth);
+  switch (stroke) {
+    case Stroke::Cut: SetCutLine(cr, kCutWidth); break;
+    case Stroke::Mark: SetMarkLine(cr, kCutWidth, 1); break;
+    case Stroke::Bend: SetBendLine(cr, kCutWidth, 1); break;
   }
   cairo_stroke(cr);
   ShowText(cr, x + 15, y, Tr(label), {.size = 3});
@@ -349,10 +360,14 @@ void CoverPage(cairo_t* cr, const Layout& drawing, const LayoutPath& path, const
     start = end + 1;
   }
   double legendY = kSquareTop + kSquareSide + 8;
-  LegendLine(cr, left, legendY, false, Text::TemplateCutLegend);
+  LegendLine(cr, left, legendY, Stroke::Cut, Text::TemplateCutLegend);
   if (AnyMarks(drawing)) {
     legendY += 5;
-    LegendLine(cr, left, legendY, true, Text::TemplateMarkLegend);
+    LegendLine(cr, left, legendY, Stroke::Mark, Text::TemplateMarkLegend);
+  }
+  if (AnyBends(drawing)) {
+    legendY += 5;
+    LegendLine(cr, left, legendY, Stroke::Bend, Text::TemplateBendLegend);
   }
   legendY += 5;
   cairo_rectangle(cr, left, legendY - 2.5, 12, 3);
@@ -365,7 +380,9 @@ void CoverPage(cairo_t* cr, const Layout& drawing, const LayoutPath& path, const
 void PlotterSheet(cairo_t* cr, const Layout& drawing, const TemplateInfo& info, const PageSize& page) {
   const Box extent = DrawnExtent(drawing);
   MapDrawing(cr, 1, extent.minX - kPlotterMargin, extent.maxY + kPlotterMargin, 0, 0);
-  StrokeLayout(cr, drawing, 1, kCutWidth);
+  const LayoutPath path(drawing);
+  path.Stroke(cr, 1, kCutWidth);
+  path.NumberBends(cr, kBendNumberSize);
   cairo_identity_matrix(cr);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   const std::string caption =

@@ -79,11 +79,12 @@ void PatternView::paintEvent(QPaintEvent*) {
   if (!drawing_) return;
 
   const QTransform map = drawingTransform();
-  QPainterPath cuts, marks;
+  QPainterPath cuts, marks, bends;
   for (const Placement& placement : drawing_->placements) {
     const Part& part = drawing_->parts.at(placement.part);
     cuts.addPath(EdgesPath(Placed(part.cut().edges, placement.transform), true));
     for (const Path& mark : part.marks()) marks.addPath(EdgesPath(Placed(mark.edges, placement.transform), false));
+    for (const Path& bend : part.bends()) bends.addPath(EdgesPath(Placed(bend.edges, placement.transform), false));
   }
   QPen cut(palette().color(QPalette::Text), 1.5);
   cut.setCosmetic(true);
@@ -94,6 +95,12 @@ void PatternView::paintEvent(QPaintEvent*) {
     mark.setCosmetic(true);
     painter.setPen(mark);
     painter.drawPath(map.map(marks));
+  }
+  if (!bends.isEmpty()) {
+    QPen bend(palette().color(QPalette::Text), 1, Qt::DashDotLine);
+    bend.setCosmetic(true);
+    painter.setPen(bend);
+    painter.drawPath(map.map(bends));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "core/geom/part.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
@@ -45,6 +46,14 @@ Box LinesExtent(const Contour& cut, const std::vector<Path>& marks, const std::v
 
 Part MakePart(PartDraft draft, long double tolerance) {
   if (draft.cut.edges.empty() || !Joined(draft.cut.edges, true, tolerance)) Broken(Text::SelfCheckOpen);
+  if (draft.arcCut) {
+    const std::vector<Edge>& arcs = draft.arcCut->edges;
+    if (arcs.empty() || !Joined(arcs, true, tolerance)) Broken(Text::SelfCheckOpen);
+    if (std::any_of(arcs.begin(), arcs.end(), [](const Edge& e) { return std::holds_alternative<Cubic>(e); })) {
+      Broken(Text::SelfCheckArcCut);
+    }
+    CheckLengths(arcs);
+  }
   for (const std::vector<Path>* paths : {&draft.marks, &draft.bends}) {
     for (const Path& path : *paths) {
       if (path.edges.empty() || !Joined(path.edges, false, tolerance)) Broken(Text::SelfCheckOpen);
@@ -66,8 +75,15 @@ Part MakePart(PartDraft draft, long double tolerance) {
   for (const Line& line : draft.sketch.lines) {
     if (!Contains(room, line.from) || !Contains(room, line.to)) Broken(Text::SelfCheckPartExtent);
   }
+  if (draft.label && !Contains(room, draft.label->at)) Broken(Text::SelfCheckPartExtent);
   if (draft.quantity < 1) Broken(Text::SelfCheckQuantity);
   return Part(std::move(draft), extent);
+}
+
+Part Labelled(Part part, const PartLabel& label) {
+  if (!Contains(part.extent_, label.at)) Broken(Text::SelfCheckPartExtent);
+  part.draft_.label = label;
+  return part;
 }
 
 }  // namespace perekhod

@@ -21,13 +21,26 @@ struct PointSketch {
   std::vector<Line> lines;
 };
 
+// Where a copy's number goes: a point well inside the part, in its own frame
+// (each copy moves it with its placement), and a height of text that stays
+// inside the part there.
+struct PartLabel {
+  Point at;
+  long double height = 0;
+};
+
 // What a shape builder hands to MakePart.
 struct PartDraft {
   Contour cut;                 // the cutting outline
+  // The cut as arcs and lines only, for the drawings that know no cubic (the
+  // DXF), when the builder draws it so itself: tangent arcs within its own
+  // tolerance of the curve. Without it those drawings take the cut's cubics as
+  // arcs piece by piece.
+  std::optional<Contour> arcCut;
   std::vector<Path> marks;     // lines marked on the part, not cut (the finished seam edge)
-  std::vector<Path> bends;     // bend lines
+  std::vector<Path> bends;     // bend lines, each from its inner end to its outer one
   PointSketch sketch;
-  std::string label;
+  std::optional<PartLabel> label;  // where the drawings number each copy, when they do
   int quantity = 1;            // how many to cut
   // The extent as the builder computes it, by the expressions its other outputs
   // use; without it, the exact extent of the cut, the marks and the bends.
@@ -37,15 +50,17 @@ struct PartDraft {
 class Part {
  public:
   const Contour& cut() const { return draft_.cut; }
+  const std::optional<Contour>& arcCut() const { return draft_.arcCut; }
   const std::vector<Path>& marks() const { return draft_.marks; }
   const std::vector<Path>& bends() const { return draft_.bends; }
   const PointSketch& sketch() const { return draft_.sketch; }
-  const std::string& label() const { return draft_.label; }
+  const std::optional<PartLabel>& label() const { return draft_.label; }
   int quantity() const { return draft_.quantity; }
   const Box& extent() const { return extent_; }  // of every line of the part
 
  private:
   friend Part MakePart(PartDraft draft, long double tolerance);
+  friend Part Labelled(Part part, const PartLabel& label);
   Part(PartDraft draft, Box extent) : draft_(std::move(draft)), extent_(extent) {}
 
   PartDraft draft_;
@@ -54,14 +69,20 @@ class Part {
 
 // Checks the draft and makes it a part, `tolerance` in mm:
 // - closed: the cut has edges, each ends within the tolerance of where the next
-//   one starts (the last of where the first starts), and each mark and bend line
-//   is joined the same way from end to start;
+//   one starts (the last of where the first starts), so has the arc cut, of
+//   arcs and lines only, and each mark and bend line is joined the same way from
+//   end to start;
 // - lengths: every edge has a finite length above zero;
 // - frame: the extent is finite and within the tolerance of the exact extent of
-//   the lines, and the sketch's points and lines lie in it;
+//   the lines, and the sketch's points and lines and the label's middle lie in it;
 // - at least one to cut.
 // Throws PlatformError "Самопроверка развертки не пройдена: <rule>".
 Part MakePart(PartDraft draft, long double tolerance);
+
+// The part with `label` saying where the drawings number each copy (a layout
+// builder that numbers parts whose builder gave none). Throws PlatformError as
+// MakePart does when the label's middle lies outside the part's extent.
+Part Labelled(Part part, const PartLabel& label);
 
 // The exact extent of the cut, the marks and the bends.
 Box LinesExtent(const Contour& cut, const std::vector<Path>& marks, const std::vector<Path>& bends);

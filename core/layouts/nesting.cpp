@@ -563,8 +563,9 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   if (!best) return TooLarge(outline.box, settings);
   const std::vector<Spot> spots = best->placements();
   const int perSheet = static_cast<int>(spots.size());
+  const Part labelled = part.label() ? part : Labelled(part, Label(outline));
   const auto sheet = [&](int parts, int sheets) {
-    SheetLayout s{{{part}, {}, {0, 0, w, l}}, sheets};
+    SheetLayout s{{{labelled}, {}, {0, 0, w, l}}, sheets};
     for (int i = 0; i < parts; ++i) {
       const Spot& spot = spots[static_cast<std::size_t>(i)];
       s.layout.placements.push_back(
@@ -574,7 +575,6 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   };
   Nest nest;
   nest.parts = count;
-  nest.labels = {Label(outline)};
   if (count / perSheet > 0) nest.layouts.push_back(sheet(perSheet, count / perSheet));
   if (count % perSheet > 0) nest.layouts.push_back(sheet(count % perSheet, 1));
   for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;
@@ -606,7 +606,10 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
     nest.parts += part.quantity();
     area += part.quantity() * areas[left.size() - 1];
   }
-  for (const Outline& o : outlines) nest.labels.push_back(Label(o));
+  std::vector<Part> labelled;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    labelled.push_back(parts[i].label() ? parts[i] : Labelled(parts[i], Label(outlines[i])));
+  }
   const long double gap = settings.gap + kSpare;
   for (long long remaining = nest.parts; remaining > 0;) {
     // Fill a sheet: each kind in turn, as many as still fit.
@@ -626,7 +629,7 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
     for (std::size_t kind = 0; kind < parts.size(); ++kind) {
       if (used[kind] > 0) repeats = std::min(repeats, left[kind] / used[kind]);
     }
-    SheetLayout layout{{parts, {}, {0, 0, settings.sheet.width, settings.sheet.length}},
+    SheetLayout layout{{labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}},
                        static_cast<int>(repeats)};
     int number = 0;
     for (const Filling::Placed& p : sheet.placed()) {

@@ -20,25 +20,18 @@ struct NestSettings {
   long double margin = 10;   // from the sheet's edge, >= 0
 };
 
-// A distinct sheet: its frame from (0, 0) to (W, L), the part, and each copy of
-// it placed by a whole number of quarter turns and a shift, numbered from 1 in
-// rows from the bottom, left to right; and how many such sheets the job cuts.
+// A distinct sheet: its frame from (0, 0) to (W, L), the parts, and each copy
+// placed by a whole number of quarter turns and a shift, numbered from 1 (in
+// rows from the bottom, left to right for equal parts); and how many such
+// sheets the job cuts. A part whose builder gave no label gets one: a point
+// well inside it, and a height of text that stays inside it there.
 struct SheetLayout {
   Layout layout;
   int sheets = 0;
 };
 
-// Where a copy's number goes: a point well inside the part, in its own frame
-// (each copy moves it with its placement), and a height of text that stays
-// inside the part there.
-struct PartLabel {
-  Point at;
-  long double height = 0;
-};
-
 struct Nest {
   std::vector<SheetLayout> layouts;  // the full sheets first, the last sheet's remainder after them
-  std::vector<PartLabel> labels;     // of each part of the layouts
   int sheets = 0;
   int parts = 0;
   long double utilisation = 0;       // the parts' area over the sheets' area

@@ -254,12 +254,17 @@ SelfCheckReport VerifySector(const ConcentricSector& p, const RaschetData& data)
   return report;
 }
 
-ConcentricPattern BuildConcentricPattern(const RaschetData& data, const GoreSplit& gore) {
+ConcentricPattern BuildConcentricPattern(const RaschetData& data, const GoreSplit& gore, int bendLines) {
   ConcentricSector sector = BuildSector(data, gore);
   const SelfCheckReport check = VerifySector(sector, data);
   PartDraft draft;
   draft.cut = sector.cut;
   if (sector.mark) draft.marks.push_back(Path{{*sector.mark}});
+  // The bend lines: radii at equal angles between the finished gore's edges.
+  for (int i = 1; i < bendLines; ++i) {
+    const long double angle = sector.outer.start + sector.outer.sweep * i / bendLines;
+    draft.bends.push_back(Path{{Line{ArcPoint(sector.inner, angle), ArcPoint(sector.outer, angle)}}});
+  }
   draft.sketch = Sketch(sector);
   draft.quantity = gore.segments;
   draft.extent = sector.extent;

@@ -94,7 +94,9 @@ inline constexpr int kScriptPointsPerArc = 17;
 // part the drawings draw. The part's cut and mark line are the sector's; it is
 // to be cut n times; its sketch is the finished gore by points (the inner arc's
 // kScriptPointsPerArc points, then the outer's, then the right and the left
-// edge, each from the inner end to the outer one).
+// edge, each from the inner end to the outer one); its bendLines − 1 bend lines
+// are radii at equal angles that divide the finished gore into bendLines equal
+// parts, from the inner arc to the outer one, right to left.
 struct ConcentricPattern {
   ConcentricSector sector;
   SelfCheckReport check;
@@ -103,6 +105,6 @@ struct ConcentricPattern {
 
 // The sector of `gore`, its self-check and its part. Throws PlatformError for an
 // inadmissible split or a broken invariant.
-ConcentricPattern BuildConcentricPattern(const RaschetData& data, const GoreSplit& gore = {});
+ConcentricPattern BuildConcentricPattern(const RaschetData& data, const GoreSplit& gore = {}, int bendLines = 0);
 
 }  // namespace perekhod

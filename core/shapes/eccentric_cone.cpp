@@ -92,7 +92,9 @@ void VerifyGore(const EccentricDevelopment& d, const RaschetData& data, const Pl
 // curve back, the right edge.
 Edge Reversed(const Edge& edge) {
   return std::visit(Overloaded{[](const Line& l) -> Edge { return Line{l.to, l.from}; },
-                               [](const Arc& a) -> Edge { return Arc{a.centre, a.radius, a.start + a.sweep, -a.sweep}; },
+                               [](const Arc& a) -> Edge {
+                                 return Arc{a.centre, a.radius, a.start + a.sweep, -a.sweep};
+                               },
                                [](const Cubic& c) -> Edge { return Cubic{c.p3, c.p2, c.p1, c.p0}; }},
                     edge);
 }
@@ -149,6 +151,15 @@ std::optional<GoreInputFailure> CheckSplit(const EccentricDevelopment& d, const 
   return std::nullopt;
 }
 
+// Where the gore's number goes: the middle of its middle generator, as high as
+// an eighth of that generator and a third of the gore's width there.
+PartLabel Label(const EccentricDevelopment& d, const PlacedGore& gore, const GoreLines& lines) {
+  const DevelopedSample middle = d.At(gore.frame, (gore.from + gore.to) / 2);
+  const Point at = (middle.small + middle.large) * 0.5L;
+  const Point right = (lines.right.from + lines.right.to) * 0.5L, left = (lines.left.from + lines.left.to) * 0.5L;
+  return {at, std::min(Distance(middle.small, middle.large) / 8, Distance(right, left) / 3)};
+}
+
 }  // namespace
 
 std::optional<GoreInputFailure> CheckEccentricSplit(const RaschetData& data, const EccentricShape& shape,
@@ -200,10 +211,11 @@ EccentricPattern BuildEccentricPattern(const RaschetData& data, const EccentricS
       draft.sketch.curves = {points.small, points.large};
       draft.sketch.lines = {lines.right, lines.left};
     }
+    draft.arcCut = Cut(lines.largeArcs, lines.smallArcs, lines);
+    draft.label = Label(d, gore, lines);
     draft.extent = gore.cut;
     for (const Path& bend : draft.bends) Include(*draft.extent, Extent(bend.edges));
     check.largestGap = std::max(check.largestGap, LargestGap(draft.cut));
-    pattern.arcCuts.push_back(Cut(lines.largeArcs, lines.smallArcs, lines));
     pattern.gores.push_back(MakePart(std::move(draft), kPartTolerance));
   }
   return pattern;

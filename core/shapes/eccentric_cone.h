@@ -58,9 +58,10 @@ struct EccentricCheck {
 // The gores built and checked, left to right as they follow each other from
 // the seam. Each part's cut runs counter-clockwise from the right end of the
 // large curve: the large curve (cubics), the left edge or the allowance line,
-// the small curve back, the right edge. With an allowance the finished left
-// edge is its mark line; its bend lines are those of `bendLines` equal parts of
-// the large circle that fall inside it, each from the small curve to the large.
+// the small curve back, the right edge; its arc cut is the same with the curves
+// as tangent arcs; its label, where its number goes, lies in its middle. With an allowance the finished left
+// edge is its mark line; its bendLines − 1 bend lines divide its large curve
+// into equal parts, each from the small curve to the large.
 // The whole development's part (one gore) carries the drawing by points: the
 // small curve's points, the large curve's, then the right and the left edge,
 // each from the small curve to the large.
@@ -68,7 +69,6 @@ struct EccentricPattern {
   EccentricFigures figures;
   EccentricCheck check;
   std::vector<Part> gores;
-  std::vector<Contour> arcCuts;  // each gore's cut as tangent arcs and lines
 };
 
 // Throws PlatformError for an inadmissible split or a broken invariant.

@@ -572,15 +572,9 @@ GoreLines DrawGore(const EccentricDevelopment& d, const PlacedGore& gore, int be
   if (gore.largeEnd > gore.to) {
     lines.allowance = Line{lines.large.back().p3, lines.small.back().p3};
   }
-  // The bend line i of N at τ = 2πi/N lies strictly inside the gore j of n when
-  // j·N < i·n < (j + 1)·N.
-  const long long j = gore.index;
   for (int i = 1; i < bendLines; ++i) {
-    const long long at = static_cast<long long>(i) * gore.segments;
-    if (j * bendLines < at && at < (j + 1) * bendLines) {
-      const DevelopedSample s = d.At(frame, TwoPi() * i / bendLines);
-      lines.bends.push_back({s.small, s.large});
-    }
+    const DevelopedSample s = d.At(frame, gore.from + (gore.to - gore.from) * i / bendLines);
+    lines.bends.push_back({s.small, s.large});
   }
   return lines;
 }

@@ -111,11 +111,11 @@ struct GoreLines {
   Line right;                              // the generator at `from`, small curve to large
   Line left;                               // the generator at `to`, small curve to large
   std::optional<Line> allowance;           // the allowance's cut line, large curve to small
-  std::vector<Line> bends;                 // bend lines inside the gore, small curve to large
+  std::vector<Line> bends;                 // bend lines, small curve to large, from right to left
 };
 
-// The gore's lines, with the bend lines of `bendLines` equal parts of the large
-// circle from the seam (none when below 2).
+// The gore's lines, with the bend lines that divide its large curve into
+// `bendLines` equal parts between its edges (none when below 2).
 GoreLines DrawGore(const EccentricDevelopment& development, const PlacedGore& gore, int bendLines);
 
 // The whole development's points for a drawing by points through which a cubic

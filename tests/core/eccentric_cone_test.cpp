@@ -78,22 +78,24 @@ TEST(EccentricCone, WorkedCaseFiguresAndGores) {
     EXPECT_EQ(p.gores[0].sketch().lines.size(), 2u);
   }
   // Gores: one part each, left to right from the seam, with the allowance's
-  // mark line and the bend lines inside; their cuts, cubics or arcs, closed.
-  const EccentricPattern p = BuildEccentricPattern(d, {100, SeamAt::Shortest}, {4, 10}, 12);
+  // mark line and two bend lines each; their cuts, cubics or arcs, closed.
+  const EccentricPattern p = BuildEccentricPattern(d, {100, SeamAt::Shortest}, {4, 10}, 3);
   ASSERT_EQ(p.gores.size(), 4u);
-  ASSERT_EQ(p.arcCuts.size(), 4u);
   for (std::size_t j = 0; j < 4; ++j) {
     SCOPED_TRACE(j);
     const Part& gore = p.gores[j];
     EXPECT_EQ(gore.marks().size(), 1u);
     EXPECT_EQ(gore.bends().size(), 2u);
     EXPECT_TRUE(gore.sketch().curves.empty());
-    const std::vector<Edge>& arcs = p.arcCuts[j].edges;
+    ASSERT_TRUE(gore.arcCut().has_value());
+    const std::vector<Edge>& arcs = gore.arcCut()->edges;
     for (std::size_t i = 0; i < arcs.size(); ++i) {
       EXPECT_LT(Distance(EdgeEnd(arcs[i]), EdgeStart(arcs[(i + 1) % arcs.size()])), 1e-9L);
       EXPECT_FALSE(std::holds_alternative<Cubic>(arcs[i]));
     }
     EXPECT_LT(Distance(EdgeStart(arcs.front()), EdgeStart(gore.cut().edges.front())), 1e-9L);
+    ASSERT_TRUE(gore.label().has_value());
+    EXPECT_GT(gore.label()->height, 5);
   }
 }
 

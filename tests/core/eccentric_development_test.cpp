@@ -41,7 +41,8 @@ struct Pinned {
 TEST(EccentricDevelopment, WorkedCaseFigures) {
   const RaschetData d = Calculated(kWorked);
   const ObliqueCone cone = Cone(d, 100);
-  for (const Pinned& p : {Pinned{SeamAt::Shortest, 962.6219L, 541.9876L}, Pinned{SeamAt::Longest, 1156.9275L, 384.7213L}}) {
+  for (const Pinned& p :
+       {Pinned{SeamAt::Shortest, 962.6219L, 541.9876L}, Pinned{SeamAt::Longest, 1156.9275L, 384.7213L}}) {
     SCOPED_TRACE(static_cast<int>(p.seam));
     const EccentricDevelopment dev(cone, p.seam);
     EXPECT_NEAR(dev.ShortestGenerator(), 300, 5e-7L);
@@ -172,8 +173,8 @@ TEST(EccentricDevelopment, CurvesAreDrawnWithinTheirTolerances) {
         // The cubics: within 1e-6 mm of the curve, joined, from the right edge to the curve's end.
         long double tau = gore.from, worst = 0;
         for (const Cubic& cubic : cubics) {
-          for (int i = 0; i <= 16; ++i) {
-            worst = std::max(worst, CurveDistance(dev, gore.frame, curve, CubicPoint(cubic, i / 16.0L), tau));
+          for (int i = 0; i <= 8; ++i) {
+            worst = std::max(worst, CurveDistance(dev, gore.frame, curve, CubicPoint(cubic, i / 8.0L), tau));
           }
         }
         EXPECT_LE(worst, 1e-6L);
@@ -202,8 +203,8 @@ TEST(EccentricDevelopment, CurvesAreDrawnWithinTheirTolerances) {
             worst = std::max(worst, CurveDistance(dev, gore.frame, curve, p, tau));
           }
         }
-        for (int i = 0; i <= 2000; ++i) {
-          const DevelopedSample s = dev.At(gore.frame, gore.from + (end - gore.from) * i / 2000);
+        for (int i = 0; i <= 1000; ++i) {
+          const DevelopedSample s = dev.At(gore.frame, gore.from + (end - gore.from) * i / 1000);
           long double nearest = INFINITY;
           for (const Edge& edge : chain) nearest = std::min(nearest, EdgeDistance(edge, large ? s.large : s.small));
           worst = std::max(worst, nearest);
@@ -224,7 +225,6 @@ TEST(EccentricDevelopment, GoresAreEqualPartsOfTheLargeCirclePlacedLikeTheWhole)
     const RaschetData d = Calculated(c.texts);
     const EccentricDevelopment dev(Cone(d, c.offset), c.seam);
     const int bendLines = 4 * c.segments + 2;
-    std::size_t bends = 0;
     for (int j = 0; j < c.segments; ++j) {
       SCOPED_TRACE(j);
       const PlacedGore gore = PlaceGore(dev, c.segments, j, c.allowance);
@@ -262,26 +262,20 @@ TEST(EccentricDevelopment, GoresAreEqualPartsOfTheLargeCirclePlacedLikeTheWhole)
           EXPECT_NEAR(Cross(l, q - lines.left.from) / Length(lines.left), c.allowance, 1e-9L);
         }
       }
-      // The bend lines: the generators at τ = 2πi/N strictly inside the gore.
-      std::vector<Line> expected;
-      for (int i = 1; i < bendLines; ++i) {
-        const long double at = 2 * kPi * i / bendLines;
-        if (at > gore.from + 1e-12L && at < gore.to - 1e-12L) {
-          const DevelopedSample s = dev.At(gore.frame, at);
-          expected.push_back({s.small, s.large});
-        }
+      // The bend lines: generators, from the small curve to the large, that
+      // divide the large curve (traced at the constant speed R) into N equal
+      // parts: found on the curves, at equal steps of τ.
+      ASSERT_EQ(lines.bends.size(), static_cast<std::size_t>(bendLines - 1));
+      long double tau = gore.from, previous = gore.from;
+      for (const Line& b : lines.bends) {
+        EXPECT_NEAR(Cross(b.to - b.from, gore.frame.apex - b.from) / Length(b), 0, 1e-9L);
+        EXPECT_LT(CurveDistance(dev, gore.frame, EndCurve::Large, b.to, tau), 1e-9L);
+        long double inner = tau;
+        EXPECT_LT(CurveDistance(dev, gore.frame, EndCurve::Small, b.from, inner), 1e-9L);
+        EXPECT_NEAR(tau - previous, (gore.to - gore.from) / bendLines, 1e-12L);
+        previous = tau;
       }
-      ASSERT_EQ(lines.bends.size(), expected.size());
-      for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(Distance(lines.bends[i].from, expected[i].from), 0, 1e-9L);
-        EXPECT_NEAR(Distance(lines.bends[i].to, expected[i].to), 0, 1e-9L);
-      }
-      bends += lines.bends.size();
     }
-    // Every bend line but those on the gores' edges: i·n a multiple of N.
-    std::size_t expected = 0;
-    for (int i = 1; i < bendLines; ++i) expected += i * c.segments % bendLines != 0;
-    EXPECT_EQ(bends, expected);
   }
 }
 

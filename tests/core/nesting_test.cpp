@@ -150,7 +150,8 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
     EXPECT_LE(nest.sheets, GridSheets(pattern.extent, parts, c.settings));
     // The number's place lies inside the part, its text height from every edge.
     const Outline outline = Prepare(pattern.cut);
-    const PartLabel& label = nest.labels.at(0);
+    ASSERT_TRUE(nest.layouts.front().layout.parts.at(0).label().has_value());
+    const PartLabel& label = *nest.layouts.front().layout.parts.at(0).label();
     EXPECT_TRUE(Encloses(outline, label.at));
     EXPECT_GT(label.height, 0);
     for (const Piece& piece : outline.pieces) EXPECT_GE(Distance(label.at, piece), label.height);

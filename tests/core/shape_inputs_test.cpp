@@ -41,7 +41,8 @@ TEST(ShapeInputs, BendLinesAreAWholeNumberFromTwoTo360) {
     SCOPED_TRACE(c.text);
     const auto result = ParseBendLines(c.text);
     if (c.expected == 0) {
-      EXPECT_EQ(std::get<ShapeInputFailure>(result), (ShapeInputFailure{Tr(Text::BendLinesWhole), ShapeInput::BendLines}));
+      EXPECT_EQ(std::get<ShapeInputFailure>(result),
+                (ShapeInputFailure{Tr(Text::BendLinesWhole), ShapeInput::BendLines}));
     } else {
       EXPECT_EQ(std::get<int>(result), c.expected);
     }

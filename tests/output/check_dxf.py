@@ -8,11 +8,20 @@ pass ezdxf's audit cleanly and show the record's geometry: R12, millimetres
 entity below $HANDSEED, one closed contour of 2 ARC + 2 LINE on CUT with the radii and arc lengths of
 the gore, the script's frame and the blank's extent for a whole pattern, and
 the allowance line at the allowance's distance from the MARK line, which is
-dashed on the entity as on its layer. The nestings' sheets (sheets.json) show
-the sheet's frame on SHEET, the parts' closed contours on CUT with their radii,
-each inside the margin and, by samples along their arcs and lines, at least the
-gap from every other, the MARK lines of an allowance, and on LABEL each part's
-number, 1 to the count, inside its own contour.
+dashed on the entity as on its layer.
+
+The eccentric transition's files (eccentric.json) hold each gore once, in a
+row: on CUT one closed contour per gore of ARC and LINE entities only (no
+SPLINE anywhere), within 0.01 mm of the exact curves and edges both ways, the
+header's extent that of the entities; the bend lines on BEND and the mark
+lines on MARK, dashed on the layer and on each entity; each gore's number as a
+TEXT on LABEL.
+
+The nestings' sheets (sheets.json) show the sheet's frame on SHEET, the parts'
+closed contours on CUT with their radii, each inside the margin and, by samples
+along their arcs and lines, at least the gap from every other, the MARK lines of
+an allowance, and on LABEL each part's number, 1 to the count, inside its own
+contour.
 """
 
 import json
@@ -23,9 +32,11 @@ import sys
 import tempfile
 
 import ezdxf
+import numpy
 from ezdxf.lldxf.tagger import ascii_tags_loader
 
 CLOSURE_MM = 1e-6
+CURVE_MM = 0.01
 RADIUS_REL = 1e-9
 LENGTH_REL = 1e-12
 
@@ -133,6 +144,26 @@ def check_any_file(path):
     return doc
 
 
+def check_radial_bends(doc, bends, outer, inner, count, seam):
+    """N - 1 dashed radii from the inner arc to the outer one at equal angles over the finished gore."""
+    expect(("BEND" in doc.layers) == (count > 1), "a BEND layer without bend lines, or none with them")
+    if count < 2:
+        return
+    expect(doc.layers.get("BEND").dxf.linetype == "DASHED", "BEND is not dashed")
+    expect(len(bends) == count - 1 and all(e.dxftype() == "LINE" for e in bends), "not %d LINE on BEND" % (count - 1))
+    c = outer.dxf.center
+    finished = math.degrees(arc_sweep(outer) - math.asin(seam / outer.dxf.radius))
+    angles = []
+    for e in bends:
+        expect(e.dxf.get("linetype") == "DASHED", "a bend line not dashed itself")
+        (x0, y0), (x1, y1) = line_points(e)
+        expect(near(math.hypot(x0 - c.x, y0 - c.y), inner.dxf.radius, CLOSURE_MM) and
+               near(math.hypot(x1 - c.x, y1 - c.y), outer.dxf.radius, CLOSURE_MM), "a bend line not inner to outer")
+        angles.append((math.degrees(math.atan2(y1 - c.y, x1 - c.x)) - outer.dxf.start_angle) % 360)
+    for k, angle in enumerate(sorted(angles), 1):
+        expect(near(angle, finished * k / count, 1e-9), "a bend line at %r degrees" % angle)
+
+
 def check_file(folder, case):
     doc = check_any_file(os.path.join(folder, case["file"]))
     expect(doc.layers.get("CUT").dxf.linetype == "CONTINUOUS", "CUT is not continuous")
@@ -142,7 +173,8 @@ def check_file(folder, case):
     entities = list(doc.modelspace())
     cut = [e for e in entities if e.dxf.layer == "CUT"]
     mark = [e for e in entities if e.dxf.layer == "MARK"]
-    expect(len(cut) + len(mark) == len(entities), "an entity on another layer")
+    bends = [e for e in entities if e.dxf.layer == "BEND"]
+    expect(len(cut) + len(mark) + len(bends) == len(entities), "an entity on another layer")
     arcs = [e for e in cut if e.dxftype() == "ARC"]
     lines = [e for e in cut if e.dxftype() == "LINE"]
     expect(len(arcs) == 2 and len(lines) == 2 and len(cut) == 4, "CUT is not 2 ARC + 2 LINE")
@@ -159,6 +191,7 @@ def check_file(folder, case):
         expect(near(length, expected, LENGTH_REL * expected), "arc length %r, not %r" % (length, expected))
 
     check_closed(arcs, lines)
+    check_radial_bends(doc, bends, outer, inner, case["bendLines"], seam)
 
     extent = [p for a in arcs for p in arc_extent(a)] + [p for l in lines for p in line_points(l)]
     xs, ys = [p[0] for p in extent], [p[1] for p in extent]
@@ -299,6 +332,112 @@ def check_sheet(folder, case):
         expect(e.dxf.halign == 1 and e.dxf.valign == 2, "a number not centred")
         expect(sum(inside(at, o) for o in outlines) == 1, "the number %s is not inside one contour" % e.dxf.text)
 
+def entity_samples(e, count=64):
+    """Points along a LINE or an ARC, ends included."""
+    if e.dxftype() == "LINE":
+        (x0, y0), (x1, y1) = line_points(e)
+        t = numpy.linspace(0, 1, count)
+        return numpy.stack([x0 + (x1 - x0) * t, y0 + (y1 - y0) * t], 1)
+    c, r = e.dxf.center, e.dxf.radius
+    a = math.radians(e.dxf.start_angle) + numpy.linspace(0, arc_sweep(e), count)
+    return numpy.stack([c.x + r * numpy.cos(a), c.y + r * numpy.sin(a)], 1)
+
+
+def distances_to_entity(points, e):
+    """Each point's distance from a LINE or an ARC entity."""
+    if e.dxftype() == "LINE":
+        (x0, y0), (x1, y1) = line_points(e)
+        return distances_to_polyline(points, numpy.array([[x0, y0], [x1, y1]]))
+    c, r = e.dxf.center, e.dxf.radius
+    v = points - numpy.array([c.x, c.y])
+    off = (numpy.arctan2(v[:, 1], v[:, 0]) - math.radians(e.dxf.start_angle)) % (2 * math.pi)
+    on_arc = numpy.abs(numpy.hypot(v[:, 0], v[:, 1]) - r)
+    ends = numpy.array(arc_points(e))
+    to_ends = numpy.min(numpy.hypot(points[:, None, 0] - ends[None, :, 0], points[:, None, 1] - ends[None, :, 1]), 1)
+    return numpy.where(off <= arc_sweep(e), on_arc, to_ends)
+
+
+def distances_to_polyline(points, polyline):
+    """Each point's distance from the polyline, segment by segment."""
+    best = numpy.full(len(points), numpy.inf)
+    a, b = polyline[:-1], polyline[1:]
+    ab = b - a
+    length2 = numpy.maximum((ab ** 2).sum(1), 1e-300)
+    for start in range(0, len(points), 256):
+        p = points[start:start + 256, None, :]
+        t = numpy.clip(((p - a) * ab).sum(2) / length2, 0, 1)
+        d = numpy.sqrt(((p - (a + t[..., None] * ab)) ** 2).sum(2)).min(1)
+        best[start:start + 256] = d
+    return best
+
+
+def loops(entities):
+    """The entities' chains: each end meets exactly one other entity's end; the number of closed loops."""
+    ends = [arc_points(e) if e.dxftype() == "ARC" else line_points(e) for e in entities]
+    neighbours = []
+    for i, edge in enumerate(ends):
+        meets = []
+        for p in edge:
+            meeting = [j for j, other in enumerate(ends) if j != i and any(distance(p, q) <= CLOSURE_MM for q in other)]
+            expect(len(meeting) == 1, "an edge end meets %d other edges" % len(meeting))
+            meets.append(meeting[0])
+        neighbours.append(meets)
+    seen, count = set(), 0
+    for i in range(len(ends)):
+        if i in seen:
+            continue
+        count += 1
+        stack = [i]
+        while stack:
+            k = stack.pop()
+            if k not in seen:
+                seen.add(k)
+                stack.extend(neighbours[k])
+    return count
+
+
+def check_eccentric(folder, case):
+    doc = check_any_file(os.path.join(folder, case["file"]))
+    entities = list(doc.modelspace())
+    expect(not [e for e in entities if e.dxftype() == "SPLINE"], "a SPLINE")
+    by_layer = {}
+    for e in entities:
+        by_layer.setdefault(e.dxf.layer, []).append(e)
+    cut = by_layer.get("CUT", [])
+    n = case["segments"]
+    expect(all(e.dxftype() in ("ARC", "LINE") for e in cut), "CUT holds other than ARC and LINE")
+    expect(loops(cut) == n, "CUT is not %d closed contours" % n)
+
+    # Within 0.01 mm both ways: the file's entities from the exact outline (the
+    # curves and the straight edges between their ends), the outline from them.
+    outline = []
+    for gore in case["gores"]:
+        large, small = numpy.array(gore["large"]), numpy.array(gore["small"])
+        outline.append(numpy.concatenate([large, small[::-1], large[:1]]))
+    drawn = numpy.concatenate([entity_samples(e) for e in cut])
+    worst = numpy.min(numpy.stack([distances_to_polyline(drawn, o) for o in outline]), 0)
+    expect(numpy.max(worst) <= CURVE_MM, "an entity %.4f mm off the development" % numpy.max(worst))
+    exact = numpy.concatenate([numpy.concatenate([numpy.array(g["large"]), numpy.array(g["small"])])
+                               for g in case["gores"]])
+    nearest = numpy.min(numpy.stack([distances_to_entity(exact, e) for e in cut]), 0)
+    expect(numpy.max(nearest) <= CURVE_MM, "the development %.4f mm off the entities" % numpy.max(nearest))
+
+    points = [p for e in cut for p in (arc_extent(e) if e.dxftype() == "ARC" else line_points(e))]
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    exmin, exmax = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    for got, want in ((exmin[0], min(xs)), (exmin[1], min(ys)), (exmax[0], max(xs)), (exmax[1], max(ys))):
+        expect(near(got, want, CLOSURE_MM), "$EXTMIN/$EXTMAX not the entities' extent")
+
+    for layer, count in (("BEND", n * case["bends"]), ("MARK", n if case["seam"] > 0 else 0)):
+        lines = by_layer.get(layer, [])
+        expect(len(lines) == count and all(e.dxftype() == "LINE" for e in lines), "not %d LINE on %s" % (count, layer))
+        if count:
+            expect(doc.layers.get(layer).dxf.linetype == "DASHED", "%s is not dashed" % layer)
+            expect(all(e.dxf.get("linetype") == "DASHED" for e in lines), "a %s line not dashed itself" % layer)
+    labels = sorted(e.dxf.text for e in by_layer.get("LABEL", []) if e.dxftype() == "TEXT")
+    expect(labels == sorted(str(i) for i in range(1, n + 1)), "the gores' numbers %r" % labels)
+    expect(len(by_layer) == 2 + (case["bends"] > 0) + (case["seam"] > 0), "layers %r" % sorted(by_layer))
+
 
 def main():
     tool = sys.argv[1]
@@ -314,6 +453,16 @@ def main():
             except Failure as e:
                 failures += 1
                 print("FAIL %s: %s" % (label, e))
+        with open(os.path.join(folder, "eccentric.json"), encoding="utf-8") as f:
+            eccentric = json.load(f)
+        for case in eccentric:
+            label = "%s (%s, n %d, a %g)" % (case["file"], case["record"], case["segments"], case["seam"])
+            try:
+                check_eccentric(folder, case)
+            except Failure as e:
+                failures += 1
+                print("FAIL %s: %s" % (label, e))
+        cases = cases + eccentric
         with open(os.path.join(folder, "sheets.json"), encoding="utf-8") as f:
             sheets = json.load(f)
         for case in sheets:

@@ -8,9 +8,10 @@ read every file without a warning and show it at its true size:
   page and the ink spans the pattern's extent times the scale;
 - Inkscape's DXF input, with the scale read from the file, gives an SVG whose
   CUT layer spans the extent in millimetres (96 px to the inch), with the MARK
-  layer dashed as the file's DASHED line type;
+  and BEND layers' lines dashed as the file's DASHED line type;
 - FreeCAD's importer (freecadcmd) gives one object per layer, CUT spanning
   the extent.
+The eccentric transition's files (eccentric.json) are read the same way.
 """
 
 import json
@@ -152,13 +153,15 @@ def inkscape(env, folder, cases):
         if not near(got, size(case["extent"]), SVG_MM):
             failures[case["file"]] = "Inkscape: %r mm, not %r" % (got, size(case["extent"]))
             continue
-        if case["seam"] > 0:
-            want = list(ezdxf.readfile(path).linetypes.get("DASHED").simplified_line_pattern())
-            marks = [p for p in layers.get("MARK", []) if p.TAG == "path"]
-            dashes = [str(p.style.get("stroke-dasharray", "")) for p in marks]
+        want = list(ezdxf.readfile(path).linetypes.get("DASHED").simplified_line_pattern())
+        for layer, count in (("MARK", case.get("marks", 1) if case["seam"] > 0 else 0), ("BEND", case["bends"])):
+            if not count:
+                continue
+            lines = [p for p in layers.get(layer, []) if p.TAG == "path"]
+            dashes = [str(p.style.get("stroke-dasharray", "")) for p in lines]
             lengths = [[float(v) / PX_PER_MM for v in d.replace(",", " ").split()] for d in dashes]
-            if len(marks) != 1 or len(lengths[0]) != len(want) or not near(lengths[0], want, 1e-3):
-                failures[case["file"]] = "Inkscape's MARK line: %r (the file's DASHED: %r)" % (dashes, want)
+            if len(lines) != count or any(len(one) != len(want) or not near(one, want, 1e-3) for one in lengths):
+                failures[case["file"]] = "Inkscape's %s lines: %r (the file's DASHED: %r)" % (layer, dashes, want)
     return failures
 
 
@@ -181,7 +184,8 @@ def freecad(env, folder, cases):
         result = results[path]
         warnings = FREECAD_PROGRESS.sub("", result["console"])
         objects = {o["label"]: o["box"] for o in result["objects"]}
-        layers = {"CUT", "MARK"} if case["seam"] > 0 else {"CUT"}
+        # (FreeCAD's importer leaves texts out by default: no LABEL object.)
+        layers = {"CUT"} | ({"MARK"} if case["seam"] > 0 else set()) | ({"BEND"} if case["bends"] else set())
         if warnings:
             failures[case["file"]] = "FreeCAD warns: %r" % result["console"]
         elif set(objects) != layers:
@@ -207,6 +211,11 @@ def main():
         subprocess.run([tool, files], check=True)
         with open(os.path.join(files, "cases.json"), encoding="utf-8") as f:
             cases = json.load(f)
+        for case in cases:  # one gore drawn: its bend lines
+            case["bends"] = max(0, case["bendLines"] - 1)
+        with open(os.path.join(files, "eccentric.json"), encoding="utf-8") as f:
+            cases += [dict(c, marks=c["segments"], bends=c["segments"] * c["bends"])
+                      for c in json.load(f)]
         failed = 0
         for name, reader in (("LibreCAD", librecad), ("Inkscape", inkscape), ("FreeCAD", freecad)):
             try:

@@ -2,9 +2,12 @@
 // with what each file must show (the record's values, the split and the
 // pattern's extent), for the outside readers in check_dxf.py and
 // check_dxf_readers.py; curved.dxf, an outline with a cubic edge; and the
-// distinct sheets of a few nestings with sheets.json (the sheet, the gap, the
-// margin, the parts on each sheet and the gore's radii).
+// eccentric transition's files with eccentric.json: each gore's exact curves,
+// densely sampled where the file places them, its edges and how many bend
+// lines it has; and the distinct sheets of a few nestings with sheets.json
+// (the sheet, the gap, the margin, the parts on each sheet and the gore's radii).
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -15,7 +18,9 @@
 #include "core/geometry.h"
 #include "core/layouts/nesting.h"
 #include "core/layouts/one_part.h"
+#include "core/layouts/part_row.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 #include "output/dxf.h"
 #include "output/text_file.h"
 
@@ -28,6 +33,7 @@ struct Case {
   FieldTexts texts;
   int segments;
   long double seam;
+  int bendLines = 0;
 };
 
 std::string Json(double value) {
@@ -57,6 +63,8 @@ std::vector<Case> Cases() {
     }
   }
   cases.push_back({"type 2 near a full circle", records[4].texts, 6, 25});
+  cases.push_back({"type 1", records[0].texts, 1, 0, 6});
+  cases.push_back({"type 2", records[1].texts, 3, 5, 4});
   return cases;
 }
 
@@ -86,7 +94,7 @@ std::string WriteSheets(const std::string& folder) {
     for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
       const SheetLayout& sheet = nest.layouts[k];
       const std::string file = "nest" + std::to_string(index) + "_sheet" + std::to_string(k + 1) + ".dxf";
-      WriteSheetDxfFile(folder + "/" + file, sheet.layout, nest.labels);
+      WriteSheetDxfFile(folder + "/" + file, sheet.layout);
       json += std::string(json.size() > 2 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"width\": " +
               Json(static_cast<double>(c.settings.sheet.width)) + ", \"length\": " +
               Json(static_cast<double>(c.settings.sheet.length)) + ", \"gap\": " +
@@ -100,9 +108,81 @@ std::string WriteSheets(const std::string& folder) {
   return json + "\n]\n";
 }
 
-bool WriteJson(const std::string& path, const std::string& json) {
+struct EccentricCase {
+  const char* record;
+  FieldTexts texts;
+  long double offset;
+  SeamAt seam;
+  int segments;
+  long double allowance;
+  int bendLines;
+};
+
+const EccentricCase kEccentricCases[] = {
+    {"worked case", FieldTexts{"200.5", "400.5", "300", "0.5", "0"}, 100, SeamAt::Shortest, 1, 0, 0},
+    {"worked case", FieldTexts{"200.5", "400.5", "300", "0.5", "0"}, 100, SeamAt::Longest, 3, 10, 6},
+    {"small offset", FieldTexts{"300", "1000", "400", "2", "0"}, 10, SeamAt::Shortest, 4, 25, 3},
+    {"flat, one side straight", FieldTexts{"1000", "2000", "40", "2", "0"}, 499, SeamAt::Shortest, 2, 0, 2},
+};
+
+constexpr int kCurveSamples = 4000;
+
+std::string JsonPoint(Point p) {
+  return "[" + Json(static_cast<double>(p.x)) + ", " + Json(static_cast<double>(p.y)) + "]";
+}
+
+// The eccentric cases: the gores in a row, as the DXF draws them, and per gore
+// its exact curves (from the right edge to where the cut's curve ends), its
+// edges and its allowance line, moved as the row moves the gore.
+std::string EccentricFiles(const std::string& folder) {
+  std::string json = "[\n";
+  int index = 0;
+  for (const EccentricCase& c : kEccentricCases) {
+    RaschetData d;
+    if (Raschet(d, c.texts)) throw PlatformError("a case's texts are refused");
+    EccentricPattern pattern =
+        BuildEccentricPattern(d, {c.offset, c.seam}, {c.segments, c.allowance}, c.bendLines);
+    const Layout row = PartRow(std::move(pattern.gores));
+    const std::string file = "eccentric" + std::to_string(++index) + ".dxf";
+    WriteDxfFile(folder + "/" + file, row);
+    const EccentricDevelopment dev(*ObliqueCone::Make(d.DnNeutral, d.DvNeutral, d.H, c.offset), c.seam);
+    // The extent of what the file draws: the gores' arcs.
+    Box drawn = Extent(Placed(row.parts[0].arcCut()->edges, row.placements[0].transform));
+    for (const Placement& p : row.placements) {
+      Include(drawn, Extent(Placed(row.parts[p.part].arcCut()->edges, p.transform)));
+    }
+    json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
+            "\", \"extent\": [" + Json(static_cast<double>(drawn.minX)) + ", " +
+            Json(static_cast<double>(drawn.minY)) + ", " + Json(static_cast<double>(drawn.maxX)) + ", " +
+            Json(static_cast<double>(drawn.maxY)) + "], \"segments\": " + std::to_string(c.segments) + ", \"seam\": " +
+            Json(static_cast<double>(c.allowance)) + ", \"bends\": " + std::to_string(std::max(0, c.bendLines - 1)) +
+            ", \"gores\": [";
+    for (int j = 0; j < c.segments; ++j) {
+      const PlacedGore gore = PlaceGore(dev, c.segments, j, c.allowance);
+      const Transform& move = row.placements[static_cast<std::size_t>(j)].transform;
+      json += std::string(j > 0 ? ", " : "") + "{";
+      for (EndCurve curve : {EndCurve::Large, EndCurve::Small}) {
+        const bool large = curve == EndCurve::Large;
+        const long double end = large ? gore.largeEnd : gore.smallEnd;
+        json += std::string(large ? "\"large\": [" : ", \"small\": [");
+        for (int i = 0; i <= kCurveSamples; ++i) {
+          const DevelopedSample s = dev.At(gore.frame, gore.from + (end - gore.from) * i / kCurveSamples);
+          json += (i > 0 ? ", " : "") + JsonPoint(move.Apply(large ? s.large : s.small));
+        }
+        json += "]";
+      }
+      json += "}";
+    }
+    json += "]}";
+  }
+  return json + "\n]\n";
+}
+
+void WriteJson(const std::string& path, const std::string& json) {
   std::FILE* out = std::fopen(path.c_str(), "wb");
-  return out && std::fwrite(json.data(), 1, json.size(), out) == json.size() && std::fclose(out) == 0;
+  if (!out || std::fwrite(json.data(), 1, json.size(), out) != json.size() || std::fclose(out) != 0) {
+    throw PlatformError("cannot write " + path);
+  }
 }
 
 }  // namespace
@@ -114,19 +194,19 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   std::string json = "[\n";
-  std::string sheets;
   int index = 0;
   try {
     for (const Case& c : Cases()) {
       RaschetData d;
       if (Raschet(d, c.texts)) return 1;
       const std::string file = "case" + std::to_string(++index) + ".dxf";
-      const ConcentricPattern pattern = BuildConcentricPattern(d, {c.segments, c.seam});
+      const ConcentricPattern pattern = BuildConcentricPattern(d, {c.segments, c.seam}, c.bendLines);
       WriteDxfFile(folder + "/" + file, OnePartLayout(pattern.part));
       const Box& e = pattern.part.extent();
       json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
               "\", \"type1\": " + (IsType1(d) ? "true" : "false") + ", \"segments\": " +
               std::to_string(c.segments) + ", \"seam\": " + Json(static_cast<double>(c.seam)) +
+              ", \"bendLines\": " + std::to_string(c.bendLines) +
               ", \"Rk\": " + Json(d.Rk) + ", \"Rkm\": " + Json(d.Rkm) + ", \"A\": " + Json(d.A) +
               ", \"DnNeutral\": " + Json(d.DnNeutral) + ", \"DvNeutral\": " + Json(d.DvNeutral) +
               ", \"B1\": " + Json(d.B1) + ", \"B2\": " + Json(d.B2) + ", \"extent\": [" +
@@ -139,11 +219,12 @@ int main(int argc, char** argv) {
     curved.cut.edges = {Line{{0, 0}, {100, 0}}, Cubic{{100, 0}, {100, 60}, {60, 100}, {0, 100}},
                         Line{{0, 100}, {0, 0}}};
     WriteTextFile(folder + "/curved.dxf", DxfLines(OnePartLayout(MakePart(curved, 1e-9L))));
-    sheets = WriteSheets(folder);
+    WriteJson(folder + "/cases.json", json + "\n]\n");
+    WriteJson(folder + "/eccentric.json", EccentricFiles(folder));
+    WriteJson(folder + "/sheets.json", WriteSheets(folder));
   } catch (const PlatformError& e) {
     std::fprintf(stderr, "dxf_cases: %s\n", e.what());
     return 2;
   }
-  json += "\n]\n";
-  return WriteJson(folder + "/cases.json", json) && WriteJson(folder + "/sheets.json", sheets) ? 0 : 2;
+  return 0;
 }

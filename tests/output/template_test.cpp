@@ -18,6 +18,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/errors.h"
@@ -766,6 +767,50 @@ TEST_F(TemplateFiles, TheMarkLineHasOneDashInEveryMedium) {
     EXPECT_NEAR(dash[0] / m.unitsPerMm, kMarkDash.stroke, 1e-4);
     EXPECT_NEAR(dash[1] / m.unitsPerMm, kMarkDash.gap, 1e-4);
   }
+}
+
+// Bend lines: dashed in their own dash in the SVG and the PDF (read back by
+// Python and pdftocairo), and numbered in the PDF just beyond their outer ends
+// (poppler's word boxes), on the plotter page and on the tiles alike.
+TEST_F(TemplateFiles, BendLinesAreDashedAndNumberedAtTheirOuterEnds) {
+  const RaschetData data = Calculated(kInitial);
+  const ConcentricPattern pattern = BuildConcentricPattern(data, {}, 6);
+  const Layout drawing = OnePartLayout(pattern.part);
+  WriteSvg("b.svg", drawing);
+  const PaperLayout plotter = LayOutOnPaper(drawing, Paper::Plotter);
+  WriteTemplatePdf("b.pdf", plotter, {"b", TemplateFigures(data, pattern)});
+  WriteTemplatePdf("t.pdf", LayOutOnPaper(drawing, Paper::A4), {"t", TemplateFigures(data, pattern)});
+  Shell("pdftocairo -svg b.pdf pdf.svg");
+  const std::string dashArrays = "python3 -c \"import re,sys; print(*re.findall('stroke-dasharray:([^;]+)', "
+                                 "open(sys.argv[1]).read()))\" ";
+  for (const auto& [medium, file, unitsPerMm] : {std::tuple{"SVG", "b.svg", 1.0}, {"PDF", "pdf.svg", kPointsPerMm}}) {
+    SCOPED_TRACE(medium);
+    const std::vector<double> dash = Numbers(Shell(dashArrays + file));
+    ASSERT_EQ(dash.size(), 2u);
+    EXPECT_NEAR(dash[0] / unitsPerMm, kBendDash.stroke, 1e-4);
+    EXPECT_NEAR(dash[1] / unitsPerMm, kBendDash.gap, 1e-4);
+  }
+  // The plotter page shows the drawing's extent with its margin, y down.
+  const Box extent = DrawnExtent(drawing);
+  const std::string xml = Shell("pdftotext -bbox b.pdf -");
+  ASSERT_EQ(pattern.part.bends().size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const std::string number = ">" + std::to_string(i + 1) + "</word>";
+    const std::size_t word = xml.rfind("<word ", xml.find(number));
+    ASSERT_NE(xml.find(number), std::string::npos);
+    const auto at = [&](const char* name) {
+      const std::size_t from = xml.find(std::string(name) + "=\"", word) + std::strlen(name) + 2;
+      return Number(std::string_view(xml).substr(from, xml.find('"', from) - from)) / kPointsPerMm;
+    };
+    const Point outer = EdgeEnd(pattern.part.bends()[i].edges.back());
+    const double x = static_cast<double>(outer.x - extent.minX + kPlotterMargin);
+    const double y = static_cast<double>(extent.maxY + kPlotterMargin - outer.y);
+    const double cx = (at("xMin") + at("xMax")) / 2, cy = (at("yMin") + at("yMax")) / 2;
+    EXPECT_LT(std::hypot(cx - x, cy - y), 6);
+  }
+  const std::string tiles = Shell("pdftotext t.pdf -");
+  EXPECT_NE(tiles.find(Tr(Text::TemplateBendLegend)), std::string::npos);
 }
 
 // ---- The SVG, read by Python's XML reader and by librsvg -------------------
