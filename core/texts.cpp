@@ -253,6 +253,10 @@ constexpr TextRow kTexts[] = {
     {Text::SheetWordOne, "лист"},
     {Text::SheetWordFew, "листа"},
     {Text::SheetWordMany, "листов"},
+    {Text::NestOverviewMetadataTitle, "Раскрой на листах · {1}"},
+    {Text::NestOverviewTitle, "Раскладка {1} из {2}: {3} {4} {5} × {6} мм"},
+    {Text::NestOverviewSheet, "Деталей на листе: {1}, использование листа {2} %"},
+    {Text::NestOverviewSide, "{1} мм"},
 };
 
 constexpr bool InKeyOrder() {

@@ -199,6 +199,10 @@ enum class Text {
   SheetWordOne,            // the word after a count of sheets: 1, 21, 101 …
   SheetWordFew,            // 2–4, 22–24 …
   SheetWordMany,           // 0, 5–20, 25–30 …
+  NestOverviewMetadataTitle,  // {1}: the file's stem
+  NestOverviewTitle,       // layout {1} of {2}: {3} sheets, {4} their word, {5} × {6} the sheet
+  NestOverviewSheet,       // {1} the parts on one sheet, {2} its usage in %
+  NestOverviewSide,        // {1} a side's length
 
   kCount
 };

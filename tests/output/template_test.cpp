@@ -3,8 +3,6 @@
 // reader and librsvg for the SVG. The page layout's pure functions are checked
 // on small hand-made outlines where the exact answer is plain.
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,23 +32,13 @@
 #include "output/line_styles.h"
 #include "output/pattern_svg.h"
 #include "output/template_pdf.h"
+#include "tests/output/poppler.h"
 
 using namespace perekhod;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// cairo and fontconfig keep their font caches for the life of the process; the
-// leak checker of the sanitizer build is given them back at the end.
-class FontCaches : public ::testing::Environment {
- public:
-  void TearDown() override {
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-};
-const auto* const kFontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 constexpr double kPxPerMm254 = 10;  // 254 dpi: tile steps and margins fall on whole pixels
 
@@ -75,87 +63,6 @@ Layout Rectangle(long double minX, long double minY, long double maxX, long doub
 // The gore of the record's split, checked, as the one part of the drawing.
 ConcentricPattern Gore(const RaschetData& data, const GoreSplit& gore = {}) {
   return BuildConcentricPattern(data, gore);
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs a shell command and gives its standard output; a failing command fails the test.
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ADD_FAILURE() << "cannot run " << command;
-    return out;
-  }
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  EXPECT_EQ(::pclose(pipe), 0) << command;
-  return out;
-}
-
-double Number(std::string_view text) {
-  double value = NAN;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_EQ(ec, std::errc()) << text;
-  return value;
-}
-
-// Every "Page    k size:  W x H pts" line of pdfinfo, as {W, H}.
-std::vector<std::pair<double, double>> PageSizes(const std::string& pdf) {
-  const std::string info = Shell("pdfinfo -f 1 -l 9999 '" + pdf + "'");
-  std::vector<std::pair<double, double>> sizes;
-  for (std::size_t at = 0, end; at < info.size(); at = end + 1) {
-    end = info.find('\n', at);
-    if (end == std::string::npos) end = info.size();
-    const std::string_view line = std::string_view(info).substr(at, end - at);
-    const std::size_t size = line.find(" size: ");
-    if (!line.starts_with("Page ") || size == std::string_view::npos) continue;
-    const std::size_t w = line.find_first_not_of(' ', size + 7);
-    const std::size_t x = line.find(" x ", w);
-    const std::size_t pts = line.find(" pts", x);
-    sizes.emplace_back(Number(line.substr(w, x - w)), Number(line.substr(x + 3, pts - x - 3)));
-  }
-  return sizes;
-}
-
-std::string PageText(const std::string& pdf, int page) {
-  return Shell("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-             pdf + "' -");
-}
-
-// A page rendered by poppler in 8-bit grey (255 is white).
-struct Grey {
-  int width = 0, height = 0;
-  std::string pixels;
-  int At(int x, int y) const {
-    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]);
-  }
-};
-
-Grey Render(const std::string& pdf, int page, int dpi) {
-  const std::string stem = pdf + "-" + std::to_string(page) + "-" + std::to_string(dpi);
-  Shell("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
-      " -l " + std::to_string(page) + " '" + pdf + "' '" + stem + "'");
-  const std::string pgm = ReadFile(stem + ".pgm");
-  // "P5\n<width> <height>\n255\n" and the rows.
-  Grey g;
-  std::size_t at = 3;
-  auto next = [&](char stop) {
-    const std::size_t end = pgm.find(stop, at);
-    const int v = static_cast<int>(Number(std::string_view(pgm).substr(at, end - at)));
-    at = end + 1;
-    return v;
-  };
-  g.width = next(' ');
-  g.height = next('\n');
-  next('\n');
-  g.pixels = pgm.substr(at);
-  EXPECT_EQ(g.pixels.size(), static_cast<std::size_t>(g.width) * g.height);
-  return g;
 }
 
 // Runs each test in a fresh empty current directory.
@@ -628,55 +535,11 @@ TEST_F(TemplateFiles, APlotterPageOver5080mmIsRefused) {
   EXPECT_FALSE(fs::exists("t.pdf"));
 }
 
-// Every word poppler reads with its box (pdftotext -bbox-layout), and whether
-// its line runs up the page.
-struct Word {
-  int page = 0;
-  std::string text;
-  double width = 0, height = 0;  // pt
-  bool upright = false;          // its line runs up the page
-};
-
-std::vector<Word> Words(const std::string& pdf) {
-  const std::string xml = Shell("pdftotext -bbox-layout '" + pdf + "' -");
-  const auto attribute = [&](std::size_t tag, const char* name) {
-    const std::size_t at = xml.find(std::string(name) + "=\"", tag) + std::strlen(name) + 2;
-    return Number(std::string_view(xml).substr(at, xml.find('"', at) - at));
-  };
-  std::vector<Word> words;
-  int page = 0;
-  bool upright = false;
-  for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
-    if (xml.compare(at, 6, "<page ") == 0) ++page;
-    if (xml.compare(at, 6, "<line ") == 0) {
-      // A line is upright when it is taller than wide over more than a few
-      // characters (a lone digit is taller than wide either way).
-      const std::size_t end = xml.find("</line>", at);
-      std::size_t characters = 0;
-      for (std::size_t w = xml.find("<word ", at); w < end; w = xml.find("<word ", w + 1)) {
-        const std::size_t text = xml.find('>', w) + 1;
-        characters += xml.find('<', text) - text;
-      }
-      const double width = attribute(at, "xMax") - attribute(at, "xMin");
-      upright = attribute(at, "yMax") - attribute(at, "yMin") > width && characters > 3;
-    }
-    if (xml.compare(at, 6, "<word ") == 0) {
-      const std::size_t text = xml.find('>', at) + 1;
-      const double width = attribute(at, "xMax") - attribute(at, "xMin");
-      const double height = attribute(at, "yMax") - attribute(at, "yMin");
-      words.push_back({page, xml.substr(text, xml.find('<', text) - text), width, height, upright});
-    }
-  }
-  return words;
-}
-
-// No text on any page is smaller than 2.5 mm. poppler's word box spans the
-// font's ascent and descent, 1.163 em for DejaVu Sans, across the line. The
+// No text on any page is smaller than 2.5 mm, as poppler's word boxes show. The
 // cases: the initial template; Dn 5 m, whose map has cells too small for page
 // numbers; a stem too long for the tile pages' corner; the plotter page of 100
 // narrow gores, whose label goes up the left margin.
 TEST_F(TemplateFiles, NoTextIsSmallerThan2Point5mm) {
-  constexpr double kBoxPerEm = 1.163;
   const std::string longStem(24, '4');
   const struct {
     const char* what;
@@ -723,18 +586,6 @@ TEST_F(TemplateFiles, NothingIsWrittenWhenTheSelfCheckOrTheFolderFails) {
   EXPECT_THROW(WriteTemplatePdf("missing/t.pdf", LayOutOnPaper(drawing, Paper::A4), {"t", {}}), PlatformError);
   EXPECT_THROW(WriteSvg("missing/t.svg", drawing), PlatformError);
   EXPECT_TRUE(fs::is_empty(dir_));
-}
-
-// The numbers of a text, separated by spaces, commas or line ends.
-std::vector<double> Numbers(const std::string& text) {
-  std::vector<double> numbers;
-  for (std::size_t at = text.find_first_not_of(" ,\n"); at != std::string::npos;
-       at = text.find_first_not_of(" ,\n", at)) {
-    const std::size_t end = std::min(text.find_first_of(" ,\n", at), text.size());
-    numbers.push_back(Number(std::string_view(text).substr(at, end - at)));
-    at = end;
-  }
-  return numbers;
 }
 
 // The mark line has one dash, in millimetres, whatever the medium: the DXF's
