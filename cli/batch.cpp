@@ -236,8 +236,8 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
         failure = OneLine(refusal->message);
       } else {
         job = std::move(std::get<CalculatedJob>(calculated));
-        if (job->nest) sheetFiles = NestSheetFileNames(*job, texts.fields);
-        // The requested files' names go into their columns; the sheets' into their own.
+        if (job->nest) sheetFiles = NestFileNames(*job, texts.fields, options.outputs);
+        // The requested files' names go into their columns; the nesting's into its own.
         std::size_t sheetsWritten = 0;
         WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) {
           if (sheetsWritten < sheetFiles.size() && name == sheetFiles[sheetsWritten]) {

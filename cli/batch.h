@@ -43,7 +43,8 @@ RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>&
 // The results table's header: the input's columns, then type, angle, Rk, Rkm,
 // B1, B2, the areas (m²) and masses (kg) of blank and development, with a nest
 // column the nesting's nest_segments, nest_sheets, nest_parts,
-// nest_utilisation (whole per cent) and nest_files (the sheets' DXFs, "; "
+// nest_utilisation (whole per cent) and nest_files (the nesting's files: the
+// sheets' DXFs and, with the PDF, their overview; "; "
 // between them), one column per requested file (the outputs' columns: scr,
 // report, dxf, pdf, svg) and status.
 std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request,

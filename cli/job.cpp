@@ -4,6 +4,7 @@
 #include "core/nest_choice.h"
 #include "core/raschet.h"
 #include "output/dxf.h"
+#include "output/nest_pdf.h"
 #include "output/nest_texts.h"
 
 namespace perekhod {
@@ -70,19 +71,26 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
   }
   if (job.nest) {
     const Nest& nest = job.nest->nest;
-    const std::vector<std::string> names = NestSheetFileNames(job, texts);
-    for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::vector<std::string> names = NestFileNames(job, texts, request);
+    for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
       WriteSheetDxfFile(names[k], nest.layouts[k].layout);
       written(names[k]);
+    }
+    // With the template, the overview of the sheets.
+    if (names.size() > nest.layouts.size()) {
+      WriteNestPdf(names.back(), nest, FileStem(names.back()));
+      written(names.back());
     }
   }
 }
 
-std::vector<std::string> NestSheetFileNames(const CalculatedJob& job, const FieldTexts& texts) {
+std::vector<std::string> NestFileNames(const CalculatedJob& job, const FieldTexts& texts,
+                                       const OutputRequest& request) {
   std::vector<std::string> names;
   for (std::size_t k = 1; k <= job.nest->nest.layouts.size(); ++k) {
     names.push_back(NestSheetFileName(texts, job.gores.split, job.gores.seamText, static_cast<int>(k)));
   }
+  if (request.Wants(OutputKind::Pdf)) names.push_back(NestOverviewFileName(texts, job.gores.split, job.gores.seamText));
   return names;
 }
 

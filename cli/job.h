@@ -61,7 +61,10 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written);
 
-// The names of a nesting's sheet DXFs, one per distinct sheet in its order.
-std::vector<std::string> NestSheetFileNames(const CalculatedJob& job, const FieldTexts& texts);
+// The names of a nesting's files in the order they are written: the DXF of
+// each distinct sheet in the nesting's order, then, with the PDF asked for, the
+// sheets' overview.
+std::vector<std::string> NestFileNames(const CalculatedJob& job, const FieldTexts& texts,
+                                       const OutputRequest& request);
 
 }  // namespace perekhod

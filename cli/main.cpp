@@ -71,7 +71,11 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     if (!o.json) out.Write(name + "\n");
   });
   if (o.json) {
-    const std::vector<std::string> sheets = job.nest ? NestSheetFileNames(job, o.texts) : std::vector<std::string>{};
+    std::vector<std::string> sheets;
+    if (job.nest) {
+      sheets = NestFileNames(job, o.texts, o.outputs);
+      sheets.resize(job.nest->nest.layouts.size());
+    }
     out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr,
                           job.nest ? &*job.nest : nullptr, sheets, files));
   }

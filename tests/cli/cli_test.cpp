@@ -320,6 +320,14 @@ TEST_F(Cli, TheNestingIsShownAfterTheSplitAndWritesEachSheet) {
        "400x200x300x0.5_2seg_sheet1.dxf\n400x200x300x0.5_2seg_sheet2.dxf\n",
        {{"400x200x300x0.5_2seg_sheet1.dxf", "SHEET 4 CUT 32 LABEL 1..8"},
         {"400x200x300x0.5_2seg_sheet2.dxf", "SHEET 4 CUT 24 LABEL 1..6"}}},
+      // With the template, the sheets' overview: a page for each distinct sheet.
+      {{"--dn", "800", "--dv", "400", "--h", "400", "--nest", "1250x2500", "--quantity", "11", "--pdf"},
+       "Сегментов: 7 (каждый 356.41 x 456.18 мм)\n"
+       "Раскрой: 4 листа 1250 x 2500 мм (раскладка 1 × 3, раскладка 2 × 1), деталей 77, использование 74 %\n"
+       "800x400x400x0.5_7seg.pdf\n800x400x400x0.5_7seg_sheet1.dxf\n800x400x400x0.5_7seg_sheet2.dxf\n"
+       "800x400x400x0.5_7seg_nest.pdf\n",
+       {{"800x400x400x0.5_7seg_sheet1.dxf", "SHEET 4 CUT 80 LABEL 1..20"},
+        {"800x400x400x0.5_7seg_sheet2.dxf", "SHEET 4 CUT 68 LABEL 1..17"}}},
       {{"--nest", "1000x2000", "--quantity", "7", "--gap", "5", "--margin", "0", "--segments", "1"},
        "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"
        "Раскрой: 3 листа 1000 x 2000 мм (раскладка 1 × 2, раскладка 2 × 1), деталей 7, использование 35 %\n"
@@ -347,6 +355,14 @@ TEST_F(Cli, TheNestingIsShownAfterTheSplitAndWritesEachSheet) {
                              "LABEL {n[0]}..{n[-1]}', end='')") +
                        " " + Quote((dir_ / file).string())),
                 entities);
+    }
+    const std::size_t overview = c.lines.find("_nest.pdf");
+    if (overview != std::string::npos) {
+      const std::size_t start = c.lines.rfind('\n', overview) + 1;
+      const std::string info =
+          Output("LC_ALL=C pdfinfo " + Quote((dir_ / c.lines.substr(start, overview + 9 - start)).string()));
+      EXPECT_NE(info.find("Pages:           " + std::to_string(c.sheets.size()) + "\n"), std::string::npos) << info;
+      EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
     }
   }
 }
