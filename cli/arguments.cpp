@@ -115,14 +115,14 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   bool version = false;
   std::string segments, sheet, nest;  // kept only when given
   std::string paper = "A4";
-  std::string batch, out;
+  std::string batch, out, language;
   const std::vector<ValueOption> values = {
       {"--dv", &o.texts.dv},   {"--dn", &o.texts.dn},           {"--h", &o.texts.h},
       {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
       {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--nest", &nest},
       {"--quantity", &o.nest.quantity}, {"--gap", &o.nest.gap},  {"--margin", &o.nest.margin},
       {"--paper", &paper},     {"--dir", &o.dir},                {"--batch", &batch},
-      {"--out", &out}};
+      {"--out", &out},         {"--lang", &language}};
   std::vector<FlagOption> flags;
   for (const OutputRow& row : Outputs()) {
     flags.push_back({row.flag, &o.outputs.wanted[static_cast<std::size_t>(row.kind)]});
@@ -158,12 +158,16 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   if (app.count("--out") != 0) o.out = out;
   const std::optional<Paper> chosenPaper = PaperByName(paper);
   if (chosenPaper) o.outputs.paper = *chosenPaper;
+  if (app.count("--lang") != 0) o.language = LanguageNamed(language);
   if (std::string problem = ExtraProblem(app.remaining()); !problem.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = std::move(problem);
   } else if (!chosenPaper) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = Tr(Text::PaperChoice, {EscapeControls(paper)});
+  } else if (app.count("--lang") != 0 && !o.language) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = Tr(Text::LanguageChoice, {EscapeControls(language)});
   } else if (const std::string clash = BatchClash(app); !clash.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = clash;

@@ -8,6 +8,7 @@
 
 #include "cli/job.h"
 #include "core/gore_choice.h"
+#include "core/language.h"
 #include "core/raschet_data.h"
 
 namespace perekhod {
@@ -21,6 +22,7 @@ struct CliOptions {
   std::string dir;  // empty: the current directory
   std::optional<std::string> batch;  // the batch's table, "-" for standard input
   std::optional<std::string> out;    // the batch's results file
+  std::optional<Language> language;  // --lang; the locale's when not given
 };
 
 enum class CliAction { kRun, kHelp, kVersion, kUsageError };
@@ -35,9 +37,10 @@ struct ParsedArguments {
 // or the text after "=" ("--dv=-5", "--s=" for an empty one); given twice, the
 // later one counts. An unknown option or a stray argument is a
 // usage error, and so is a value given to a flag ("--scr=1"), a paper other
-// than A4, A3 or plotter (in any case), --sheet together with --segments,
-// --out without --batch, --quantity, --gap or --margin without --nest, and
-// with --batch the options whose texts come from its rows (and --json).
+// than A4, A3 or plotter (in any case), a language other than ru or en (in
+// any case), --sheet together with --segments, --out without --batch,
+// --quantity, --gap or --margin without --nest, and with --batch the options
+// whose texts come from its rows (and --json).
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 
 }  // namespace perekhod

@@ -87,7 +87,9 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
 int Utf8Main(int argc, char** argv) {
   ResultsOutput out(PrepareStandardStreams());
   platform::EndCleanlyOnInterrupt();
+  SetLanguage(platform::UserLanguage());
   const ParsedArguments parsed = ParseArguments(argc, argv);
+  if (parsed.options.language) SetLanguage(*parsed.options.language);
   int status = 0;
   switch (parsed.action) {
     case CliAction::kUsageError:

@@ -1,15 +1,22 @@
 #pragma once
-// The text catalogue: every fixed text that a person reads, in a message, the
-// window, the dialog, the template or on the command line, in one table keyed by
-// Text, one column per language (Russian only, for now). UTF-8; "\r" marks a line
-// break. A text with parts to fill in holds them as {1} to {9}, so that a
-// language may put them in its own order. The files whose bytes are the same in
-// every language (the drawing script, the report, the guide) hold their own texts.
+// The text catalogue: every fixed text that core/, output/ and the command line
+// give a person to read (the messages, the results, the PDF template's texts and
+// the command line's words), in one table keyed by Text, one column per language
+// (Russian and English). The window's and the dialog's own captions are Qt
+// translations (ui/translations). UTF-8; "\r" marks a line break. A text with
+// parts to fill in holds them as {1} to {9}, so that a language may put them in
+// its own order, and a word that follows a count as {n|form|form...}: the form
+// the count n takes by the language's plural rule (core/language.h),
+// "{1} {1|лист|листа|листов}", "{1} {1|sheet|sheets}". The files whose bytes are
+// the same in every language (the drawing script, the report, the Russian
+// guide) hold their own texts.
 
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "core/language.h"
 
 namespace perekhod {
 
@@ -98,44 +105,6 @@ enum class Text {
   PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
   TemplateTooManyPages,  // {1}: the paper, {2}: the most tile pages of one template
 
-  // The main window.
-  WindowCaption,
-  EnterSizes,
-  SpravkaHelp,
-  SpravkaAfterReset,  // the same words, but with no blank between "изображению" and "перехода"
-  Credit,             // the hidden developer credit
-  ObjectSnapLabel,
-  ObjectSnapHint,
-  CalculateButton,
-  NewCalculationButton,
-  AboutButton,
-  ScriptButton,
-  ScriptButtonDone,  // {1}: the file's name
-  ReportButton,
-  ReportButtonDone,
-  PatternButton,
-  YesButton,
-  NoButton,
-  AboutTitle,
-  AboutText,
-  Farewell,
-
-  // The dialog of the pattern drawn to scale.
-  PatternTitle,
-  SegmentsLabel,
-  SeamLabel,
-  SheetLabel,
-  FitSheetButton,
-  SaveDxfButton,
-  SavePdfButton,
-  SaveSvgButton,
-  CloseButton,
-  PatternRk,     // {1}: the radius
-  PatternRkm,    // {1}: the radius
-  PatternBlank,  // {1} × {2}: the blank
-  PatternGore,   // {1}: the number of gores, {2}: the allowance
-  WrittenFile,   // {1}: the file's name
-
   // The printable template.
   TemplateTitle,
   TemplateMetadataTitle,  // {1}: the file's stem
@@ -168,6 +137,7 @@ enum class Text {
   OutNeedsBatch,
   NotWithBatch,        // {1}: the option
   PaperChoice,         // {1}: the paper given
+  LanguageChoice,      // {1}: the language given
   SheetWithSegments,
   NeedsNest,           // {1}: the option
   CannotWriteResults,  // {1}: why
@@ -192,29 +162,33 @@ enum class Text {
   NestPartTooLargeMargin,  // {1} × {2} the part, {3} × {4} the sheet, {5} the margin, {6} the margin that fits
   NestPartTooLargeSheet,   // as above, {6} × {7} the least sheet
   NestNoSplitFits,         // {1} × {2} the sheet, {3} the margin, {4} × {5} the least sheet
-  NestSummary,             // {1} the sheets, {2} their word, {3} × {4} the sheet, {5} the layouts,
-                           // {6} the parts, {7} the usage in %
+  NestSummary,             // {1} the sheets, {2} × {3} the sheet, {4} the layouts, {5} the parts,
+                           // {6} the usage in %
   NestLayoutCount,         // {1} the layout's number, {2} how many sheets of it
   NestLayoutSeparator,
-  SheetWordOne,            // the word after a count of sheets: 1, 21, 101 …
-  SheetWordFew,            // 2–4, 22–24 …
-  SheetWordMany,           // 0, 5–20, 25–30 …
   NestOverviewMetadataTitle,  // {1}: the file's stem
-  NestOverviewTitle,       // layout {1} of {2}: {3} sheets, {4} their word, {5} × {6} the sheet
+  NestOverviewTitle,       // layout {1} of {2}: {3} sheets, {4} × {5} the sheet
   NestOverviewSheet,       // {1} the parts on one sheet, {2} its usage in %
   NestOverviewSide,        // {1} a side's length
 
   kCount
 };
 
-// The text of `key`, NUL-terminated, valid for the whole run.
+// The text of `key` in the language in use (its Russian where that language
+// lacks it), NUL-terminated, valid for the whole run.
 const char* Tr(Text key);
 
 // The text of `key` with {n} filled in by the n-th of `values`.
 std::string Tr(Text key, std::initializer_list<std::string_view> values);
 
-// `pattern` with each {1} to {9} replaced by the value of that number; throws
-// std::out_of_range for a number beyond `values`.
+// The text of `key` in `language`; nullptr where the catalogue lacks it.
+const char* TextIn(Language language, Text key);
+// True for a text that reads the same in every language by design.
+bool SameInEveryLanguage(Text key);
+
+// `pattern` with each {1} to {9} replaced by the value of that number and each
+// {n|...} by the form that value takes in the language in use; throws
+// std::out_of_range for a number beyond `values` or a missing form.
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 std::string FillIn(std::string_view pattern, std::span<const std::string> values);
 

@@ -88,7 +88,7 @@ void SheetPage(cairo_t* cr, const Nest& nest, std::size_t index, const std::stri
            Tr(Text::NestOverviewTitle,
               {WholeNumberText(static_cast<long long>(index) + 1),
                WholeNumberText(static_cast<long long>(nest.layouts.size())), WholeNumberText(laid.sheets),
-               SheetWord(laid.sheets), FormatGeneral(frame.width()), FormatGeneral(frame.height())}),
+               FormatGeneral(frame.width()), FormatGeneral(frame.height())}),
            {.size = 5, .bold = true, .maxWidth = (right - kMargin) * 0.7});
   ShowText(cr, right, kTitleBaseline, stem,
            {.size = 3, .align = Align::Right, .maxWidth = (right - kMargin) * 0.3 - 5});

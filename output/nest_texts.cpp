@@ -14,14 +14,6 @@ constexpr Text kWithPartSize[] = {Text::NestPartTooLargeMargin, Text::NestPartTo
 
 }  // namespace
 
-const char* SheetWord(long long count) {
-  const long long tens = count % 100;
-  const long long units = count % 10;
-  if (units == 1 && tens != 11) return Tr(Text::SheetWordOne);
-  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return Tr(Text::SheetWordFew);
-  return Tr(Text::SheetWordMany);
-}
-
 std::string NestSummaryLine(const Nest& nest, const Sheet& sheet) {
   std::string layouts;
   for (std::size_t i = 0; i < nest.layouts.size(); ++i) {
@@ -30,7 +22,7 @@ std::string NestSummaryLine(const Nest& nest, const Sheet& sheet) {
                                           WholeNumberText(nest.layouts[i].sheets)});
   }
   return Tr(Text::NestSummary,
-            {WholeNumberText(nest.sheets), SheetWord(nest.sheets), FormatGeneral(sheet.width),
+            {WholeNumberText(nest.sheets), FormatGeneral(sheet.width),
              FormatGeneral(sheet.length), layouts, WholeNumberText(nest.parts),
              notation::F0(nest.utilisation * 100)});
 }

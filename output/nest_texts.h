@@ -8,13 +8,10 @@
 
 namespace perekhod {
 
-// The word for `count` sheets, as Russian counts them: 1 лист, 2 листа, 5 листов,
-// 11 листов, 21 лист, 112 листов.
-const char* SheetWord(long long count);
-
 // "Раскрой: 4 листа 1250 x 2500 мм (раскладка 1 × 3, раскладка 2 × 1), деталей 40,
 // использование 67 %": the sheets, the sheet as given, how many sheets of each
-// distinct layout, the parts and the parts' area over the sheets' in whole per cent.
+// distinct layout, the parts and the parts' area over the sheets' in whole per cent;
+// the sheets counted as the language counts them (1 лист, 2 листа, 5 листов).
 std::string NestSummaryLine(const Nest& nest, const Sheet& sheet);
 
 // The refusal's message with its numbers: a part's size with two decimals, the

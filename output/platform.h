@@ -1,10 +1,12 @@
 #pragma once
-// The one home of the operating system's file, folder and clock calls. Names are
+// The one home of the operating system's file, folder, clock and locale calls. Names are
 // UTF-8, contents are bytes; a failure throws PlatformError with the user's
 // message for the platform's error number and the name it concerns.
 
 #include <string>
 #include <string_view>
+
+#include "core/language.h"
 
 namespace perekhod {
 
@@ -61,6 +63,11 @@ struct DateTimeTexts {
 // no installed locale; Windows: the user's regional settings). When either text holds a character that Windows-1251
 // cannot encode, both take fixed forms instead: dd.mm.yyyy and HH:MM:SS.
 DateTimeTexts UserDateTimeTexts();
+
+// The language of the user's messages locale: LC_ALL, LC_MESSAGES and LANG as
+// LanguageOfLocale reads them; on Windows, where none of them is set, the
+// language of the user's interface (English for any English, Russian else).
+Language UserLanguage();
 
 }  // namespace platform
 

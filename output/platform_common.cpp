@@ -1,6 +1,7 @@
 // The platform layer's parts that are the same on every platform.
 
 #include <cstddef>
+#include <cstdlib>
 
 #include "core/texts.h"
 #include "output/cp1251.h"
@@ -33,6 +34,16 @@ DateTimeTexts EncodableOrFixed(DateTimeTexts user, const CivilTime& day, const C
   if (FitsCp1251(user.date) && FitsCp1251(user.time)) return user;
   return {Padded(day.day, 2) + "." + Padded(day.month, 2) + "." + Padded(day.year, 4),
           Padded(moment.hour, 2) + ":" + Padded(moment.minute, 2) + ":" + Padded(moment.second, 2)};
+}
+
+std::optional<Language> LocaleVariablesLanguage() {
+  const auto variable = [](const char* name) -> std::string_view {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+  };
+  const std::string_view all = variable("LC_ALL"), messages = variable("LC_MESSAGES"), lang = variable("LANG");
+  if (all.empty() && messages.empty() && lang.empty()) return std::nullopt;
+  return LanguageOfLocale(all, messages, lang);
 }
 
 }  // namespace platform::detail

@@ -2,6 +2,7 @@
 // What the POSIX and the Win32 sides of the platform layer share; not for use
 // outside the layer.
 
+#include <optional>
 #include <span>
 
 #include "core/texts.h"
@@ -26,5 +27,9 @@ struct CivilTime {
 // `user` when both its texts can be written in Windows-1251; else the fixed
 // forms dd.mm.yyyy of `day` and HH:MM:SS of `moment`.
 DateTimeTexts EncodableOrFixed(DateTimeTexts user, const CivilTime& day, const CivilTime& moment);
+
+// The language that the environment's LC_ALL, LC_MESSAGES and LANG name;
+// nothing when none of them is set.
+std::optional<Language> LocaleVariablesLanguage();
 
 }  // namespace perekhod::platform::detail

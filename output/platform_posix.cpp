@@ -309,6 +309,8 @@ DateTimeTexts UserDateTimeTexts() {
   return detail::EncodableOrFixed(texts, Civil(day), Civil(moment));
 }
 
+Language UserLanguage() { return detail::LocaleVariablesLanguage().value_or(Language::Russian); }
+
 }  // namespace platform
 
 }  // namespace perekhod

@@ -312,6 +312,11 @@ DateTimeTexts UserDateTimeTexts() {
   return detail::EncodableOrFixed(texts, Civil(day), Civil(moment));
 }
 
+Language UserLanguage() {
+  if (const auto named = detail::LocaleVariablesLanguage()) return *named;
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? Language::English : Language::Russian;
+}
+
 }  // namespace platform
 
 }  // namespace perekhod

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the window and the command line for 64-bit Windows and packs them with
 # what they need into perekhod-win64.zip: perekhod.exe, perekhod-cli.exe, the
-# Qt DLLs, the platform and style plugins, Qt's Russian translations and the
+# Qt DLLs, the platform and style plugins, Qt's Russian and English translations and the
 # GCC run-time DLLs that Qt uses. Qt and cairo come from
 # scripts/build-qt-windows.sh and scripts/build-cairo-windows.sh (built once per
 # machine); cairo is linked into perekhod.exe.
@@ -14,7 +14,8 @@ build=${1:-build-windows}
 jobs=${JOBS:-$(nproc)}
 
 packages=(g++-mingw-w64-x86-64-posix wine wine64 ninja-build meson pkg-config dpkg-dev zip xvfb
-          xdotool imagemagick qt6-base-dev qt6-translations-l10n libz-mingw-w64-dev)
+          xdotool imagemagick qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+          libz-mingw-w64-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -43,7 +44,7 @@ cp "$build/app/perekhod.exe" "$build/cli/perekhod-cli.exe" "$stage/"
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
+cp /usr/share/qt6/translations/qtbase_ru.qm /usr/share/qt6/translations/qtbase_en.qm "$stage/translations/"
 mingw=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll; do cp "$mingw/$dll" "$stage/"; done
 cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll /usr/x86_64-w64-mingw32/lib/zlib1.dll "$stage/"

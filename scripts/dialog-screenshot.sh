@@ -3,13 +3,21 @@
 # perekhod on a private Xvfb display (no window manager), driven with xdotool as a
 # user drives it - Return calculates the initial dimensions, a click on
 # "Шаблон и DXF…" opens the dialog, four gores with a 10 mm allowance are typed in -
-# and the dialog grabbed by tools/x-window-grab.
+# and the dialog grabbed by tools/x-window-grab. LANGUAGE en shows the English
+# window ("Template, DXF…", "Flat pattern to scale").
 #
-#   scripts/dialog-screenshot.sh [BUILD_DIR] [FILE]   (defaults: build, docs/pattern_dialog.png)
+#   scripts/dialog-screenshot.sh [BUILD_DIR] [FILE] [LANGUAGE]
+#   (defaults: build, docs/pattern_dialog.png, ru)
 set -euo pipefail
 
 build=${1:-build}
 file=$(realpath -m "${2:-docs/pattern_dialog.png}")
+language=${3:-ru}
+case $language in
+  ru) locale=C.UTF-8 main_title="^Переход прямой" dialog_title="^Развертка в масштабе$" ;;
+  en) locale=en_US.UTF-8 main_title="^Straight round-to-round" dialog_title="^Flat pattern to scale$" ;;
+  *) echo "LANGUAGE is ru or en, not $language" >&2; exit 64 ;;
+esac
 for program in "$build/app/perekhod" "$build/tools/x-window-grab"; do
   [ -x "$program" ] || { echo "missing $program: build first (make build)" >&2; exit 1; }
 done
@@ -22,7 +30,8 @@ Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 folder=$(mktemp -d)
 trap 'kill $program $xvfb 2>/dev/null; rm -rf "$folder"' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# The locale alone chooses the language: no choice kept by an earlier run counts.
+export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=$locale XDG_CONFIG_HOME=$folder/config
 for _ in $(seq 50); do
   [ -S "/tmp/.X11-unix/X${display#:}" ] && break
   sleep 0.1
@@ -41,12 +50,12 @@ window() {
 cd "$folder"
 "$build/app/perekhod" 2>/dev/null &
 program=$!
-main=$(window "^Переход прямой")
+main=$(window "$main_title")
 xdotool windowfocus --sync "$main" key Return
 sleep 0.3
-# "Шаблон и DXF…" lies at (585, 2) in the window, 140 x 25.
+# "Шаблон и DXF…" ("Template, DXF…") lies at (585, 2) in the window, 140 x 25.
 xdotool mousemove --window "$main" 655 14 click 1
-dialog=$(window "^Развертка в масштабе$")
+dialog=$(window "$dialog_title")
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a type 4
 xdotool key Tab ctrl+a

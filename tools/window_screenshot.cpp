@@ -1,13 +1,15 @@
 // perekhod-screenshot FILE: draws the main window after a calculation with the
-// initial dimensions into FILE (a PNG), on whatever platform Qt is given
-// (QT_QPA_PLATFORM=offscreen needs no display).
+// initial dimensions into FILE (a PNG), in the locale's language, on whatever
+// platform Qt is given (QT_QPA_PLATFORM=offscreen needs no display).
 
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
 #include <cstdio>
 
+#include "output/platform.h"
 #include "ui/U_KVELMANTOR.h"
+#include "ui/window_language.h"
 
 using namespace perekhod;
 
@@ -17,6 +19,7 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: perekhod-screenshot FILE.png\n", stderr);
     return 64;
   }
+  UseLanguage(platform::UserLanguage());
   TForm1 form;
   bool boxShown = false;
   form.showBox = [&boxShown](const BoxRequest&) { return boxShown = true, false; };

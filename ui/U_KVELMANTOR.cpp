@@ -28,6 +28,7 @@
 #include "ui/shown_text.h"
 #include "ui/sketch_picture.h"
 #include "ui/value_label.h"
+#include "ui/window_language.h"
 
 namespace perekhod {
 
@@ -69,7 +70,7 @@ void Configure(TForm1& form, SketchPicture& picture, const ControlRow& row) {
 void Configure(TForm1&, QLabel& label, const ControlRow& row) {
   label.setTextFormat(Qt::PlainText);
   label.setAutoFillBackground(true);  // a label hides the sketch lines under it
-  label.setText(Shown(InitialText(row)));
+  label.setText(InitialText(row));
   label.setAlignment(Qt::AlignTop | (row.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft));
   label.setWordWrap(row.box == LabelBox::Wrapped);
   if (row.box == LabelBox::SelfSized) label.adjustSize();
@@ -77,16 +78,15 @@ void Configure(TForm1&, QLabel& label, const ControlRow& row) {
 }
 
 void Configure(TForm1& form, EditField& field, const ControlRow& row) {
-  field.setText(Shown(InitialText(row)));
+  field.setText(InitialText(row));
   field.setEnabled(row.enabled);
   field.setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  if (row.hint) field.setToolTip(Shown(Tr(*row.hint)));
   if (const KeyFilter filter = row.keyFilter)
     field.setKeyFilter([&form, filter](QLineEdit& f, QChar& key) { (form.*filter)(f, key); });
 }
 
 void Configure(TForm1& form, QPushButton& button, const ControlRow& row) {
-  button.setText(Shown(InitialText(row)));
+  button.setText(InitialText(row));
   button.setEnabled(row.enabled);
   button.setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   button.setAutoDefault(false);  // Enter and Escape press no button
@@ -102,7 +102,6 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       showBox([this](const BoxRequest& request) { return ShowModalBox(*this, request); }) {
   setObjectName(kForm1Window.name);
-  setWindowTitle(Shown(Tr(kForm1Window.caption)));
   setWindowIcon(ProgramIcon());
   setFixedSize(kForm1Window.clientWidth, kForm1Window.clientHeight);
   move(kForm1Window.left, kForm1Window.top);
@@ -133,6 +132,33 @@ TForm1::TForm1(QWidget* parent)
   // click() does nothing while the button is disabled, in the result state.
   for (EditField* field : {EditDv, EditDn, EditH, EditS, EditObjectSnap})
     connect(field, &QLineEdit::returnPressed, ButtonRaschetRazv, &QPushButton::click);
+  ShowTexts();
+}
+
+void TForm1::ShowTexts() {
+  setWindowTitle(Shown(kForm1Window.caption));
+  for (const ControlRow& row : kForm1Controls) {
+    QWidget* control = std::visit([this](auto member) -> QWidget* { return this->*member; }, row.member);
+    if (row.hint != nullptr) control->setToolTip(Shown(Translated{row.hint}));
+    if (!std::holds_alternative<Translated>(row.text)) continue;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      label->setText(InitialText(row));
+      if (row.box == LabelBox::SelfSized) label->adjustSize();
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+      button->setText(InitialText(row));
+    }
+  }
+  switch (spravka_) {
+    case Spravka::Help: break;
+    case Spravka::AfterReset: LabelSpravka->setText(Shown(kSpravkaAfterReset)); break;
+    case Spravka::Summary: LabelSpravka->setText(Shown(BuildRezultTexts(data_).summary)); break;
+  }
+  if (!scriptName_.empty()) ButtonFileSCR->setText(tr("Файл  \"%1\"").arg(QString::fromStdString(scriptName_)));
+  if (reportWritten_) ButtonSaveRezult->setText(tr("Файл результатов создан"));
+  // The report is the same Russian file in every language; the English window says so.
+  ButtonSaveRezult->setToolTip(CurrentLanguage() == Language::Russian
+                                   ? QString()
+                                   : tr("Файл результатов расчета пишется на русском языке, как и его имя"));
 }
 
 void TForm1::KeepOnScreen() {
@@ -248,6 +274,7 @@ void TForm1::ShowRezult(const RezultTexts& texts) {
   ShowValue(*angle, texts.angle, texts.angleHint);
   ShowValue(*LabelB1, texts.b1);
   ShowValue(*LabelB2, texts.b2);
+  spravka_ = Spravka::Summary;
   LabelSpravka->setText(Shown(texts.summary));
 
   for (QLabel* label : {LabRk, LabRkm, LabB1, LabB2, LabelRk, LabelRkm}) label->show();
@@ -261,7 +288,8 @@ void TForm1::ButtonFileSCRClick() {
     const FieldTexts texts = CurrentTexts();
     // The caption names the file only once it is written; a failure throws past it.
     const std::string name = WriteOutput(OutputKind::Script, {data_, texts, nullptr});
-    ButtonFileSCR->setText(Shown(Tr(Text::ScriptButtonDone, {name})));
+    scriptName_ = name;
+    ShowTexts();
     return std::nullopt;
   });
 }
@@ -269,7 +297,8 @@ void TForm1::ButtonFileSCRClick() {
 void TForm1::ButtonSaveRezultClick() {
   RunAction([this]() -> CheckResult {
     WriteOutput(OutputKind::Report, {data_, CurrentTexts(), nullptr});
-    ButtonSaveRezult->setText(Shown(Tr(Text::ReportButtonDone)));
+    reportWritten_ = true;
+    ShowTexts();
     return std::nullopt;
   });
 }
@@ -278,7 +307,6 @@ void TForm1::ButtonNewRaschetClick() {
   for (QLabel* label : {LabRk, LabRkm, LabB1, LabB2, Lab1Grad, Lab2Grad, LabelRk, LabelRkm,
                         LabelB1, LabelB2, Label1Grad, Label2Grad})
     label->hide();
-  LabelSpravka->setText(Shown(Tr(Text::SpravkaAfterReset)));
   ImageRazv1->hide();
   ImageRazv2->hide();
   for (QPushButton* button :
@@ -286,16 +314,46 @@ void TForm1::ButtonNewRaschetClick() {
     button->setEnabled(false);
   SetInputFieldsEnabled(true);
   ButtonRaschetRazv->setEnabled(true);
-  ButtonFileSCR->setText(Shown(Tr(Text::ScriptButton)));
-  ButtonSaveRezult->setText(Shown(Tr(Text::ReportButton)));
+  spravka_ = Spravka::AfterReset;
+  scriptName_.clear();
+  reportWritten_ = false;
+  ShowTexts();
 }
 
 void TForm1::ButtonAboutProgramClick() {
-  const bool yes =
-      showBox(BoxRequest{BoxKind::Question, Shown(Tr(Text::AboutTitle)), Shown(Tr(Text::AboutText))});
+  const bool english = CurrentLanguage() == Language::English;
+  const Language other = english ? Language::Russian : Language::English;
+  // The other language by its own name.
+  const QString otherName = english ? QStringLiteral("Русский") : QStringLiteral("English");
+  const bool yes = showBox(BoxRequest{
+      BoxKind::Question, tr("О программе"),
+      tr("Программа Qir_KVELMANTOR\n"
+         "\"Переход прямой с круглого сечения на круглое\".\n"
+         "Разработчики: команда проекта Perekhod.\n"
+         "Связь с разработчиками: раздел замечаний (issues)\n"
+         "в репозитории проекта Perekhod.\n"
+         "Программа распространяется бесплатно: ее можно\n"
+         "свободно использовать, копировать и передавать другим.\n"
+         "Программа предоставляется \"как есть\", без каких-либо\n"
+         "гарантий. Разработчики не несут ответственности\n"
+         "за убытки, возникшие в результате использования\n"
+         "программы. Перед изготовлением изделия проверьте\n"
+         "результаты расчета.\n"
+         "\n"
+         "ВНИМАНИЕ!. Файл описания работы программы может появится\n"
+         "в той же папке, где расположен ехе-файл программы.\n"
+         "Создать файл описания работы?"),
+      otherName, [other] {
+        RememberLanguage(other);
+        UseLanguage(other);
+      }});
   if (!yes) return;
-  RunAction([]() -> CheckResult {
-    CreateFileOpisanie();
+  RunAction([english]() -> CheckResult {
+    if (english) {
+      CreateEnglishGuide();
+    } else {
+      CreateFileOpisanie();
+    }
     return std::nullopt;
   });
 }
@@ -306,7 +364,10 @@ void TForm1::ButtonShablonDXFClick() {
   dialog.exec();
 }
 
-void TForm1::FormClose() { ShowBox(BoxKind::Message, Tr(Text::ApplicationTitle), Tr(Text::Farewell)); }
+void TForm1::FormClose() {
+  showBox(BoxRequest{BoxKind::Message, Shown(Tr(Text::ApplicationTitle)),
+                     tr("Надеюсь, Вы довольны результатами работы программы. Успехов!")});
+}
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -337,6 +398,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowTexts();
+  QWidget::changeEvent(event);
 }
 
 }  // namespace perekhod

@@ -3,8 +3,10 @@
 // the button of the pattern dialog, the event handlers, and the one calculation record. The window shows and forwards:
 // checks, formulas, texts and files come from core/ and output/.
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "core/checks.h"
 #include "core/raschet_data.h"
@@ -21,6 +23,8 @@ class SketchPicture;
 struct RezultTexts;
 
 class TForm1 : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TForm1)
+
  public:
   // Creates the window and every control from the layout table, in the input state.
   explicit TForm1(QWidget* parent = nullptr);
@@ -80,7 +84,9 @@ class TForm1 : public QWidget {
   void ButtonSaveRezultClick();
   // Back to the input state; field texts, record and credit label stay.
   void ButtonNewRaschetClick();
-  // The about box; Yes writes the description file.
+  // The about box; Yes writes the description file (in English the English
+  // guide), and its third button turns the window into the other language and
+  // keeps that choice for the next start.
   void ButtonAboutProgramClick();
   // The dialog "Развертка в масштабе" for the calculated record; the window's
   // state is the same when it closes.
@@ -98,6 +104,8 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A change of the language shows every text in the new one.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Runs a handler's action: a returned check failure goes to the message box and
@@ -109,12 +117,21 @@ class TForm1 : public QWidget {
   EditField* FieldEdit(Field field) const;
   void SetInputFieldsEnabled(bool enabled);
   void ShowRezult(const RezultTexts& texts);
+  // Shows every text that the language changes as the window's state has it:
+  // the captions of the layout, the help or the results' summary, the file
+  // buttons' captions before and after their files are written.
+  void ShowTexts();
   // Moves the window, frame and all, just enough to lie on its screen's available
   // area; a window that lies there stays where it is.
   void KeepOnScreen();
 
   RaschetData data_;
   bool framePlaced_ = false;  // placed again with its frame, once that is known
+  // What LabelSpravka shows: the help, the help as a new calculation leaves it,
+  // or the summary of the record's results.
+  enum class Spravka { Help, AfterReset, Summary } spravka_ = Spravka::Help;
+  std::string scriptName_;     // the script written in this result state, if any
+  bool reportWritten_ = false;  // the report written in this result state
 };
 
 }  // namespace perekhod

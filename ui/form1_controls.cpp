@@ -1,8 +1,9 @@
 // The table of Form1's layout (ui/form1_layout.h). It names the window's
 // members, so it lives apart from the layout's types, which the window reads.
 
+#include <QtGlobal>
+
 #include "core/raschet_data.h"
-#include "core/texts.h"
 #include "ui/U_KVELMANTOR.h"
 #include "ui/form1_layout.h"
 #include "ui/sketches.h"
@@ -19,11 +20,26 @@ using enum LabelBox;
 using enum Align;
 using T = TForm1;
 
+}  // namespace
+
+const Translated kSpravkaHelp{QT_TRANSLATE_NOOP(
+    "TForm1",
+    "После ввода диаметров при одинарном щелчке (one click) по изображению перехода в окне "
+    "ввода длины перехода появится размер, оптимальный с точки зрения габаритных размеров и "
+    "потерь давления в переходе")};
+const Translated kSpravkaAfterReset{QT_TRANSLATE_NOOP(
+    "TForm1",
+    "После ввода диаметров при одинарном щелчке (one click) по изображениюперехода в окне "
+    "ввода длины перехода появится размер, оптимальный с точки зрения габаритных размеров и "
+    "потерь давления в переходе")};
+
+namespace {
+
 const ControlRow kRows[] = {
     {.member = &T::ImagePerexod, .name = "ImagePerexod", .left = -36, .top = 0, .width = 433,
      .height = 337, .sketch = &kTransitionSketch, .action = &T::ImagePerexodMouseDown},
     {.member = &T::LabelVvod, .name = "LabelVvod", .left = 45, .top = 4, .width = 234,
-     .height = 35, .text = Text::EnterSizes, .font = kRegular13, .box = Wrapped},
+     .height = 35, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Введите размеры перехода (в мм) :")}, .font = kRegular13, .box = Wrapped},
     {.member = &T::ImageRazv1, .name = "ImageRazv1", .left = 300, .top = 28, .width = 425,
      .height = 289, .sketch = &kRazv1Sketch, .visible = false},
     {.member = &T::Label1Grad, .name = "Label1Grad", .left = 475, .top = 56, .width = 58,
@@ -41,12 +57,12 @@ const ControlRow kRows[] = {
     {.member = &T::Label2Grad, .name = "Label2Grad", .left = 455, .top = 240, .width = 70,
      .height = 17, .text = "", .font = kBold16, .visible = false, .align = Right},
     {.member = &T::LabelSpravka, .name = "LabelSpravka", .left = 301, .top = 300, .width = 421,
-     .height = 153, .text = Text::SpravkaHelp, .box = Wrapped},
+     .height = 153, .text = Translated{kSpravkaHelp}, .box = Wrapped},
     {.member = &T::LabelZZZ, .name = "LabelZZZ", .left = 19, .top = 252, .width = 158,
-     .height = 45, .text = Text::Credit, .font = kRegular11, .visible = false,
+     .height = 45, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Программу разработала команда проекта Perekhod. Успешной работы!")}, .font = kRegular11, .visible = false,
      .box = Wrapped},
     {.member = &T::LabelObjectSnap, .name = "LabelObjectSnap", .left = 8, .top = 429,
-     .width = 165, .height = 20, .text = Text::ObjectSnapLabel, .box = SelfSized},
+     .width = 165, .height = 20, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Объектные привязки:")}, .box = SelfSized},
     {.member = &T::LabelDv, .name = "LabelDv", .left = 10, .top = 163, .width = 19, .height = 20,
      .text = "Dv", .box = SelfSized},
     {.member = &T::LabelDn, .name = "LabelDn", .left = 220, .top = 125, .width = 21,
@@ -80,28 +96,28 @@ const ControlRow kRows[] = {
      .text = initial_text::kS, .font = kBold16, .tabOrder = 3, .tabStop = true,
      .keyFilter = &T::EditSKeyPress},
     {.member = &T::ButtonRaschetRazv, .name = "ButtonRaschetRazv", .left = 4, .top = 312,
-     .width = 250, .height = 33, .text = Text::CalculateButton, .tabOrder = 5,
+     .width = 250, .height = 33, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Рассчитать развертку")}, .tabOrder = 5,
      .action = &T::ButtonRaschetRazvClick},
     {.member = &T::ButtonFileSCR, .name = "ButtonFileSCR", .left = 4, .top = 390, .width = 250,
-     .height = 33, .text = Text::ScriptButton, .enabled = false, .tabOrder = 6,
+     .height = 33, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Файл развертки \"по точкам\"")}, .enabled = false, .tabOrder = 6,
      .action = &T::ButtonFileSCRClick},
     {.member = &T::ButtonNewRaschet, .name = "ButtonNewRaschet", .left = 300, .top = 431,
-     .width = 250, .height = 25, .text = Text::NewCalculationButton, .enabled = false,
+     .width = 250, .height = 25, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Новый расчет развертки")}, .enabled = false,
      .tabOrder = 7, .action = &T::ButtonNewRaschetClick},
     {.member = &T::ButtonAboutProgram, .name = "ButtonAboutProgram", .left = 585, .top = 431,
-     .width = 140, .height = 25, .text = Text::AboutButton, .tabOrder = 9,
+     .width = 140, .height = 25, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "О программе")}, .tabOrder = 9,
      .action = &T::ButtonAboutProgramClick},
     {.member = &T::ButtonSaveRezult, .name = "ButtonSaveRezult", .left = 4, .top = 351,
-     .width = 250, .height = 33, .text = Text::ReportButton, .enabled = false,
+     .width = 250, .height = 33, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Файл результатов расчета")}, .enabled = false,
      .tabOrder = 8, .action = &T::ButtonSaveRezultClick},
     {.member = &T::EditObjectSnap, .name = "EditObjectSnap", .left = 184, .top = 429,
      .width = 70, .height = 25, .text = initial_text::kObjectSnap, .font = kBold16, .tabOrder = 4,
-     .tabStop = true, .hint = Text::ObjectSnapHint,
+     .tabStop = true, .hint = QT_TRANSLATE_NOOP("TForm1", "Число, определяющее объектные привязки (Object Snap)"),
      .keyFilter = &T::EditObjectSnapKeyPress},
     // Beyond the 33: in the free strip above the development sketches, in the
     // column of "О программе"; out of the Tab cycle like the other buttons.
     {.member = &T::ButtonShablonDXF, .name = "ButtonShablonDXF", .left = 585, .top = 2,
-     .width = 140, .height = 25, .text = Text::PatternButton, .enabled = false,
+     .width = 140, .height = 25, .text = Translated{QT_TRANSLATE_NOOP("TForm1", "Шаблон и DXF…")}, .enabled = false,
      .action = &T::ButtonShablonDXFClick},
 };
 
@@ -109,7 +125,7 @@ const ControlRow kRows[] = {
 
 const WindowSettings kForm1Window{
     .name = "Form1",
-    .caption = Text::WindowCaption,
+    .caption = {QT_TRANSLATE_NOOP("TForm1", "Переход прямой с круглого сечения на круглое")},
     .clientWidth = 730,
     .clientHeight = 461,
     .left = 206,

@@ -1,14 +1,16 @@
 #include "ui/form1_layout.h"
 
-#include "core/texts.h"
+#include <QCoreApplication>
 
 namespace perekhod {
 
-const char* InitialText(const ControlRow& row) {
+QString Shown(Translated text) { return QCoreApplication::translate("TForm1", text.source); }
+
+QString InitialText(const ControlRow& row) {
   struct {
-    const char* operator()(std::monostate) const { return nullptr; }
-    const char* operator()(Text key) const { return Tr(key); }
-    const char* operator()(const char* plain) const { return plain; }
+    QString operator()(std::monostate) const { return {}; }
+    QString operator()(Translated text) const { return Shown(text); }
+    QString operator()(const char* plain) const { return QString::fromUtf8(plain); }
   } text;
   return std::visit(text, row.text);
 }

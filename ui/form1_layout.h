@@ -4,11 +4,9 @@
 // over an earlier one). Sizes and places are pixels of the client area at 96 dpi.
 // The tables are defined in form1_controls.cpp, which names the window's members.
 
-#include <optional>
+#include <QString>
 #include <span>
 #include <variant>
-
-#include "core/texts.h"
 
 class QChar;
 class QLabel;
@@ -28,9 +26,15 @@ struct FontSpec {
   bool bold;
 };
 
+// A text that the language changes: its Russian, looked up in the window's
+// translations under the context "TForm1".
+struct Translated {
+  const char* source;
+};
+
 struct WindowSettings {
   const char* name;
-  Text caption;
+  Translated caption;
   int clientWidth, clientHeight;
   int left, top;                 // the outer top-left corner on the screen
   const char* fontFamily;
@@ -58,9 +62,9 @@ struct ControlRow {
   // A self-sized label takes its caption's size in the font it gets; its width and
   // height here are those of the caption in the original font.
   int left, top, width, height;
-  // The caption or first text: from the catalogue, or one that no language
-  // changes (a symbol such as "Dv", a field's first value).
-  std::variant<std::monostate, Text, const char*> text = {};
+  // The caption or first text: one the language changes, or one that no
+  // language changes (a symbol such as "Dv", a field's first value).
+  std::variant<std::monostate, Translated, const char*> text = {};
   const Sketch* sketch = nullptr;  // what a picture paints
   FontSpec font = kWindowFont;
   bool visible = true;             // pictures and labels
@@ -69,15 +73,22 @@ struct ControlRow {
   Align align = Align::Left;
   int tabOrder = -1;               // edit fields and buttons
   bool tabStop = false;
-  std::optional<Text> hint = {};   // a tool-tip shown from the start
+  const char* hint = nullptr;      // a tool-tip shown from the start, Translated's kind
   Action action = nullptr;         // a button's click, a picture's mouse press
   KeyFilter keyFilter = nullptr;   // an edit field's typed characters
 };
 
 extern const WindowSettings kForm1Window;
+// The help under the sketches, and the same words as a new calculation leaves
+// them in Russian: with no blank between "изображению" and "перехода".
+extern const Translated kSpravkaHelp;
+extern const Translated kSpravkaAfterReset;
 extern const std::span<const ControlRow> kForm1Controls;
 
-// The control's first text in the language in use; nullptr when it has none.
-const char* InitialText(const ControlRow& row);
+// The text in the language in use.
+QString Shown(Translated text);
+
+// The control's first text in the language in use; a null text when it has none.
+QString InitialText(const ControlRow& row);
 
 }  // namespace perekhod

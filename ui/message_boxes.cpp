@@ -1,9 +1,8 @@
 #include "ui/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
-
-#include "core/texts.h"
 
 namespace perekhod {
 
@@ -12,6 +11,7 @@ bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
   box.setWindowTitle(request.title);
   box.setTextFormat(Qt::PlainText);
   box.setText(request.text);
+  QPushButton* other = nullptr;
   switch (request.kind) {
     case BoxKind::Message:
       box.setIcon(QMessageBox::NoIcon);
@@ -25,11 +25,17 @@ bool ShowModalBox(QWidget& owner, const BoxRequest& request) {
       box.setIcon(QMessageBox::Question);
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setEscapeButton(QMessageBox::No);
-      box.button(QMessageBox::Yes)->setText(QString::fromUtf8(Tr(Text::YesButton)));
-      box.button(QMessageBox::No)->setText(QString::fromUtf8(Tr(Text::NoButton)));
+      box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("ShowModalBox", "Да"));
+      box.button(QMessageBox::No)->setText(QCoreApplication::translate("ShowModalBox", "Нет"));
+      if (request.other) other = box.addButton(request.otherCaption, QMessageBox::ActionRole);
       break;
   }
-  return box.exec() == QMessageBox::Yes;
+  const bool yes = box.exec() == QMessageBox::Yes;
+  if (other != nullptr && box.clickedButton() == other) {
+    request.other();
+    return false;
+  }
+  return yes;
 }
 
 }  // namespace perekhod

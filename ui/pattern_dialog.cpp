@@ -44,7 +44,7 @@ std::variant<Sheet, GoreInputFailure> SheetOf(const QLineEdit* width, const QLin
 PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const FieldTexts& texts,
                              const ShowBox& showBox)
     : QDialog(parent), data_(data), texts_(texts), showBox_(showBox) {
-  setWindowTitle(Shown(Tr(Text::PatternTitle)));
+  setWindowTitle(tr("Развертка в масштабе"));
   setSizeGripEnabled(true);
 
   view = new PatternView(this);
@@ -53,7 +53,7 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   seam = new NumberField(QString::fromLatin1(kFirstSeam), kNumberLength, this);
   sheetWidth = new NumberField(QString::fromLatin1(kFirstSheetWidth), kNumberLength, this);
   sheetLength = new NumberField(QString::fromLatin1(kFirstSheetLength), kNumberLength, this);
-  fitSheet = new QPushButton(Shown(Tr(Text::FitSheetButton)), this);
+  fitSheet = new QPushButton(tr("Подобрать"), this);
   problem = new QLabel(this);
   problem->setTextFormat(Qt::PlainText);
   QPalette warning = problem->palette();
@@ -61,21 +61,21 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   problem->setPalette(warning);
   selfCheck = new QLabel(this);
   selfCheck->setTextFormat(Qt::PlainText);
-  saveDxf = new QPushButton(Shown(Tr(Text::SaveDxfButton)), this);
-  savePdf = new QPushButton(Shown(Tr(Text::SavePdfButton)), this);
-  saveSvg = new QPushButton(Shown(Tr(Text::SaveSvgButton)), this);
-  auto* close = new QPushButton(Shown(Tr(Text::CloseButton)), this);
+  saveDxf = new QPushButton(tr("Сохранить DXF"), this);
+  savePdf = new QPushButton(tr("Сохранить PDF (1:1)"), this);
+  saveSvg = new QPushButton(tr("Сохранить SVG"), this);
+  auto* close = new QPushButton(tr("Закрыть"), this);
   for (QPushButton* button : {fitSheet, saveDxf, savePdf, saveSvg, close})
     button->setAutoDefault(false);
 
   auto* inputs = new QHBoxLayout;
-  inputs->addWidget(new QLabel(Shown(Tr(Text::SegmentsLabel)), this));
+  inputs->addWidget(new QLabel(tr("Число сегментов:"), this));
   inputs->addWidget(segments);
   inputs->addSpacing(12);
-  inputs->addWidget(new QLabel(Shown(Tr(Text::SeamLabel)), this));
+  inputs->addWidget(new QLabel(tr("Припуск на шов, мм:"), this));
   inputs->addWidget(seam);
   inputs->addSpacing(12);
-  inputs->addWidget(new QLabel(Shown(Tr(Text::SheetLabel)), this));
+  inputs->addWidget(new QLabel(tr("Лист Ш × Д, мм:"), this));
   inputs->addWidget(sheetWidth);
   inputs->addWidget(new QLabel(QStringLiteral("×"), this));
   inputs->addWidget(sheetLength);
@@ -131,7 +131,7 @@ void PatternDialog::Refresh() {
         check = Shown(SelfCheckText(pattern->check));
         checked = true;
       } catch (const PlatformError& error) {
-        check = Shown(SelfCheckFailedLine(error.what()));
+        check = SelfCheckFailedLine(error.what());
       }
     }
   }
@@ -141,7 +141,7 @@ void PatternDialog::Refresh() {
 
   QStringList lines;
   if (pattern) {
-    for (const std::string& line : PatternDimensionLines(*pattern, data_)) lines << Shown(line);
+    lines = PatternDimensionLines(*pattern, data_);
   }
   view->setDrawing(pattern ? std::optional<Layout>(OnePartLayout(pattern->part)) : std::nullopt, lines);
   pattern_ = std::move(pattern);
@@ -178,7 +178,7 @@ void PatternDialog::Save(OutputKind kind) {
     return;
   }
   showBox_(BoxRequest{BoxKind::Message, Shown(Tr(Text::ApplicationTitle)),
-                      Shown(WrittenFileMessage(name))});
+                      WrittenFileMessage(name)});
 }
 
 }  // namespace perekhod

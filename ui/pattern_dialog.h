@@ -7,6 +7,7 @@
 // box goes through the seam the main window hands it. It leaves the record and
 // the main window as they are.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ namespace perekhod {
 class PatternView;
 
 class PatternDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(PatternDialog)
+
  public:
   using ShowBox = std::function<bool(const BoxRequest&)>;
 

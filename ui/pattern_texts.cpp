@@ -1,31 +1,33 @@
 #include "ui/pattern_texts.h"
 
+#include <QCoreApplication>
+
 #include "core/texts.h"
 #include "output/format.h"
+#include "ui/shown_text.h"
 
 namespace perekhod {
 
-std::vector<std::string> PatternDimensionLines(const ConcentricPattern& pattern,
-                                               const RaschetData& data) {
+QStringList PatternDimensionLines(const ConcentricPattern& pattern, const RaschetData& data) {
   using notation::F2;
-  std::vector<std::string> lines = {
-      Tr(Text::PatternRk, {F2(data.Rk)}),
-      Tr(Text::PatternRkm, {F2(data.Rkm)}),
-      Tr(Text::PatternBlank, {F2(data.B1), F2(data.B2)}),
+  const auto number = [](const std::string& text) { return QString::fromStdString(text); };
+  QStringList lines = {
+      QCoreApplication::translate("PatternDialog", "Rk = %1 мм").arg(number(F2(data.Rk))),
+      QCoreApplication::translate("PatternDialog", "Rkm = %1 мм").arg(number(F2(data.Rkm))),
+      QCoreApplication::translate("PatternDialog", "B1 × B2 = %1 × %2 мм").arg(number(F2(data.B1)), number(F2(data.B2))),
   };
   const GoreSplit& split = pattern.sector.gore;
   if (split.segments > 1) {
-    lines.push_back(Tr(Text::PatternGore, {notation::F0(split.segments), F2(split.seam)}));
+    lines << QCoreApplication::translate("PatternDialog", "Сегмент 1 из %1, припуск %2 мм")
+                 .arg(number(notation::F0(split.segments)), number(F2(split.seam)));
   }
   return lines;
 }
 
-std::string SelfCheckFailedLine(const std::string& message) {
-  return Tr(Text::SelfCheckLineFailed, {message});
-}
+QString SelfCheckFailedLine(const std::string& message) { return Shown(Tr(Text::SelfCheckLineFailed, {message})); }
 
-std::string WrittenFileMessage(const std::string& fileName) {
-  return Tr(Text::WrittenFile, {fileName});
+QString WrittenFileMessage(const std::string& fileName) {
+  return QCoreApplication::translate("PatternDialog", "Записан файл «%1».").arg(QString::fromStdString(fileName));
 }
 
 }  // namespace perekhod

@@ -1353,3 +1353,98 @@ TEST_F(Cli, WindowsNamesFollowTheSystemsRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shell prefix that sets the three locale variables that choose the language.
+std::string Locale(const char* lcAll, const char* lcMessages, const char* lang) {
+  return std::string("LC_ALL=") + lcAll + " LC_MESSAGES=" + lcMessages + " LANG=" + lang + " ";
+}
+
+// The report without its third line, the time stamp.
+std::string WithoutStamp(const std::string& report) {
+  const std::size_t second = report.find("\r\n") + 2;
+  const std::size_t third = report.find("\r\n", second) + 2;
+  return report.substr(0, second) + report.substr(report.find("\r\n", third));
+}
+
+}  // namespace
+
+// The locale's messages language or --lang chooses the texts; the numbers, the
+// files' names and the bytes of the script and the report stay as they are.
+TEST_F(Cli, TheLocaleOrLangChoosesTheLanguageOfTheTexts) {
+  const char* const englishSummary = "Blank: area 0.486 sq. m;\nweight (kg): steel - 1.909;";
+  const char* const russianSummary = "Заготовка: площадь 0.486 кв. м;\nвес (кг): стальная - 1.909;";
+  const struct {
+    std::string locale;
+    std::vector<std::string> args;
+    const char* summary;
+  } cases[] = {
+      {Locale("", "", "en_US.UTF-8"), {}, englishSummary},
+      {Locale("", "en_GB.UTF-8", "ru_RU.UTF-8"), {}, englishSummary},
+      {Locale("C", "", "en_US.UTF-8"), {}, russianSummary},
+      {Locale("", "", "C"), {}, russianSummary},
+      {Locale("", "", "POSIX"), {}, russianSummary},
+      {Locale("", "", "de_DE.UTF-8"), {}, russianSummary},
+      {Locale("C", "", "C"), {"--lang", "en"}, englishSummary},
+      {Locale("C", "", "C"), {"--lang=EN"}, englishSummary},
+      {Locale("en_US.UTF-8", "", ""), {"--lang", "ru"}, russianSummary},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale + testing::PrintToString(c.args));
+    const Outcome o = Run(c.args, c.locale);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find(std::string("A= 56.92° (56°55')\nRk= 631.66\nRkm= 315.44\nB1= 1058.57\nB2= 459.50\n") + c.summary),
+              std::string::npos)
+        << o.out;
+  }
+
+  const Outcome wrong = Run({"--lang", "fr"});
+  EXPECT_EQ(wrong.status, 64);
+  EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')), "perekhod-cli: --lang must be ru or en, not fr");
+
+  // English messages over a UTF-8 character set: under Wine the character set
+  // also names the files, and a Cyrillic name needs one that holds it.
+  const std::string english = Locale("", "en_US.UTF-8", "C.UTF-8");
+  const Outcome check = Run({"--s", "0.09"}, english);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.err, "The material thickness\nmust be at least 0.1 mm!\n");
+  EXPECT_NE(Run({"--segments", "4"}, english).out.find("\nSegments: 4 (each 310.55 x 325.91 mm)\n"),
+            std::string::npos);
+  EXPECT_NE(Run({"--seam", "5"}, english).out.find("\nSegments: 1 (each 1061.28 x 463.71 mm), seam allowance 5 mm\n"),
+            std::string::npos);
+  const Outcome json = Run({"--json", "--h", "x"}, english);
+  EXPECT_EQ(json.out, "{\"error\":{\"kind\":\"platform\",\"message\":\"'x' is not a valid floating point value.\"},"
+                      "\"files\":[]}\n");
+  const Outcome jsonCheck = Run({"--json", "--s", ""}, english);
+  EXPECT_EQ(jsonCheck.out, "{\"error\":{\"kind\":\"check\",\"field\":\"EditS\",\"message\":"
+                           "\"Enter the material thickness!\"}}\n");
+  EXPECT_NE(Run({"--json"}, english).out.find("\"summary\":\"Blank: area 0.486 sq. m;\\nweight (kg)"),
+            std::string::npos);
+
+  // The script and the report are the same files in every language.
+  fs::create_directory(dir_ / "en");
+  fs::create_directory(dir_ / "ru");
+  ASSERT_EQ(Run({"--scr", "--report", "--dir", "en"}, english).status, 0);
+  ASSERT_EQ(Run({"--scr", "--report", "--dir", "ru"}, Locale("C.UTF-8", "", "")).status, 0);
+  for (const char* name : {"400x200x300x0.5.scr", "Расчет перехода 400x200x300x0.5.txt"}) {
+    SCOPED_TRACE(name);
+    const std::string russian = Slurp(dir_ / "ru" / name);
+    ASSERT_FALSE(russian.empty());
+    EXPECT_EQ(WithoutStamp(Slurp(dir_ / "en" / name)), WithoutStamp(russian));
+  }
+}
+
+TEST_F(Cli, ABatchInEnglishKeepsItsColumnsAndTellsItsRowsInEnglish) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "name,dv,dn,h,s\n"
+                                                      "good,200,400,300,0.5\n"
+                                                      "small,200,100,300,0.5\n";
+  const Outcome o = Run({"--batch", "in.csv", "--out", "results.csv", "--lang", "en"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "perekhod-cli: in.csv: line 3: The larger diameter must be increased!\n");
+  const std::string results = Slurp(dir_ / "results.csv");
+  const std::string russian = Run({"--batch", "in.csv", "--out", "-"}, Locale("C", "", "")).out;
+  EXPECT_EQ(results.substr(0, results.find('\n')), russian.substr(0, russian.find('\n')));
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"name", "B2", "status"}),
+            "good|459.50|ok\nsmall||The larger diameter must be increased!\n");
+}

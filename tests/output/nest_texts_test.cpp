@@ -4,22 +4,11 @@
 
 #include <string>
 
+#include "core/language.h"
+
 using namespace perekhod;
 
 namespace {
-
-TEST(NestTexts, SheetsCountedAsRussianCountsThem) {
-  const struct {
-    long long count;
-    const char* word;
-  } cases[] = {{0, "листов"},   {1, "лист"},    {2, "листа"},   {4, "листа"},   {5, "листов"},
-               {11, "листов"},  {12, "листов"}, {14, "листов"}, {21, "лист"},   {22, "листа"},
-               {25, "листов"},  {101, "лист"},  {111, "листов"}, {112, "листов"}, {1004, "листа"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.count);
-    EXPECT_STREQ(SheetWord(c.count), c.word);
-  }
-}
 
 Nest SheetsOf(std::initializer_list<int> counts, int parts, long double utilisation) {
   Nest nest;
@@ -49,6 +38,37 @@ TEST(NestTexts, SummaryGivesTheSheetsOfEachLayoutThePartsAndTheUsage) {
        "Раскрой: 25 листов 1500 x 3000 мм (раскладка 1 × 25), деталей 500, использование 80 %"},
   };
   for (const auto& c : cases) EXPECT_EQ(NestSummaryLine(c.nest, c.sheet), c.line);
+}
+
+TEST(NestTexts, SheetsAndPartsCountedAsEachLanguageCountsThem) {
+  const struct {
+    Language language;
+    int sheets;
+    const char* counted;  // the summary's words for the sheets
+  } cases[] = {{Language::Russian, 0, "0 листов"},    {Language::Russian, 1, "1 лист"},
+               {Language::Russian, 2, "2 листа"},     {Language::Russian, 4, "4 листа"},
+               {Language::Russian, 5, "5 листов"},    {Language::Russian, 11, "11 листов"},
+               {Language::Russian, 12, "12 листов"},  {Language::Russian, 14, "14 листов"},
+               {Language::Russian, 21, "21 лист"},    {Language::Russian, 22, "22 листа"},
+               {Language::Russian, 25, "25 листов"},  {Language::Russian, 101, "101 лист"},
+               {Language::Russian, 111, "111 листов"}, {Language::Russian, 112, "112 листов"},
+               {Language::Russian, 1004, "1004 листа"}, {Language::English, 1, "1 sheet"},
+               {Language::English, 2, "2 sheets"},    {Language::English, 21, "21 sheets"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheets);
+    const Language previous = CurrentLanguage();
+    SetLanguage(c.language);
+    const std::string line = NestSummaryLine(SheetsOf({c.sheets}, 1, 0.5L), {1250, 2500});
+    SetLanguage(previous);
+    EXPECT_NE(line.find(std::string(": ") + c.counted + " 1250 x 2500 "), std::string::npos) << line;
+  }
+  const Language previous = CurrentLanguage();
+  SetLanguage(Language::English);
+  EXPECT_EQ(NestSummaryLine(SheetsOf({3, 1}, 40, 0.6712L), {1250, 2500}),
+            "Nesting: 4 sheets 1250 x 2500 mm (layout 1 × 3, layout 2 × 1), 40 parts, 67 % used");
+  EXPECT_EQ(NestSummaryLine(SheetsOf({1}, 1, 0.125L), {1000.5, 2000}),
+            "Nesting: 1 sheet 1000.5 x 2000 mm (layout 1 × 1), 1 part, 13 % used");
+  SetLanguage(previous);
 }
 
 TEST(NestTexts, RefusalsWriteTheirNumbers) {

@@ -324,6 +324,38 @@ TEST_F(TemplateFiles, PagesCarryTheirTextsInDejaVuSans) {
   EXPECT_GT(fontLines, 0) << fonts;
 }
 
+// The template in English: its own texts, the same numbers, counted words in
+// their plural forms, and no Russian left on any page or in its title.
+TEST_F(TemplateFiles, InEnglishEveryPageSpeaksEnglish) {
+  const Language previous = CurrentLanguage();
+  SetLanguage(Language::English);
+  const std::string gores = Pdf(kInitial, {4, 5}, Paper::A4);
+  const std::string whole = Pdf(kInitial, {}, Paper::A4, "w.pdf");
+  const std::string plotter = Pdf(kInitial, {4, 0}, Paper::Plotter, "p.pdf", "400x200x300x0.5_4seg");
+  SetLanguage(previous);
+  const std::string cover = PageText(gores, 1);
+  for (const char* expected :
+       {"Flat pattern template at 1:1 scale", "Straight round-to-round transition",
+        "Print at 100 % scale (no fitting to the page size)", "Dn = 400 mm", "Rk = 631.66 mm",
+        "Segments: 4", "seam allowance 5 mm", "cut 4 pieces", "4 pages (2 rows, 2 columns)", "100 × 100 mm",
+        "check with a ruler", "Assembly", "cut line", "overlap of neighbouring pages"}) {
+    EXPECT_NE(cover.find(expected), std::string::npos) << expected << " in\n" << cover;
+  }
+  EXPECT_NE(PageText(gores, 2).find("Page 1 of 4 · row 1, column 1"), std::string::npos) << PageText(gores, 2);
+  EXPECT_NE(PageText(whole, 1).find("12 pages"), std::string::npos);
+  EXPECT_NE(PageText(whole, 1).find("(2 rows, 6 columns)"), std::string::npos) << PageText(whole, 1);
+  EXPECT_NE(PageText(plotter, 1).find("400x200x300x0.5_4seg · 1:1 · cut 4 pieces"), std::string::npos);
+  const std::string title = Shell("pdfinfo '" + gores + "'");
+  EXPECT_NE(title.find("Flat pattern template at 1:1 scale · 400x200x300x0.5"), std::string::npos) << title;
+  for (const std::string& pdf : {gores, whole, plotter}) {
+    const std::string text = Shell("pdftotext '" + pdf + "' -") + title;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      EXPECT_FALSE(lead == 0xD0 || lead == 0xD1) << "Cyrillic at " << i << " of " << pdf;
+    }
+  }
+}
+
 TEST_F(TemplateFiles, WholePatternHasNoCountToCut) {
   const std::string pdf = Pdf(kInitial, {}, Paper::A4);
   EXPECT_EQ(PageText(pdf, 2).find("вырезать"), std::string::npos);
@@ -548,6 +580,7 @@ TEST_F(TemplateFiles, NoTextIsSmallerThan2Point5mm) {
     Paper paper;
     std::string stem;
     const char* read;  // a text the pages must show
+    Language language = Language::Russian;
   } cases[] = {
       {"initial", kInitial, {}, Paper::A4, "400x200x300x0.5", "колонка 6"},
       {"Dn 5 m", {"2500", "5000", "3750", "5", "0"}, {}, Paper::A4, "5000x2500x3750x5",
@@ -555,10 +588,17 @@ TEST_F(TemplateFiles, NoTextIsSmallerThan2Point5mm) {
       {"a long stem", kInitial, {}, Paper::A4, longStem + "_" + longStem, "4444…4444"},
       {"100 gores on the plotter", kInitial, {100, 0}, Paper::Plotter, "400x200x300x0.5_100seg",
        "400x200x300x0.5_100seg · 1:1 · вырезать 100 шт."},
+      {"Dn 5 m in English", {"2500", "5000", "3750", "5", "0"}, {}, Paper::A4, "5000x2500x3750x5",
+       "207 pages (22 rows, 74 columns)", Language::English},
+      {"100 gores on the plotter in English", kInitial, {100, 0}, Paper::Plotter, "400x200x300x0.5_100seg",
+       "400x200x300x0.5_100seg · 1:1 · cut 100 pieces", Language::English},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    const Language previous = CurrentLanguage();
+    SetLanguage(c.language);
     const std::string pdf = Pdf(c.texts, c.gore, c.paper, "t.pdf", c.stem);
+    SetLanguage(previous);
     const std::vector<Word> words = Words(pdf);
     ASSERT_FALSE(words.empty());
     for (const Word& w : words) {

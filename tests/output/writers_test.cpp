@@ -40,7 +40,6 @@ TEST(FileNames, JoinTheRawTextsUnchanged) {
   FieldTexts t;
   EXPECT_EQ(ScriptFileName(t), "400x200x300x0.5.scr");
   EXPECT_EQ(ReportFileName(t), "Расчет перехода 400x200x300x0.5.txt");
-  EXPECT_EQ(Tr(Text::ScriptButtonDone, {ScriptFileName(t)}), "Файл  \"400x200x300x0.5.scr\"");
   EXPECT_EQ(OutputFileName(OutputKind::Dxf, t, {1, 0}, "0"), "400x200x300x0.5.dxf");
   EXPECT_EQ(OutputFileName(OutputKind::Dxf, t, {4, 0}, "0"), "400x200x300x0.5_4seg.dxf");
   EXPECT_EQ(OutputFileName(OutputKind::Pdf, t, {12, 0}, "0"), "400x200x300x0.5_12seg.pdf");

@@ -7,39 +7,8 @@
 # with status 77 where the X server, the window manager or the X tools are missing.
 set -eu
 program=$1 wm=$2 screen=$3 scale=$4
-for tool in Xvfb "$wm" xwininfo xprop; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is missing"
-    exit 77
-  fi
-done
-
-folder=$(mktemp -d /tmp/perekhod-x.XXXXXX)
-pids=
-cleanup() {
-  for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$folder"
-}
-trap cleanup EXIT
-
-# Waits up to 10 s for the command to succeed.
-await() {
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ $tries -ge 100 ]; then return 1; fi
-    sleep 0.1
-  done
-}
-
-# The server names a free display once it is ready.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$folder/display" \
-  >"$folder/xvfb.log" 2>&1 &
-pids="$!"
-await test -s "$folder/display" || { cat "$folder/xvfb.log"; exit 1; }
-DISPLAY=:$(cat "$folder/display")
-export DISPLAY
+x_tools="$wm xwininfo xprop" x_screen=$screen
+. "$(dirname "$0")/x_server.sh"
 
 # A window manager is up once it redirects the root window's children.
 "$wm" >"$folder/wm.log" 2>&1 &

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 
 #include "ui/message_boxes.h"
 
@@ -65,6 +66,21 @@ TEST(MessageBoxes, ShowTitleIconAndButtonsOfTheirKind) {
     QStringList expected = row.buttons;
     expected.sort();
     EXPECT_EQ(buttons, expected);
+  }
+}
+
+TEST(MessageBoxes, AQuestionsThirdButtonRunsItsActionAfterTheBox) {
+  for (const char* answer : {"English", "Да", "Нет"}) {
+    SCOPED_TRACE(answer);
+    int runs = 0;
+    const BoxRequest request{BoxKind::Question, "О программе", "?", "English", [&runs] { ++runs; }};
+    Seen seen;
+    const bool yes = ShowAndAnswer(request, QString::fromUtf8(answer), seen);
+    EXPECT_EQ(yes, std::string(answer) == "Да");
+    EXPECT_EQ(runs, std::string(answer) == "English" ? 1 : 0);
+    QStringList buttons = seen.buttons;
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"English", "Да", "Нет"}));
   }
 }
 

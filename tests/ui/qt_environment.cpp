@@ -1,13 +1,15 @@
 // One QApplication for the whole test program, on the platform the environment
-// names (offscreen under ctest), with Qt's texts in Russian as the program starts it.
+// names (offscreen under ctest), in Russian, with Qt's texts in Russian, as the
+// program starts it in the C locale; settings go to a folder of the tests' own.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cairo.h>
 #include <memory>
 
-#include "ui/qt_translations.h"
+#include "ui/window_language.h"
 
 using namespace perekhod;
 
@@ -16,8 +18,9 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
     application_ = std::make_unique<QApplication>(argc_, argv_);
-    InstallQtTranslations(*application_);
+    UseLanguage(Language::Russian);
   }
   void TearDown() override {
     application_.reset();
