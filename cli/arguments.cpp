@@ -89,8 +89,8 @@ std::string BatchClash(const CLI::App& app) {
   const bool batch = app.count("--batch") != 0;
   if (!batch) return app.count("--out") != 0 ? Tr(Text::OutNeedsBatch) : "";
   // A batch takes these texts from the rows of its table.
-  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--segments", "--sheet", "--seam", "--nest",
-                           "--quantity", "--gap", "--margin", "--json"}) {
+  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--offset", "--seam-at", "--bend-lines",
+                           "--segments", "--sheet", "--seam", "--nest", "--quantity", "--gap", "--margin", "--json"}) {
     if (app.count(name) != 0) return Tr(Text::NotWithBatch, {name});
   }
   return "";
@@ -113,16 +113,17 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   CliOptions& o = parsed.options;
   bool help = false;
   bool version = false;
-  std::string segments, sheet, nest;  // kept only when given
+  std::string segments, sheet, bendLines, nest;  // kept only when given
   std::string paper = "A4";
   std::string batch, out, language;
   const std::vector<ValueOption> values = {
       {"--dv", &o.texts.dv},   {"--dn", &o.texts.dn},           {"--h", &o.texts.h},
       {"--s", &o.texts.s},     {"--osnap", &o.texts.objectSnap}, {"--segments", &segments},
-      {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--nest", &nest},
-      {"--quantity", &o.nest.quantity}, {"--gap", &o.nest.gap},  {"--margin", &o.nest.margin},
-      {"--paper", &paper},     {"--dir", &o.dir},                {"--batch", &batch},
-      {"--out", &out},         {"--lang", &language}};
+      {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
+      {"--dir", &o.dir},       {"--batch", &batch},              {"--out", &out},
+      {"--offset", &o.shape.offset}, {"--seam-at", &o.shape.seamAt}, {"--bend-lines", &bendLines},
+      {"--nest", &nest},       {"--quantity", &o.nest.quantity}, {"--gap", &o.nest.gap},
+      {"--margin", &o.nest.margin}, {"--lang", &language}};
   std::vector<FlagOption> flags;
   for (const OutputRow& row : Outputs()) {
     flags.push_back({row.flag, &o.outputs.wanted[static_cast<std::size_t>(row.kind)]});
@@ -153,6 +154,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   }
   if (app.count("--segments") != 0) o.gores.segments = segments;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
+  if (app.count("--bend-lines") != 0) o.shape.bendLines = bendLines;
   if (app.count("--nest") != 0) o.nest.sheet = nest;
   if (app.count("--batch") != 0) o.batch = batch;
   if (app.count("--out") != 0) o.out = out;
@@ -165,6 +167,9 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   } else if (!chosenPaper) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = Tr(Text::PaperChoice, {EscapeControls(paper)});
+  } else if (std::holds_alternative<ShapeInputFailure>(ParseSeamAt(o.shape.seamAt))) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = Tr(Text::SeamAtUsage, {EscapeControls(o.shape.seamAt)});
   } else if (app.count("--lang") != 0 && !o.language) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = Tr(Text::LanguageChoice, {EscapeControls(language)});

@@ -15,6 +15,7 @@ namespace perekhod {
 
 struct CliOptions {
   FieldTexts texts;
+  ShapeTexts shape;
   GoreTexts gores;
   NestTexts nest;
   OutputRequest outputs;
@@ -37,10 +38,11 @@ struct ParsedArguments {
 // or the text after "=" ("--dv=-5", "--s=" for an empty one); given twice, the
 // later one counts. An unknown option or a stray argument is a
 // usage error, and so is a value given to a flag ("--scr=1"), a paper other
-// than A4, A3 or plotter (in any case), a language other than ru or en (in
-// any case), --sheet together with --segments, --out without --batch,
-// --quantity, --gap or --margin without --nest, and with --batch the options
-// whose texts come from its rows (and --json).
+// than A4, A3 or plotter (in any case), a seam other than shortest or longest
+// (in any case), a language other than ru or en (in any case), --sheet together
+// with --segments, --out without --batch, --quantity, --gap or --margin
+// without --nest, and with --batch the options whose texts come from its rows
+// (and --json).
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 
 }  // namespace perekhod

@@ -95,8 +95,9 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
     }
   }
   if (!missing.empty()) throw CsvError(1, Tr(Text::ColumnsMissing, {missing}));
-  return {found[0],         found[1],      found[2],          found[3],    find("osnap"),    find("segments"),
-          find("seam"),     find("nest"),  find("quantity"),  find("gap"), find("margin")};
+  return {found[0],         found[1],     found[2],       found[3],          find("osnap"),
+          find("segments"), find("seam"), find("offset"), find("seam_at"),   find("bend_lines"),
+          find("nest"),     find("quantity"), find("gap"), find("margin")};
 }
 
 RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>& cells) {
@@ -108,6 +109,14 @@ RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>&
   if (columns.osnap) t.fields.objectSnap = cells[*columns.osnap];
   if (columns.segments) t.gores.segments = cells[*columns.segments];
   if (columns.seam) t.gores.seam = cells[*columns.seam];
+  // A shape cell left empty takes the default: a table may hold transitions of both shapes.
+  const auto given = [&](const std::optional<std::size_t>& column) -> const std::string* {
+    if (!column || cells[*column].find_first_not_of(' ') == std::string::npos) return nullptr;
+    return &cells[*column];
+  };
+  if (const std::string* offset = given(columns.offset)) t.shape.offset = *offset;
+  if (const std::string* seamAt = given(columns.seamAt)) t.shape.seamAt = *seamAt;
+  if (const std::string* bendLines = given(columns.bendLines)) t.shape.bendLines = *bendLines;
   if (columns.nest && !cells[*columns.nest].empty()) t.nest.sheet = cells[*columns.nest];
   if (columns.quantity) t.nest.quantity = cells[*columns.quantity];
   if (columns.gap) t.nest.gap = cells[*columns.gap];
@@ -231,7 +240,7 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
     std::vector<std::string> files, sheetFiles;
     std::optional<std::string> failure;
     try {
-      auto calculated = CalculateJob(texts.fields, texts.gores, texts.nest, options.outputs.AnyDrawing());
+      auto calculated = CalculateJob(texts.fields, texts.shape, texts.gores, texts.nest, options.outputs.AnyDrawing());
       if (auto* refusal = std::get_if<Refusal>(&calculated)) {
         failure = OneLine(refusal->message);
       } else {

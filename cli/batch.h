@@ -15,12 +15,13 @@
 namespace perekhod {
 
 // Where the texts of a row stand. Required: dv, dn, h, s; optional: osnap,
-// segments, seam, and a nesting's nest (the sheet), quantity, gap and margin
-// (a missing one takes the single run's default). A row whose nest cell is
-// empty is not nested.
+// segments, seam, offset, seam_at, bend_lines (a missing one takes the single
+// run's default, and so does an empty or blank cell of the last three), and a
+// nesting's nest (the sheet), quantity, gap and margin (a missing one takes the
+// single run's default; a row whose nest cell is empty is not nested).
 struct BatchColumns {
   std::size_t dv = 0, dn = 0, h = 0, s = 0;
-  std::optional<std::size_t> osnap, segments, seam;
+  std::optional<std::size_t> osnap, segments, seam, offset, seamAt, bendLines;
   std::optional<std::size_t> nest, quantity, gap, margin;
 };
 
@@ -33,6 +34,7 @@ BatchColumns FindColumns(const std::vector<std::string>& header);
 
 struct RowTexts {
   FieldTexts fields;
+  ShapeTexts shape;
   GoreTexts gores;
   NestTexts nest;
 };

@@ -9,43 +9,87 @@
 
 namespace perekhod {
 
-std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
-                                                  const NestTexts& nest, bool withPattern) {
+std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const ShapeTexts& shape,
+                                                  const GoreTexts& gores, const NestTexts& nest,
+                                                  bool withPattern) {
   CalculatedJob job;
   if (const auto failure = Raschet(job.data, texts)) return Refusal{InputName(failure->field), failure->message};
+  const auto offset = ParseOffset(shape.offset);
+  if (const auto* failure = std::get_if<ShapeInputFailure>(&offset)) {
+    return Refusal{InputName(failure->input), failure->message};
+  }
+  const long double e = std::get<long double>(offset);
+  if (const auto failure = CheckOffset(job.data, e)) return Refusal{InputName(failure->input), failure->message};
+  const auto seamAt = ParseSeamAt(shape.seamAt);
+  if (const auto* failure = std::get_if<ShapeInputFailure>(&seamAt)) {
+    return Refusal{InputName(failure->input), failure->message};
+  }
+  int bendLines = 0;
+  if (shape.bendLines) {
+    const auto parsed = ParseBendLines(*shape.bendLines);
+    if (const auto* failure = std::get_if<ShapeInputFailure>(&parsed)) {
+      return Refusal{InputName(failure->input), failure->message};
+    }
+    bendLines = std::get<int>(parsed);
+  }
+  const auto request = ReadGoreRequest(gores);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&request)) {
+    return Refusal{InputName(failure->input), failure->message};
+  }
+  const GoreRequest& goreRequest = std::get<GoreRequest>(request);
   const auto refused = [](const NestFailure& f) { return Refusal{InputName(f.input), NestFailureText(f)}; };
-  std::optional<NestRequest> request;
+  std::optional<NestRequest> nesting;
   if (nest.sheet) {
     auto read = ReadNestTexts(nest);
     if (const auto* failure = std::get_if<NestFailure>(&read)) return refused(*failure);
-    request = std::get<NestRequest>(read);
+    nesting = std::get<NestRequest>(read);
   }
-  if (request && !gores.segments && !gores.sheet) {
+  const EccentricShape eccentric{e, std::get<SeamAt>(seamAt)};
+  std::variant<GoreSplit, GoreInputFailure> split = GoreSplit{};
+  if (nesting && !gores.segments && !gores.sheet && !(e > 0)) {
     // The split that needs the fewest sheets, for the allowance asked.
-    const auto seam = ParseSeam(gores.seam);
-    if (const auto* failure = std::get_if<GoreInputFailure>(&seam)) {
-      return Refusal{InputName(failure->input), failure->message};
-    }
-    const auto segments = SegmentsForNest(job.data, std::get<long double>(seam), request->quantity, request->settings);
+    const auto segments = SegmentsForNest(job.data, goreRequest.seam, nesting->quantity, nesting->settings);
     if (const auto* failure = std::get_if<NestFailure>(&segments)) return refused(*failure);
-    job.gores = {{std::get<int>(segments), std::get<long double>(seam)}, gores.seam, true};
+    split = GoreSplit{std::get<int>(segments), goreRequest.seam};
   } else {
-    const auto choice = ChooseGores(job.data, gores);
-    if (const auto* failure = std::get_if<GoreInputFailure>(&choice)) {
-      return Refusal{InputName(failure->input), failure->message};
-    }
-    job.gores = std::get<GoreChoice>(choice);
-    job.gores.shown = job.gores.shown || request.has_value();
+    split = e > 0 ? ChooseEccentricSplit(job.data, eccentric, goreRequest) : ChooseSplit(job.data, goreRequest);
   }
-  if (job.gores.shown || withPattern) job.pattern = BuildConcentricPattern(job.data, job.gores.split);
-  if (request) {
-    auto nested = NestEqualParts(job.pattern->part, request->quantity * job.gores.split.segments, request->settings);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
+    return Refusal{InputName(failure->input), failure->message};
+  }
+  job.gores = ChoiceOf(gores, goreRequest, std::get<GoreSplit>(split));
+  job.gores.shown = job.gores.shown || nesting.has_value();
+  if (e > 0) {
+    job.offsetText = shape.offset;
+    job.pattern = BuildEccentricPattern(job.data, eccentric, job.gores.split, bendLines);
+  } else if (job.gores.shown || withPattern) {
+    job.pattern = BuildConcentricPattern(job.data, job.gores.split, bendLines);
+  }
+  if (nesting) {
+    // The concentric gores are all alike; the eccentric ones differ, each cut
+    // once per transition.
+    auto nested = std::visit(
+        Overloaded{
+            [&](const ConcentricPattern& p) {
+              return NestEqualParts(p.part, nesting->quantity * job.gores.split.segments, nesting->settings);
+            },
+            [&](const EccentricPattern& p) { return NestParts(p.gores, nesting->settings, nesting->quantity); },
+        },
+        *job.pattern);
     if (const auto* failure = std::get_if<NestFailure>(&nested)) return refused(*failure);
-    job.nest = NestJob{*request, std::move(std::get<Nest>(nested))};
+    job.nest = NestJob{*nesting, std::move(std::get<Nest>(nested))};
   }
   job.texts = BuildRezultTexts(job.data);
   return job;
 }
+
+namespace {
+
+OutputSource SourceOf(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request) {
+  return {job.data, texts, job.pattern ? &*job.pattern : nullptr, job.gores.seamText, request.paper, job.offsetText};
+}
+
+}  // namespace
 
 bool OutputRequest::AnyDrawing() const {
   for (const OutputRow& row : Outputs()) {
@@ -64,8 +108,7 @@ bool OutputRequest::Any() const {
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written) {
   // The drawings show one gore (the whole pattern without a split), checked when built.
-  const OutputSource source{job.data, texts, job.pattern ? &*job.pattern : nullptr, job.gores.seamText,
-                            request.paper};
+  const OutputSource source = SourceOf(job, texts, request);
   for (const OutputRow& row : Outputs()) {
     if (request.Wants(row.kind)) written(WriteOutput(row.kind, source));
   }
@@ -86,11 +129,12 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
 
 std::vector<std::string> NestFileNames(const CalculatedJob& job, const FieldTexts& texts,
                                        const OutputRequest& request) {
+  const OutputSource source = SourceOf(job, texts, request);
   std::vector<std::string> names;
   for (std::size_t k = 1; k <= job.nest->nest.layouts.size(); ++k) {
-    names.push_back(NestSheetFileName(texts, job.gores.split, job.gores.seamText, static_cast<int>(k)));
+    names.push_back(NestSheetFileName(source, static_cast<int>(k)));
   }
-  if (request.Wants(OutputKind::Pdf)) names.push_back(NestOverviewFileName(texts, job.gores.split, job.gores.seamText));
+  if (request.Wants(OutputKind::Pdf)) names.push_back(NestOverviewFileName(source));
   return names;
 }
 

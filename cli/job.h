@@ -15,7 +15,7 @@
 #include "core/gore_choice.h"
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
-#include "core/shapes/concentric_cone.h"
+#include "core/shapes/shape.h"
 #include "output/outputs.h"
 #include "output/rezult_texts.h"
 
@@ -31,12 +31,27 @@ struct OutputRequest {
   bool Any() const;
 };
 
+// The shape texts of the command line: the offset of the axes (--offset E, 0:
+// the concentric transition), the generator the seam lies on (--seam-at) and the
+// bend lines (--bend-lines N).
+struct ShapeTexts {
+  std::string offset = "0";
+  std::string seamAt = "shortest";
+  std::optional<std::string> bendLines;  // given or not
+};
+
 struct CalculatedJob {
   RaschetData data;
   RezultTexts texts;
   GoreChoice gores;
-  std::optional<ConcentricPattern> pattern;  // one gore; built when shown, drawn or nested
-  std::optional<NestJob> nest;               // with a nesting asked for
+  std::string offsetText;              // as typed, for the names
+  // The concentric transition's gore, built when shown or drawn; the eccentric
+  // transition's gores, always built.
+  std::optional<ShapePattern> pattern;
+  const EccentricPattern* eccentric() const {
+    return pattern ? std::get_if<EccentricPattern>(&*pattern) : nullptr;
+  }
+  std::optional<NestJob> nest;         // with a nesting asked for
 };
 
 // A refused input: its name (as InputName gives it) and the message.
@@ -45,14 +60,17 @@ struct Refusal {
   std::string message;
 };
 
-// Checks and calculates, and nests when `nest` names a sheet: then, unless a
-// count or a sheet chooses the split, the split is the count of gores that
-// needs the fewest sheets. A refused nesting input, or a gore too large for the
+// Checks and calculates: the field texts, the shape texts, the gore texts, then
+// the pattern of the shape (the concentric one at an offset of 0), and nests
+// when `nest` names a sheet: then, unless a count or a sheet chooses the split,
+// the concentric transition's split is the count of gores that needs the
+// fewest sheets. A refused nesting input, or a gore too large for the
 // nesting's sheet, is a refusal like any failed check. `withPattern` builds the
-// gore's pattern even when the split is not shown (for the drawings). A
-// platform failure throws PlatformError.
-std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const GoreTexts& gores,
-                                                  const NestTexts& nest, bool withPattern);
+// concentric gore's pattern even when the split is not shown (for the
+// drawings). A platform failure throws PlatformError.
+std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const ShapeTexts& shape,
+                                                  const GoreTexts& gores, const NestTexts& nest,
+                                                  bool withPattern);
 
 // Writes the requested files into the current folder in the order of the
 // outputs' table, each whole or not at all, then for a nesting the DXF of each

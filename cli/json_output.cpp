@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/fp.h"
 #include "output/nest_texts.h"
 #include "output/rezult_texts.h"
 
@@ -32,6 +33,14 @@ struct GoreInputName {
 
 constexpr GoreInputName kGoreInputNames[] = {
     {GoreInput::Segments, "segments"}, {GoreInput::Seam, "seam"}, {GoreInput::Sheet, "sheet"}};
+
+struct ShapeInputName {
+  ShapeInput input;
+  const char* name;
+};
+
+constexpr ShapeInputName kShapeInputNames[] = {
+    {ShapeInput::Offset, "offset"}, {ShapeInput::SeamAt, "seam-at"}, {ShapeInput::BendLines, "bend-lines"}};
 
 struct NestInputName {
   NestInput input;
@@ -121,6 +130,13 @@ const char* InputName(GoreInput input) {
   return "";
 }
 
+const char* InputName(ShapeInput input) {
+  for (const auto& entry : kShapeInputNames) {
+    if (entry.input == input) return entry.name;
+  }
+  return "";
+}
+
 const char* InputName(NestInput input) {
   for (const auto& entry : kNestInputNames) {
     if (entry.input == input) return entry.name;
@@ -128,9 +144,9 @@ const char* InputName(NestInput input) {
   return "";
 }
 
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ConcentricPattern* gores,
-                        const NestJob* nest, const std::vector<std::string>& sheetFiles,
-                        const std::vector<std::string>& files) {
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ShapePattern* gores,
+                        const EccentricPattern* eccentric, const NestJob* nest,
+                        const std::vector<std::string>& sheetFiles, const std::vector<std::string>& files) {
   Json record = Json::object();
   for (const auto& field : kRecordFields) record[field.name] = data.*field.member;
   Json shown = Json::object();
@@ -145,14 +161,30 @@ std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const
   Json results = Json::object();
   results["type"] = texts.type1 ? 1 : 2;
   results["record"] = std::move(record);
+  if (eccentric != nullptr) {
+    const EccentricFigures& f = eccentric->figures;
+    shown["eccentric"] = EccentricLine(*eccentric);
+    Json shape = Json::object();
+    shape["offset"] = static_cast<double>(f.offset);
+    shape["seamAt"] = eccentric->shape.seam == SeamAt::Shortest ? "shortest" : "longest";
+    shape["angle"] = static_cast<double>(f.angle * fp::kRadToDeg);
+    shape["shortest"] = static_cast<double>(f.shortest);
+    shape["longest"] = static_cast<double>(f.longest);
+    shape["width"] = static_cast<double>(f.width);
+    shape["height"] = static_cast<double>(f.height);
+    shape["area"] = static_cast<double>(f.area / 1e6L);
+    results["eccentric"] = std::move(shape);
+  }
   if (gores != nullptr) {
     shown["segments"] = SegmentsLine(*gores);
-    Json split = Json::object();
-    split["segments"] = gores->sector.gore.segments;
-    split["seam"] = static_cast<double>(gores->sector.gore.seam);
-    split["width"] = static_cast<double>(gores->part.extent().width());
-    split["height"] = static_cast<double>(gores->part.extent().height());
-    results["gores"] = std::move(split);
+    const GoreSplit split = SplitOf(*gores);
+    const Box largest = LargestGoreExtent(*gores);
+    Json chosen = Json::object();
+    chosen["segments"] = split.segments;
+    chosen["seam"] = static_cast<double>(split.seam);
+    chosen["width"] = static_cast<double>(largest.width());
+    chosen["height"] = static_cast<double>(largest.height());
+    results["gores"] = std::move(chosen);
   }
   if (nest != nullptr) {
     const NestSettings& settings = nest->request.settings;
@@ -162,7 +194,7 @@ std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const
     object["gap"] = static_cast<double>(settings.gap);
     object["margin"] = static_cast<double>(settings.margin);
     object["quantity"] = nest->request.quantity;
-    object["segments"] = gores != nullptr ? gores->sector.gore.segments : 1;
+    object["segments"] = gores != nullptr ? SplitOf(*gores).segments : 1;
     object["parts"] = nest->nest.parts;
     object["sheets"] = nest->nest.sheets;
     object["utilisation"] = static_cast<double>(nest->nest.utilisation);

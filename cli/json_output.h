@@ -7,6 +7,9 @@
 //   {"type":1,"record":{"S":0.5,"H":300,...},"texts":{"angle":"56.92°",...},
 //    "files":["400x200x300x0.5.scr"]}
 //   with a split: ...,"gores":{"segments":4,"seam":0,"width":310.55...,"height":325.90...},...
+//   with an offset: ...,"eccentric":{"offset":100,"seamAt":"shortest","angle":106.67...,"shortest":300,
+//     "longest":360.55...,"width":962.62...,"height":541.98...,"area":0.30468...},...
+//     (the angle in degrees, the area in m², the width and height the whole development's)
 //   {"error":{"kind":"check","field":"EditS","message":"Введите толщину материала!"}}
 //   {"error":{"kind":"platform","path":"sub/400x200x300x0.5.scr","message":"File access denied."},"files":[]}
 
@@ -17,7 +20,8 @@
 
 #include "cli/nest_job.h"
 #include "core/errors.h"
-#include "core/shapes/concentric_cone.h"
+#include "core/shapes/shape.h"
+#include "core/shapes/shape_inputs.h"
 #include "core/gores.h"
 #include "core/raschet_data.h"
 #include "output/rezult_texts.h"
@@ -29,18 +33,21 @@ namespace perekhod {
 std::string JsonNumber(double value);
 
 // The calculated record, its on-screen texts, the split into gores when one was
-// asked for (`gores` null otherwise), the nesting when one was (`nest` null
-// otherwise) with its sheets' files, and the names of the files written:
+// asked for (`gores` null otherwise), the eccentric transition's figures (when
+// `eccentric` is not null), the nesting when one was (`nest` null otherwise)
+// with its sheets' files, and the names of the files written:
 //   "nest":{"sheet":[1250,2500],"gap":10,"margin":10,"quantity":10,"segments":4,"parts":40,
 //           "sheets":4,"utilisation":0.67…,"layouts":[{"count":4,"parts":10,"file":"…_4seg_sheet1.dxf"}]}
-std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ConcentricPattern* gores,
-                        const NestJob* nest, const std::vector<std::string>& sheetFiles,
-                        const std::vector<std::string>& files);
+std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ShapePattern* gores,
+                        const EccentricPattern* eccentric, const NestJob* nest,
+                        const std::vector<std::string>& sheetFiles, const std::vector<std::string>& files);
 
 // The names that a failed check gives its input: the window's name of the field
-// that takes the focus ("EditS"), or the option's ("segments", "seam", "sheet").
+// that takes the focus ("EditS"), or the option's ("segments", "seam", "sheet",
+// "offset", "seam-at", "bend-lines").
 const char* InputName(Field field);
 const char* InputName(GoreInput input);
+const char* InputName(ShapeInput input);
 const char* InputName(NestInput input);  // "nest", "quantity", "gap", "margin", "seam"
 
 // A failed input check: the input's name and the message.

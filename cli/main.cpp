@@ -45,7 +45,7 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
 // folder the files go into once it is entered. Returns the exit status; a
 // platform failure throws PlatformError.
 int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files, std::string& entered) {
-  const auto calculated = CalculateJob(o.texts, o.gores, o.nest, o.outputs.AnyDrawing());
+  const auto calculated = CalculateJob(o.texts, o.shape, o.gores, o.nest, o.outputs.AnyDrawing());
   if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
     if (o.json) {
       out.Write(CheckFailureJson(refusal->input, refusal->message));
@@ -58,6 +58,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
   if (!o.json) {
     // Shown before any file is written, so that a failed write does not hide them.
     PrintResults(job.texts, out);
+    if (const EccentricPattern* eccentric = job.eccentric()) out.Write(EccentricLine(*eccentric) + "\n");
     if (job.gores.shown) out.Write(SegmentsLine(*job.pattern) + "\n");
     if (job.nest) out.Write(NestSummaryLine(job.nest->nest, job.nest->request.settings.sheet) + "\n");
     out.Flush();
@@ -76,7 +77,7 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
       sheets = NestFileNames(job, o.texts, o.outputs);
       sheets.resize(job.nest->nest.layouts.size());
     }
-    out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr,
+    out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr, job.eccentric(),
                           job.nest ? &*job.nest : nullptr, sheets, files));
   }
   return 0;

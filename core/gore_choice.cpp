@@ -43,7 +43,7 @@ std::variant<GoreSplit, GoreInputFailure> ChooseSplit(const RaschetData& data, c
   return split;
 }
 
-std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts) {
+std::variant<GoreRequest, GoreInputFailure> ReadGoreRequest(const GoreTexts& texts) {
   GoreRequest request;
   if (texts.segments) {
     const auto segments = ParseSegments(*texts.segments);
@@ -58,10 +58,19 @@ std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, 
     if (const auto* failure = std::get_if<GoreInputFailure>(&sheet)) return *failure;
     request.count = std::get<Sheet>(sheet);
   }
-  const auto split = ChooseSplit(data, request);
+  return request;
+}
+
+GoreChoice ChoiceOf(const GoreTexts& texts, const GoreRequest& request, const GoreSplit& split) {
+  return GoreChoice{split, texts.seam, texts.segments.has_value() || texts.sheet.has_value() || request.seam > 0};
+}
+
+std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts) {
+  const auto request = ReadGoreRequest(texts);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&request)) return *failure;
+  const auto split = ChooseSplit(data, std::get<GoreRequest>(request));
   if (const auto* failure = std::get_if<GoreInputFailure>(&split)) return *failure;
-  return GoreChoice{std::get<GoreSplit>(split), texts.seam,
-                    texts.segments.has_value() || texts.sheet.has_value() || request.seam > 0};
+  return ChoiceOf(texts, std::get<GoreRequest>(request), std::get<GoreSplit>(split));
 }
 
 }  // namespace perekhod

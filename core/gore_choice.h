@@ -51,8 +51,14 @@ struct GoreChoice {
   bool shown = false;
 };
 
-// Reads the texts (the count, the allowance, the sheet, in that order) and
-// chooses the split from them (ChooseSplit).
+// Reads the texts (the count, the allowance, the sheet, in that order) into the
+// request they make.
+std::variant<GoreRequest, GoreInputFailure> ReadGoreRequest(const GoreTexts& texts);
+
+// The choice of the split chosen for the request the texts made.
+GoreChoice ChoiceOf(const GoreTexts& texts, const GoreRequest& request, const GoreSplit& split);
+
+// Reads the texts (ReadGoreRequest) and chooses the split from them (ChooseSplit).
 std::variant<GoreChoice, GoreInputFailure> ChooseGores(const RaschetData& data, const GoreTexts& texts);
 
 }  // namespace perekhod

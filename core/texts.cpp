@@ -80,6 +80,9 @@ constexpr TextRow kTexts[] = {
     {Text::SheetTooSmall,
      "Сегмент не помещается на лист даже при 100 сегментах!",
      "The segment does not fit on the sheet even at 100 segments!"},
+    {Text::SheetGeneratorTooLong,
+     "Сегмент не помещается на лист: кратчайшая образующая\rдлиннее большей стороны листа!",
+     "The segment does not fit on the sheet: the shortest generator\ris longer than the longer side of the sheet!"},
     {Text::OffsetNumber,
      "Смещение осей должно быть числом (мм)!",
      "The offset of the axes must be a number (mm)!"},
@@ -92,6 +95,9 @@ constexpr TextRow kTexts[] = {
     {Text::OffsetTooFlat,
      "Переход слишком низок для такого смещения осей:\rуменьшите смещение или увеличьте высоту!",
      "The transition is too low for such an offset of the axes:\rreduce the offset or increase the height!"},
+    {Text::SeamAtChoice,
+     "Шов задается словом shortest (по кратчайшей образующей)\rили longest (по длиннейшей)!",
+     "The seam is given by the word shortest (on the shortest generator)\ror longest (on the longest)!"},
     {Text::BendLinesWhole,
      "Число линий гиба должно быть целым числом от 2 до 360!",
      "The number of bend lines must be a whole number from 2 to 360!"},
@@ -153,6 +159,14 @@ constexpr TextRow kTexts[] = {
     {Text::SegmentsLineWithSeam,
      "Сегментов: {1} (каждый {2} x {3} мм), припуск на шов {4} мм",
      "Segments: {1} (each {2} x {3} mm), seam allowance {4} mm"},
+    {Text::SegmentsLineLargest, "Сегментов: {1} (наибольший {2} x {3} мм)", "Segments: {1} (the largest {2} x {3} mm)"},
+    {Text::EccentricLine,
+     "Смещение осей {1} мм, шов по {2} образующей: образующие {3} и {4} мм, угол развертки {5}°, "
+     "развертка {6} x {7} мм",
+     "Offset of the axes {1} mm, the seam on the {2} generator: generators {3} and {4} mm, developed "
+     "angle {5}°, pattern {6} x {7} mm"},
+    {Text::SeamAtShortest, "кратчайшей", "shortest"},
+    {Text::SeamAtLongest, "длиннейшей", "longest"},
     {Text::PlotterPageTooLarge,
      "Страница плоттера {1} × {2} мм больше, чем допускает PDF: не более {3} мм (200 дюймов) по каждой "
      "стороне. Выберите листы A4 или A3, шаблон разложится на них",
@@ -176,6 +190,15 @@ constexpr TextRow kTexts[] = {
     {Text::TemplateGores,
      "Сегментов: {1}   припуск на шов {2} мм   сегмент {3} × {4} мм, вырезать {1} шт.",
      "Segments: {1}   seam allowance {2} mm   segment {3} × {4} mm, cut {1} {1|piece|pieces}"},
+    {Text::TemplateGoresLargest,
+     "Сегментов: {1}   припуск на шов {2} мм   наибольший сегмент {3} × {4} мм, каждый по одному",
+     "Segments: {1}   seam allowance {2} mm   the largest segment {3} × {4} mm, one of each"},
+    {Text::TemplateEccentric,
+     "Смещение осей e = {1} мм   шов по {2} образующей   образующие {3} и {4} мм",
+     "Offset of the axes e = {1} mm   the seam on the {2} generator   generators {3} and {4} mm"},
+    {Text::TemplateEccentricResults,
+     "Развертка {1} × {2} мм   угол развертки {3}°",
+     "Pattern {1} × {2} mm   developed angle {3}°"},
     {Text::TemplateSheets,
      "Файл: {1}   листов: {2} (рядов {3}, колонок {4})",
      "File: {1}   {2} {2|page|pages} ({3} {3|row|rows}, {4} {4|column|columns})"},
@@ -220,6 +243,7 @@ constexpr TextRow kTexts[] = {
     {Text::TemplatePlotterCaptionGores, "{1} · 1:1 · вырезать {2} шт.", "{1} · 1:1 · cut {2} {2|piece|pieces}"},
     Same(Text::Usage, "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
      "                    [--scr] [--report] [--dxf] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
+     "                    [--offset MM] [--seam-at shortest|longest] [--bend-lines N]\n"
      "                    [--segments N | --sheet WxL] [--seam MM]\n"
      "                    [--nest WxL [--quantity Q] [--gap MM] [--margin MM]] [--json] [--dir DIR]\n"
      "                    [--lang ru|en]\n"
@@ -229,10 +253,14 @@ constexpr TextRow kTexts[] = {
      "  --dv, --dn, --h, --s, --osnap  field texts (defaults 200, 400, 300, 0.5, 15359)\n"
      "  --scr          write the drawing script\n"
      "  --report       write the calculation report\n"
-     "  --dxf          write the DXF of one gore (the whole pattern without a split)\n"
+     "  --dxf          write the DXF of one gore (the whole pattern without a split; of\n"
+     "                 each gore, side by side, for an eccentric transition)\n"
      "  --pdf          write the printable template at 1:1, tiled on the paper\n"
      "  --svg          write the pattern at 1:1 as SVG\n"
      "  --paper P      the template's paper: A4 (default), A3, or plotter (one page)\n"
+     "  --offset MM    offset of the axes: an eccentric transition (default 0, concentric)\n"
+     "  --seam-at W    the seam on the shortest (default) or the longest generator\n"
+     "  --bend-lines N bend lines dividing each gore into N equal parts, 2 to 360\n"
      "  --segments N   split the pattern into N equal gores, 1 to 100 (default 1)\n"
      "  --sheet WxL    split it into the fewest gores that fit a sheet of W x L mm\n"
      "  --seam MM      seam allowance along one radial edge of each gore (default 0)\n"
@@ -258,6 +286,7 @@ constexpr TextRow kTexts[] = {
     Same(Text::NotWithBatch, "{1} cannot be given with --batch"),
     Same(Text::PaperChoice, "--paper must be A4, A3 or plotter, not {1}"),
     Same(Text::LanguageChoice, "--lang must be ru or en, not {1}"),
+    Same(Text::SeamAtUsage, "--seam-at must be shortest or longest, not {1}"),
     Same(Text::SheetWithSegments, "--sheet cannot be given with --segments"),
     Same(Text::NeedsNest, "{1} needs --nest"),
     Same(Text::CannotWriteResults, "cannot write the results: {1}"),

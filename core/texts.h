@@ -50,12 +50,14 @@ enum class Text {
   SheetEdgeTooLong,
   SheetSeamTooWide,
   SheetTooSmall,
+  SheetGeneratorTooLong,
 
   // The eccentric transition's offset of the axes, and the bend lines.
   OffsetNumber,
   OffsetNegative,
   OffsetTooLarge,
   OffsetTooFlat,
+  SeamAtChoice,
   BendLinesWhole,
 
   // The flat pattern's self-check: {1} is the invariant that broke.
@@ -100,6 +102,12 @@ enum class Text {
   SelfCheckLineFailed,   // {1}: why the self-check failed
   SegmentsLine,          // {1}: the number of gores, {2} × {3}: one gore's extent
   SegmentsLineWithSeam,  // the same for one gore with an allowance, {4}: the allowance
+  SegmentsLineLargest,   // gores that differ: {1}: their number, {2} × {3}: the largest one's extent
+  EccentricLine,         // {1}: the offset, {2}: SeamAtShortest or SeamAtLongest, {3}, {4}: the
+                         // shortest and the longest generator, {5}: the angle in degrees, {6} × {7}:
+                         // the development's extent
+  SeamAtShortest,
+  SeamAtLongest,
 
   // The printable template's bounds (the error box adds the full stop).
   PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
@@ -113,6 +121,10 @@ enum class Text {
   TemplateResults,        // {1}-{4}: Rk, Rkm, B1, B2
   TemplateWhole,          // {1}: the number of gores (1), {2}: the allowance
   TemplateGores,          // the same, {3} × {4}: one gore's extent
+  TemplateGoresLargest,   // the same for gores that differ, {3} × {4}: the largest one's extent
+  TemplateEccentric,      // {1}: the offset, {2}: SeamAtShortest or SeamAtLongest, {3}, {4}: the
+                          // shortest and the longest generator
+  TemplateEccentricResults,  // {1} × {2}: the development's extent, {3}: its angle in degrees
   TemplateSheets,         // {1}: the stem, {2}: pages, {3}: rows, {4}: columns
   TemplatePrintAt100,
   TemplateSquare,
@@ -138,6 +150,7 @@ enum class Text {
   NotWithBatch,        // {1}: the option
   PaperChoice,         // {1}: the paper given
   LanguageChoice,      // {1}: the language given
+  SeamAtUsage,         // {1}: the seam's word given
   SheetWithSegments,
   NeedsNest,           // {1}: the option
   CannotWriteResults,  // {1}: why

@@ -17,33 +17,51 @@ namespace perekhod {
 namespace {
 
 void WriteScript(const std::string& name, const OutputSource& source) {
-  // The script draws the whole development: the source's own gore when it is unsplit.
-  const bool whole = source.gore && source.gore->sector.gore.segments == 1 && !(source.gore->sector.gore.seam > 0);
-  WriteScriptFile(name, OnePartLayout(whole ? source.gore->part : BuildConcentricPattern(source.data).part),
+  // The script draws the whole development of the source's shape.
+  WriteScriptFile(name,
+                  source.gore ? ScriptLayout(source.data, *source.gore)
+                              : OnePartLayout(BuildConcentricPattern(source.data).part),
                   source.texts.objectSnap);
 }
 
 void WriteReport(const std::string& name, const OutputSource& source) { WriteReportFile(name, source.data); }
 
 void WriteDxf(const std::string& name, const OutputSource& source) {
-  WriteDxfFile(name, OnePartLayout(source.gore->part));
+  WriteDxfFile(name, DrawingLayout(*source.gore));
 }
 
 void WritePdf(const std::string& name, const OutputSource& source) {
-  WriteTemplatePdf(name, LayOutOnPaper(OnePartLayout(source.gore->part), source.paper),
-                   TemplateInfo{FileStem(name), TemplateFigures(source.data, *source.gore)});
+  const std::vector<std::string> figures =
+      std::visit(Overloaded{[&](const ConcentricPattern& p) { return TemplateFigures(source.data, p); },
+                            [&](const EccentricPattern& p) { return EccentricTemplateFigures(source.data, p); }},
+                 *source.gore);
+  WriteTemplatePdf(name, LayOutOnPaper(DrawingLayout(*source.gore), source.paper),
+                   TemplateInfo{FileStem(name), figures});
 }
 
 void WriteSvgOutput(const std::string& name, const OutputSource& source) {
-  WriteSvg(name, OnePartLayout(source.gore->part));
+  WriteSvg(name, DrawingLayout(*source.gore));
+}
+
+// How many bend lines divide each part: one more than a part has.
+int BendLines(const Part& part) { return part.bends().empty() ? 0 : static_cast<int>(part.bends().size()) + 1; }
+
+ShapeTags TagsOf(const OutputSource& source) {
+  if (!source.gore) return {};
+  return std::visit(Overloaded{[](const ConcentricPattern& p) { return ShapeTags{{}, false, BendLines(p.part)}; },
+                               [&](const EccentricPattern& p) {
+                                 return ShapeTags{source.offsetText, p.shape.seam == SeamAt::Longest,
+                                                  BendLines(p.gores.front())};
+                               }},
+                    *source.gore);
 }
 
 constexpr OutputRow kOutputs[] = {
-    {OutputKind::Script, "", ".scr", 50, false, "--scr", "scr", WriteScript},
-    {OutputKind::Report, "Расчет перехода ", ".txt", 100, false, "--report", "report", WriteReport},
-    {OutputKind::Dxf, "", ".dxf", 50, true, "--dxf", "dxf", WriteDxf},
-    {OutputKind::Pdf, "", ".pdf", 50, true, "--pdf", "pdf", WritePdf},
-    {OutputKind::Svg, "", ".svg", 50, true, "--svg", "svg", WriteSvgOutput},
+    {OutputKind::Script, "", ".scr", 50, true, false, "--scr", "scr", WriteScript},
+    {OutputKind::Report, "Расчет перехода ", ".txt", 100, false, false, "--report", "report", WriteReport},
+    {OutputKind::Dxf, "", ".dxf", 50, true, true, "--dxf", "dxf", WriteDxf},
+    {OutputKind::Pdf, "", ".pdf", 50, true, true, "--pdf", "pdf", WritePdf},
+    {OutputKind::Svg, "", ".svg", 50, true, true, "--svg", "svg", WriteSvgOutput},
 };
 
 constexpr bool InKindOrder() {
@@ -70,13 +88,18 @@ const OutputRow& OutputOf(OutputKind kind) { return kOutputs[static_cast<std::si
 
 namespace {
 
-// The name by the row's rule, with `lastTag` after the split's tags.
+// The name by the row's rule, with `lastTag` after the tags of the shape and the split.
 std::string NameOf(const OutputRow& row, const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
-                   std::string_view lastTag) {
+                   const ShapeTags& shape, std::string_view lastTag) {
   std::string tags;
+  if (row.shaped && !shape.offset.empty()) {
+    tags = "_e" + std::string(WithoutBlanksAround(shape.offset));
+    if (shape.longest) tags += "_longest";
+  }
   if (row.drawing) {
-    if (split.segments > 1) tags = "_" + WholeNumberText(split.segments) + "seg";
+    if (split.segments > 1) tags += "_" + WholeNumberText(split.segments) + "seg";
     if (split.seam > 0) tags += "_seam" + std::string(WithoutBlanksAround(seamText));
+    if (shape.bendLines > 1) tags += "_bend" + WholeNumberText(shape.bendLines);
   }
   tags += lastTag;
   // Tags that alone would pass the limit lose their end, never the extension.
@@ -88,21 +111,24 @@ std::string NameOf(const OutputRow& row, const FieldTexts& texts, const GoreSpli
   return CutToCharacters(std::string(row.prefix) + JoinDimensions(texts), room) + tail;
 }
 
+// The name of the source's output of `kind`, with `lastTag`.
+std::string NameOf(OutputKind kind, const OutputSource& source, std::string_view lastTag) {
+  const GoreSplit split = source.gore ? SplitOf(*source.gore) : GoreSplit{};
+  return NameOf(OutputOf(kind), source.texts, split, source.seamText, TagsOf(source), lastTag);
+}
+
 }  // namespace
 
 std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split,
-                           std::string_view seamText) {
-  return NameOf(OutputOf(kind), texts, split, seamText, {});
+                           std::string_view seamText, const ShapeTags& shape) {
+  return NameOf(OutputOf(kind), texts, split, seamText, shape, {});
 }
 
-std::string NestSheetFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
-                              int sheet) {
-  return NameOf(OutputOf(OutputKind::Dxf), texts, split, seamText, "_sheet" + WholeNumberText(sheet));
+std::string NestSheetFileName(const OutputSource& source, int sheet) {
+  return NameOf(OutputKind::Dxf, source, "_sheet" + WholeNumberText(sheet));
 }
 
-std::string NestOverviewFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText) {
-  return NameOf(OutputOf(OutputKind::Pdf), texts, split, seamText, "_nest");
-}
+std::string NestOverviewFileName(const OutputSource& source) { return NameOf(OutputKind::Pdf, source, "_nest"); }
 
 std::string ScriptFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Script, texts); }
 
@@ -110,8 +136,7 @@ std::string ReportFileName(const FieldTexts& texts) { return OutputFileName(Outp
 
 std::string WriteOutput(OutputKind kind, const OutputSource& source) {
   if (OutputOf(kind).drawing && !source.gore) throw std::invalid_argument("a drawing needs the gore it draws");
-  const GoreSplit split = source.gore ? source.gore->sector.gore : GoreSplit{};
-  const std::string name = OutputFileName(kind, source.texts, split, source.seamText);
+  const std::string name = NameOf(kind, source, {});
   OutputOf(kind).write(name, source);
   return name;
 }

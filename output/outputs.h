@@ -4,8 +4,9 @@
 // results table and its writer. The command line, the batch, the window and the
 // dialog all name and write their files through it.
 //
-// A name is built from the raw field texts: a prefix, Dn x Dv x H x S, for a
-// drawing the tags of the split, and the extension. A name longer than its
+// A name is built from the raw field texts: a prefix, Dn x Dv x H x S, for an
+// output that draws the shape the tags of the shape, for a drawing those of the
+// split, and the extension. A name longer than its
 // output's limit (in characters, not bytes) is cut in the part before the tags
 // and the extension, so every name keeps its extension (and its tags, unless
 // they alone pass the limit).
@@ -18,7 +19,7 @@
 #include "core/gore_split.h"
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
-#include "core/shapes/concentric_cone.h"
+#include "core/shapes/shape.h"
 
 namespace perekhod {
 
@@ -30,9 +31,20 @@ inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(OutputKind:
 struct OutputSource {
   const RaschetData& data;
   const FieldTexts& texts;             // as typed: the names' dimensions, the script's object snap
-  const ConcentricPattern* gore;       // the gore the drawings show; null when nothing is drawn
+  const ShapePattern* gore;            // the pattern the drawings show; null when nothing is drawn
+                                       // (the script then draws the concentric transition)
   std::string_view seamText = {};      // the allowance as typed, for the drawings' names
   Paper paper = Paper::A4;             // of the template
+  std::string_view offsetText = {};    // the eccentric transition's offset as typed, for the names
+};
+
+// The tags of the shape in a name: the offset as typed (none for the concentric
+// transition), the seam on the longest generator, and the number of bend lines
+// (0: none).
+struct ShapeTags {
+  std::string_view offset;
+  bool longest = false;
+  int bendLines = 0;
 };
 
 struct OutputRow {
@@ -40,6 +52,7 @@ struct OutputRow {
   std::string_view prefix;     // of the file's name
   std::string_view extension;  // ".dxf"
   std::size_t limit;           // characters of the whole name
+  bool shaped;                 // draws the shape: the name carries the offset's tags
   bool drawing;                // draws the source's gore; the name carries the split's tags
   std::string_view flag;       // on the command line: "--dxf"
   std::string_view column;     // in the batch's results table: "dxf"
@@ -52,18 +65,21 @@ std::span<const OutputRow> Outputs();
 const OutputRow& OutputOf(OutputKind kind);
 
 // The name of an output of `kind`. A drawing's name shows every input that
-// changes it: n > 1 adds "_<n>seg", then an allowance a > 0 adds "_seam<a>" with a
-// as typed (`seamText` without the blanks around it), before the extension:
-// "400x200x300x0.5_4seg.dxf", "400x200x300x0.5_4seg_seam10.dxf", "400x200x300x0.5_seam2.5.pdf".
+// changes it: after the dimensions an offset e adds "_e<e>" with e as typed
+// (without the blanks around it) and the seam on the longest generator
+// "_longest" (these two also in the script's name); then n > 1 adds "_<n>seg",
+// an allowance a > 0 "_seam<a>" with a as typed (`seamText` without the blanks
+// around it), and N bend lines "_bend<N>", before the extension:
+// "400x200x300x0.5_4seg.dxf", "400x200x300x0.5_4seg_seam10.dxf", "400x200x300x0.5_seam2.5.pdf",
+// "400x200x300x0.5_e100_4seg.dxf", "400x200x300x0.5_e100_longest_bend12.svg".
 std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split = {},
-                           std::string_view seamText = {});
+                           std::string_view seamText = {}, const ShapeTags& shape = {});
 
-// A nesting's outputs, named as the split's DXF and PDF with a last tag: each
+// A nesting's outputs, named as the source's DXF and PDF with a last tag: each
 // distinct sheet's DXF "_sheet<k>", and the PDF overview of the sheets "_nest":
 // "400x200x300x0.5_4seg_sheet1.dxf", "400x200x300x0.5_4seg_seam10_nest.pdf".
-std::string NestSheetFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
-                              int sheet);
-std::string NestOverviewFileName(const FieldTexts& texts, const GoreSplit& split, std::string_view seamText);
+std::string NestSheetFileName(const OutputSource& source, int sheet);
+std::string NestOverviewFileName(const OutputSource& source);
 
 // "400x200x300x0.5.scr".
 std::string ScriptFileName(const FieldTexts& texts);

@@ -36,15 +36,27 @@ RezultTexts BuildRezultTexts(const RaschetData& data) {
   return t;
 }
 
-std::string SegmentsLine(const ConcentricPattern& pattern) {
-  const GoreSplit& split = pattern.sector.gore;
+std::string SegmentsLine(const ShapePattern& pattern) {
+  const GoreSplit split = SplitOf(pattern);
+  const Box extent = LargestGoreExtent(pattern);
   const std::string segments = F0(split.segments);
-  const std::string width = F2(pattern.part.extent().width());
-  const std::string height = F2(pattern.part.extent().height());
+  const std::string width = F2(extent.width());
+  const std::string height = F2(extent.height());
   if (split.segments == 1 && split.seam > 0) {
     return Tr(Text::SegmentsLineWithSeam, {segments, width, height, FormatGeneral(split.seam)});
   }
+  if (split.segments > 1 && std::holds_alternative<EccentricPattern>(pattern)) {
+    return Tr(Text::SegmentsLineLargest, {segments, width, height});
+  }
   return Tr(Text::SegmentsLine, {segments, width, height});
+}
+
+std::string EccentricLine(const EccentricPattern& pattern) {
+  const EccentricFigures& f = pattern.figures;
+  return Tr(Text::EccentricLine, {FormatGeneral(f.offset),
+                                  Tr(pattern.shape.seam == SeamAt::Shortest ? Text::SeamAtShortest : Text::SeamAtLongest),
+                                  F2(f.shortest), F2(f.longest), F2(f.angle * fp::kRadToDeg), F2(f.width),
+                                  F2(f.height)});
 }
 
 }  // namespace perekhod

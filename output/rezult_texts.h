@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/raschet_data.h"
-#include "core/shapes/concentric_cone.h"
+#include "core/shapes/shape.h"
 
 namespace perekhod {
 
@@ -27,6 +27,13 @@ RezultTexts BuildRezultTexts(const RaschetData& data);
 // "Сегментов: 4 (каждый 310.55 x 325.91 мм)": the count and one gore's extent,
 // its allowance included, with two decimals. A single gore with an allowance
 // also says the allowance: "Сегментов: 1 (каждый 1068.57 x 459.50 мм), припуск на шов 10 мм".
-std::string SegmentsLine(const ConcentricPattern& pattern);
+// Eccentric gores, which differ, give the largest one's extent:
+// "Сегментов: 4 (наибольший 310.55 x 325.91 мм)".
+std::string SegmentsLine(const ShapePattern& pattern);
+
+// The eccentric transition's line: "Смещение осей 100 мм, шов по кратчайшей
+// образующей: образующие 300.00 и 360.56 мм, угол развертки 106.68°, развертка
+// 962.62 x 541.99 мм", two decimals.
+std::string EccentricLine(const EccentricPattern& pattern);
 
 }  // namespace perekhod

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/fp.h"
+#include "core/shapes/shape.h"
 #include "core/texts.h"
 #include "output/cairo_canvas.h"
 #include "output/format.h"
@@ -424,6 +425,22 @@ std::vector<std::string> TemplateFigures(const RaschetData& d, const ConcentricP
           Tr(Text::TemplateResults, {Mm(d.Rk), Mm(d.Rkm), Mm(d.B1), Mm(d.B2)}),
           split.segments > 1 ? Tr(Text::TemplateGores, {segments, seam, Mm(extent.width()), Mm(extent.height())})
                              : Tr(Text::TemplateWhole, {segments, seam})};
+}
+
+std::vector<std::string> EccentricTemplateFigures(const RaschetData& d, const EccentricPattern& pattern) {
+  const GoreSplit& split = pattern.split;
+  const EccentricFigures& f = pattern.figures;
+  const std::string segments = WholeNumberText(split.segments);
+  const std::string seam = FormatGeneral(split.seam);
+  const Box largest = LargestGoreExtent(ShapePattern(pattern));
+  return {Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv), FormatGeneral(d.H), FormatGeneral(d.S)}),
+          Tr(Text::TemplateEccentric,
+             {FormatGeneral(f.offset), Tr(pattern.shape.seam == SeamAt::Shortest ? Text::SeamAtShortest : Text::SeamAtLongest),
+              Mm(f.shortest), Mm(f.longest)}),
+          Tr(Text::TemplateEccentricResults, {Mm(f.width), Mm(f.height), Mm(f.angle * fp::kRadToDeg)}),
+          split.segments > 1
+              ? Tr(Text::TemplateGoresLargest, {segments, seam, Mm(largest.width()), Mm(largest.height())})
+              : Tr(Text::TemplateWhole, {segments, seam})};
 }
 
 std::string TemplatePdfBytes(const PaperLayout& laid, const TemplateInfo& info) {

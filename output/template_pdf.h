@@ -10,6 +10,7 @@
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 
 namespace perekhod {
 
@@ -21,6 +22,10 @@ struct TemplateInfo {
 // The cover's figures of a calculated transition and its gore: the inputs, the
 // results, and the split (with one gore's extent when there are several).
 std::vector<std::string> TemplateFigures(const RaschetData& data, const ConcentricPattern& pattern);
+// The same for the eccentric transition: the inputs, the offset with the seam's
+// generator and both generators, the development's extent and angle, and the
+// split (the largest gore's extent when there are several).
+std::vector<std::string> EccentricTemplateFigures(const RaschetData& data, const EccentricPattern& pattern);
 
 // The PDF document's bytes; equal inputs give equal bytes. Throws PlatformError
 // for a plotter page with a side over kMaxPdfPageSide.

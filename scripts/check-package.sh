@@ -159,7 +159,7 @@ faults = [f"no section {s}" for s in ("SYNOPSIS", "OPTIONS", "EXIT STATUS", "BAT
 if "usage:" in page:
     faults.append("the usage lines of --help are in the page's text")
 options = {o for line in help_text.splitlines() if line.startswith("  -")
-           for o in re.findall(r"--?[a-z]+", line.split("  ")[1])}
+           for o in re.findall(r"--?[a-z]+(?:-[a-z]+)*", line.split("  ")[1])}
 faults += [f"{o} is not in {s}" for o in sorted(options) for s in ("SYNOPSIS", "OPTIONS")
            if o not in words(s)]
 faults += [f"exit status {status} is not in EXIT STATUS" for status in ("0", "1", "2", "64", "128")

@@ -171,7 +171,8 @@ void PatternDialog::Save(OutputKind kind) {
   std::string name;
   try {
     // The dialog's template is tiled on A4.
-    name = WriteOutput(kind, {data_, texts_, &*pattern_, Utf8(seam), Paper::A4});
+    const ShapePattern pattern = *pattern_;
+    name = WriteOutput(kind, {data_, texts_, &pattern, Utf8(seam), Paper::A4});
   } catch (const PlatformError& error) {
     showBox_(BoxRequest{BoxKind::Error, Shown(Tr(Text::ApplicationTitle)),
                         Shown(ErrorBoxText(error.what()))});

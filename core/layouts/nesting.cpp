@@ -536,6 +536,10 @@ class Filling {
   std::vector<Placed> placed_;
 };
 
+// The cut as the cutting machine gets it: the builder's own arcs when it has
+// them, which the DXF draws, else the cut itself.
+const Contour& CutOf(const Part& part) { return part.arcCut() ? *part.arcCut() : part.cut(); }
+
 }  // namespace
 
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
@@ -557,7 +561,7 @@ int PartsPerSheet(const Contour& cut, const NestSettings& settings) {
 
 std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
-  const Outline outline = Prepare(part.cut());
+  const Outline outline = Prepare(CutOf(part));
   const std::optional<Candidate> best = BestSheet(outline, settings);
   const long double w = settings.sheet.width, l = settings.sheet.length;
   if (!best) return TooLarge(outline.box, settings);
@@ -582,12 +586,13 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   return nest;
 }
 
-std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings) {
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings,
+                                          int times) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
   const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
   std::vector<Outline> outlines;
   for (const Part& part : parts) {
-    outlines.push_back(Prepare(part.cut()));
+    outlines.push_back(Prepare(CutOf(part)));
     if (!FitsEitherWay(outlines.back().box, rect)) return TooLarge(outlines.back().box, settings);
   }
   // The larger parts first, each kind in the order given when they are alike.
@@ -602,9 +607,10 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
   std::vector<long long> left;
   long double area = 0;
   for (const Part& part : parts) {
-    left.push_back(part.quantity());
-    nest.parts += part.quantity();
-    area += part.quantity() * areas[left.size() - 1];
+    const long long count = static_cast<long long>(part.quantity()) * times;
+    left.push_back(count);
+    nest.parts += static_cast<int>(count);
+    area += count * areas[left.size() - 1];
   }
   std::vector<Part> labelled;
   for (std::size_t i = 0; i < parts.size(); ++i) {

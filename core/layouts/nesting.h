@@ -51,7 +51,8 @@ struct NestFailure {
 // Checks the gap (> 0), the margin (>= 0) and the room they leave on the sheet.
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
 
-// `count` copies of the part, spaced by its closed cut. Each full
+// `count` copies of the part, spaced by its closed cut as the DXF cuts it (the
+// builder's own arcs when the part has them). Each full
 // sheet takes the most parts found among the bounding-box grid, rows of one
 // orientation at the least pitch stacked with the best shift, and rows of pairs
 // in which every other part is turned by 180° about the middle of a straight
@@ -60,12 +61,14 @@ std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
 // turned, is refused with the margin or the sheet that would take it.
 std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings);
 
-// Parts that differ, each as many times as its quantity: sheet by sheet, the
+// Parts that differ, each as many times as its quantity × `times` (the part
+// of each transition for `times` transitions): sheet by sheet, the
 // larger parts first, each part in turn where its top lies lowest, then its left
 // leftmost, turned by 0°, 90°, 180° or 270° (a bottom-left fill); a sheet that
 // the parts left would fill alike again is counted again. A part too large for
 // the sheet, also turned, is refused as above.
-std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings);
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings,
+                                          int times = 1);
 
 // The most equal parts one sheet takes, by the same search: 0 when none fits.
 int PartsPerSheet(const Contour& cut, const NestSettings& settings);

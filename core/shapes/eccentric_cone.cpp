@@ -162,6 +162,40 @@ PartLabel Label(const EccentricDevelopment& d, const PlacedGore& gore, const Gor
 
 }  // namespace
 
+std::variant<GoreSplit, GoreInputFailure> ChooseEccentricSplit(const RaschetData& data, const EccentricShape& shape,
+                                                               const GoreRequest& request) {
+  const EccentricDevelopment d(*ConeOf(data, shape.offset), shape.seam);
+  const Sheet* sheet = std::get_if<Sheet>(&request.count);
+  if (!sheet) {
+    const GoreSplit split{std::get<int>(request.count), request.seam};
+    if (auto failure = CheckSplit(d, split)) return *failure;
+    return split;
+  }
+  // Every gore is at least as long as its edges, the shortest generator or more.
+  if (d.ShortestGenerator() > std::max(sheet->width, sheet->length)) {
+    return GoreInputFailure{Tr(Text::SheetGeneratorTooLong), GoreInput::Sheet};
+  }
+  // Whether every gore of n fits, the gores about the longest generator, the
+  // largest, tried first.
+  const auto fits = [&](int n, long double seam) {
+    for (int k = 0; k < n; ++k) {
+      const int j = (n / 2 + (k % 2 == 0 ? k / 2 : n - 1 - k / 2)) % n;
+      if (!FitsSheet(PlaceGore(d, n, j, seam).cut, *sheet)) return false;
+    }
+    return true;
+  };
+  bool seamTooWide = false;
+  for (int n = 1; n <= kMaxSegments; ++n) {
+    if (request.seam > 0 && !(request.seam < AllowanceLimit(d, n))) {
+      // Would the gores fit without their allowance? Then the allowance is the reason.
+      seamTooWide = seamTooWide || fits(n, 0);
+      continue;
+    }
+    if (fits(n, request.seam)) return GoreSplit{n, request.seam};
+  }
+  return GoreInputFailure{seamTooWide ? Tr(Text::SheetSeamTooWide) : Tr(Text::SheetTooSmall), GoreInput::Sheet};
+}
+
 std::optional<GoreInputFailure> CheckEccentricSplit(const RaschetData& data, const EccentricShape& shape,
                                                     const GoreSplit& split) {
   return CheckSplit(EccentricDevelopment(*ConeOf(data, shape.offset), shape.seam), split);
@@ -182,6 +216,8 @@ EccentricPattern BuildEccentricPattern(const RaschetData& data, const EccentricS
   if (const auto failure = CheckSplit(d, split)) throw PlatformError(failure->message);
 
   EccentricPattern pattern;
+  pattern.shape = shape;
+  pattern.split = split;
   EccentricFigures& f = pattern.figures;
   f.offset = shape.offset;
   f.angle = d.FullAngle();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/geom/part.h"
+#include "core/gore_choice.h"
 #include "core/gore_split.h"
 #include "core/gores.h"
 #include "core/raschet_data.h"
@@ -34,6 +35,13 @@ std::optional<ShapeInputFailure> CheckOffset(const RaschetData& data, long doubl
 // refusal advises what admits it, as the concentric one's does.
 std::optional<GoreInputFailure> CheckEccentricSplit(const RaschetData& data, const EccentricShape& shape,
                                                     const GoreSplit& split);
+
+// The split the request makes: its count checked with its allowance
+// (CheckEccentricSplit), or the least count whose gores all fit its sheet, each
+// by its exact extent. When none fits, the failure gives the reason as the
+// concentric sheet fit does, with the shortest generator for the radial edge.
+std::variant<GoreSplit, GoreInputFailure> ChooseEccentricSplit(const RaschetData& data, const EccentricShape& shape,
+                                                               const GoreRequest& request);
 
 // The development's figures: the angle Θ (radians), the shortest and the
 // longest generator and the exact extent of the whole development (mm), its
@@ -66,6 +74,8 @@ struct EccentricCheck {
 // small curve's points, the large curve's, then the right and the left edge,
 // each from the small curve to the large.
 struct EccentricPattern {
+  EccentricShape shape;
+  GoreSplit split;
   EccentricFigures figures;
   EccentricCheck check;
   std::vector<Part> gores;

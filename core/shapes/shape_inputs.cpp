@@ -7,6 +7,7 @@
 #include "core/fp.h"
 #include "core/parse_number.h"
 #include "core/texts.h"
+#include "core/utf8.h"
 
 namespace perekhod {
 
@@ -29,6 +30,13 @@ std::variant<long double, ShapeInputFailure> ParseOffset(std::string_view text) 
   if (!e) return ShapeInputFailure{Tr(Text::OffsetNumber), ShapeInput::Offset};
   if (*e < 0) return ShapeInputFailure{Tr(Text::OffsetNegative), ShapeInput::Offset};
   return *e + 0;  // "-0" is no offset
+}
+
+std::variant<SeamAt, ShapeInputFailure> ParseSeamAt(std::string_view text) {
+  const std::string word = AsciiLower(text);
+  if (word == "shortest") return SeamAt::Shortest;
+  if (word == "longest") return SeamAt::Longest;
+  return ShapeInputFailure{Tr(Text::SeamAtChoice), ShapeInput::SeamAt};
 }
 
 std::variant<int, ShapeInputFailure> ParseBendLines(std::string_view text) {

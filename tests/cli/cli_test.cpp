@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
@@ -328,6 +329,15 @@ TEST_F(Cli, TheNestingIsShownAfterTheSplitAndWritesEachSheet) {
        "800x400x400x0.5_7seg_nest.pdf\n",
        {{"800x400x400x0.5_7seg_sheet1.dxf", "SHEET 4 CUT 80 LABEL 1..20"},
         {"800x400x400x0.5_7seg_sheet2.dxf", "SHEET 4 CUT 68 LABEL 1..17"}}},
+      // The eccentric transition's gores differ: each is cut once per transition.
+      {{"--dv", "200.5", "--dn", "400.5", "--h", "300", "--offset", "100", "--nest", "1250x2500", "--quantity",
+        "5", "--segments", "3"},
+       "Смещение осей 100 мм, шов по кратчайшей образующей: образующие 300.00 и 360.56 мм, угол развертки "
+       "106.68°, развертка 962.62 x 541.99 мм\n"
+       "Сегментов: 3 (наибольший 397.42 x 389.25 мм)\n"
+       "Раскрой: 1 лист 1250 x 2500 мм (раскладка 1 × 1), деталей 15, использование 49 %\n"
+       "400.5x200.5x300x0.5_e100_3seg_sheet1.dxf\n",
+       {}},
       {{"--nest", "1000x2000", "--quantity", "7", "--gap", "5", "--margin", "0", "--segments", "1"},
        "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"
        "Раскрой: 3 листа 1000 x 2000 мм (раскладка 1 × 2, раскладка 2 × 1), деталей 7, использование 35 %\n"
@@ -895,6 +905,20 @@ TEST_F(Cli, JsonHoldsTheRecordTheTextsAndTheFiles) {
   }
 }
 
+// The value of a number leaf that json_leaves.py shows as Python's float.hex().
+double Leaf(const std::string& leaves, const std::string& key) {
+  const std::size_t at = leaves.find("\n" + key + "=");
+  EXPECT_NE(at, std::string::npos) << key;
+  if (at == std::string::npos) return NAN;
+  std::size_t from = at + key.size() + 2;
+  const bool negative = leaves[from] == '-';
+  from += negative ? 3 : 2;  // past "0x"
+  const std::size_t end = leaves.find('\n', from);
+  double value = NAN;
+  std::from_chars(leaves.data() + from, leaves.data() + end, value, std::chars_format::hex);
+  return negative ? -value : value;
+}
+
 // The nesting in JSON: what was asked, the split, the parts and sheets, each
 // distinct sheet's count, parts and file, and the usage against the gores'
 // area worked out from the record: n annular sectors of A/n, (Rk² − Rkm²)·A/n
@@ -903,12 +927,12 @@ TEST_F(Cli, JsonGivesTheNestingsSheetsAndFiles) {
   const Outcome o = Run({"--dn", "800", "--dv", "400", "--h", "400", "--nest", "1250x2500", "--quantity", "10",
                          "--json"});
   ASSERT_EQ(o.status, 0) << o.err;
-  std::string nest, utilisation;
-  std::istringstream leaves(JsonLeaves(dir_, o.out));
-  for (std::string line; std::getline(leaves, line);) {
-    if (line.rfind("nest.utilisation=", 0) == 0) {
-      utilisation = line.substr(line.find('=') + 1);
-    } else if (line.rfind("nest.", 0) == 0 || line.rfind("texts.nest", 0) == 0 || line.rfind("files", 0) == 0) {
+  const std::string leaves = JsonLeaves(dir_, o.out);
+  std::string nest;
+  std::istringstream lines(leaves);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("nest.utilisation=", 0) == 0) continue;
+    if (line.rfind("nest.", 0) == 0 || line.rfind("texts.nest", 0) == 0 || line.rfind("files", 0) == 0) {
       nest += line + "\n";
     }
   }
@@ -925,10 +949,106 @@ TEST_F(Cli, JsonGivesTheNestingsSheetsAndFiles) {
   ASSERT_FALSE(RunChecks(d, {"400", "800", "400", "0.5", "0"}).has_value());
   OpredTipaRazv(d);
   const double area = 40 * (d.Rk * d.Rk - d.Rkm * d.Rkm) * d.A / 4;
-  double shown = 0;
-  ASSERT_EQ(utilisation.rfind("0x", 0), 0u) << utilisation;
-  std::from_chars(utilisation.data() + 2, utilisation.data() + utilisation.size(), shown, std::chars_format::hex);
-  EXPECT_NEAR(shown, area / (4 * 1250.0 * 2500.0), 1e-12);
+  EXPECT_NEAR(Leaf(leaves, "nest.utilisation"), area / (4 * 1250.0 * 2500.0), 1e-12);
+}
+
+
+// The worked case of an eccentric transition: neutral diameters 400 and 200,
+// H 300, the offset 100 (one side straight). Its figures come from the exact
+// development, pinned independently; the names carry the offset as typed.
+TEST_F(Cli, AnOffsetDrawsTheEccentricTransition) {
+  const std::vector<std::string> worked = {"--dv", "200.5", "--dn", "400.5", "--h", "300", "--s", "0.5"};
+  std::vector<std::string> args = worked;
+  args.insert(args.end(), {"--offset", " 100", "--segments", "4", "--bend-lines", "3", "--scr", "--dxf", "--svg"});
+  const Outcome o = Run(args);
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("медная - 1.311.\nСмещение осей 100 мм, шов по кратчайшей образующей: образующие 300.00 и "
+                       "360.56 мм, угол развертки 106.68°, развертка 962.62 x 541.99 мм\nСегментов: 4 (наибольший "),
+            std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("мм)\n400.5x200.5x300x0.5_e100.scr\n400.5x200.5x300x0.5_e100_4seg_bend3.dxf\n"
+                       "400.5x200.5x300x0.5_e100_4seg_bend3.svg\n"),
+            std::string::npos)
+      << o.out;
+
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  args = worked;
+  args.insert(args.end(), {"--offset", "1E2", "--seam-at", "LONGEST", "--json", "--dxf"});
+  const Outcome json = Run(args);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const std::string leaves = "\n" + JsonLeaves(dir_, json.out);
+  EXPECT_NE(leaves.find("\neccentric.seamAt=\"longest\"\n"), std::string::npos) << leaves;
+  EXPECT_NE(leaves.find("\nfiles[0]=\"400.5x200.5x300x0.5_e1E2_longest.dxf\"\n"), std::string::npos) << leaves;
+  const struct {
+    const char* key;
+    double value, tolerance;
+  } figures[] = {{"offset", 100, 0},          {"angle", 106.678513, 5e-7},    {"shortest", 300, 5e-7},
+                 {"longest", 360.555128, 5e-7}, {"width", 1156.9275, 5e-5}, {"height", 384.7213, 5e-5},
+                 {"area", 0.304680, 5e-7}};
+  for (const auto& f : figures) {
+    SCOPED_TRACE(f.key);
+    EXPECT_NEAR(Leaf(leaves, std::string("eccentric.") + f.key), f.value, f.tolerance);
+  }
+}
+
+// An offset of 0 is the concentric transition: every output byte for byte as
+// without one, whatever the seam's generator.
+TEST_F(Cli, ZeroOffsetIsTheConcentricTransition) {
+  const std::vector<std::string> common = {"--segments", "3", "--seam", "5", "--scr", "--report", "--dxf", "--pdf",
+                                           "--svg"};
+  std::vector<std::string> names;
+  std::vector<std::string> outputs;
+  for (const std::vector<std::string>& shape :
+       {std::vector<std::string>{}, {"--offset", "0"}, {"--offset", "-0.0", "--seam-at", "longest"}}) {
+    SCOPED_TRACE(testing::PrintToString(shape));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::vector<std::string> args = common;
+    args.insert(args.end(), shape.begin(), shape.end());
+    const Outcome o = Run(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::string all = o.out;
+    const std::vector<std::string> files = Files();
+    for (const std::string& f : files) {
+      // The report's stamp is the time of its calculation.
+      if (f.find(".txt") == std::string::npos) all += f + "\n" + Slurp(dir_ / f);
+    }
+    if (names.empty()) {
+      names = files;
+      outputs.push_back(all);
+    } else {
+      EXPECT_EQ(files, names);
+      EXPECT_TRUE(all == outputs.front());
+    }
+  }
+}
+
+TEST_F(Cli, ShapeInputsAreCheckedAsTheFieldsAre) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--offset", "-1"}, 1, "Смещение осей не может быть отрицательным!\n"},
+      {{"--offset", "1,5"}, 1, "Смещение осей должно быть числом (мм)!\n"},
+      {{"--offset", "100.01"}, 1, "Смещение осей не может быть больше\nполовины разности диаметров (Dn - Dv) / 2!\n"},
+      {{"--bend-lines", "1"}, 1, "Число линий гиба должно быть целым числом от 2 до 360!\n"},
+      {{"--offset", "50", "--segments", "8", "--seam", "150"}, 1,
+       "Припуск на шов доходит до другой кромки сегмента!\nУменьшите припуск или число сегментов.\n"},
+      {{"--seam-at", "middle"}, 64, "perekhod-cli: --seam-at must be shortest or longest, not middle\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--dxf", "--scr"});
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err.substr(0, c.err.size()), c.err);
+    EXPECT_TRUE(Files().empty());
+  }
+  const Outcome json = Run({"--bend-lines", "2.5", "--json"});
+  EXPECT_EQ(json.out.find("{\"error\":{\"kind\":\"check\",\"field\":\"bend-lines\""), 0u) << json.out;
 }
 
 TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
@@ -1039,6 +1159,24 @@ TEST_F(Cli, BatchRowsAreRunAsSingleRuns) {
   EXPECT_EQ(Slurp(dir_ / "out/1000x100x50x1.0.scr"), ScriptBytes({"100", "1000", "50", "1.0", "0"}));
   // Two rows with the same four texts write the same names; the later one wins.
   EXPECT_EQ(Slurp(dir_ / "out/400x200x300x0.5.scr"), ScriptBytes({"200", "400", "300", "0.5", "0"}));
+}
+
+TEST_F(Cli, BatchRowsTakeTheShapeColumns) {
+  // An empty shape cell takes the default, so that one table holds both shapes.
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s,offset,seam_at,bend_lines,segments\n"
+                                                      "200.5,400.5,300,0.5,100,shortest,,1\n"
+                                                      "200.5,400.5,300,0.5,100,Longest,4,2\n"
+                                                      "200.5,400.5,300,0.5,, ,6,1\n"
+                                                      "200.5,400.5,300,0.5,100,across,,1\n";
+  const Outcome o = Run({"--batch", "in.csv", "--dxf", "--out", "results.csv"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "perekhod-cli: in.csv: line 5: Шов задается словом shortest (по кратчайшей образующей) "
+                   "или longest (по длиннейшей)!\n");
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','), {"offset", "dxf", "status"}),
+            "100|400.5x200.5x300x0.5_e100.dxf|ok\n"
+            "100|400.5x200.5x300x0.5_e100_longest_2seg_bend4.dxf|ok\n"
+            "|400.5x200.5x300x0.5_bend6.dxf|ok\n"
+            "100||Шов задается словом shortest (по кратчайшей образующей) или longest (по длиннейшей)!\n");
 }
 
 // A failed row's message names its line whatever the line ends, and shows every
@@ -1307,14 +1445,23 @@ TEST_F(Cli, NamesOutsideAsciiReachTheFiles) {
 TEST_F(Cli, ABatchShowsItsProgressOnATerminal) {
   std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s\n200,400,300,0.5\n100,1000,50,1.0\n";
   // script(1) gives the program a terminal for its standard error.
-  const std::string command = "cd " + Quote(dir_.string()) + " && script -qec " +
-                              Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv") +
-                              " /dev/null";
-  const std::string shown = Output(command);
-  const std::string last = "строка 2 из 2 [####################] осталось 0:00\x1b[K";
-  ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
-  // and cleared at the end (a Windows console adds its own cursor codes around)
-  EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
+  const struct {
+    const char* language;
+    const char* last;  // the last progress line
+  } cases[] = {{"ru", "строка 2 из 2 [####################] осталось 0:00\x1b[K"},
+               {"en", "row 2 of 2 [####################] 0:00 left\x1b[K"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const std::string command =
+        "cd " + Quote(dir_.string()) + " && script -qec " +
+        Quote(Quote(std::getenv("PEREKHOD_CLI")) + " --batch in.csv --out results.csv --lang " + c.language) +
+        " /dev/null";
+    const std::string shown = Output(command);
+    const std::string last = c.last;
+    ASSERT_NE(shown.find(last), std::string::npos) << testing::PrintToString(shown);
+    // and cleared at the end (a Windows console adds its own cursor codes around)
+    EXPECT_NE(shown.find("\r\x1b[K", shown.find(last) + last.size()), std::string::npos);
+  }
 }
 
 // The Windows system's own rules for names: a folder name's trailing dots and

@@ -120,6 +120,46 @@ TEST(EccentricCone, GoresSideBySide) {
   }
 }
 
+// The sheet takes the least count whose gores all fit, the largest deciding.
+TEST(EccentricCone, SheetChoosesTheLeastCountWhoseGoresAllFit) {
+  const RaschetData d = Calculated(kWorked);
+  const EccentricShape shape{100, SeamAt::Shortest};
+  const auto allFit = [&](int n, long double seam, const Sheet& sheet) {
+    const EccentricPattern p = BuildEccentricPattern(d, shape, {n, seam});
+    for (const Part& gore : p.gores) {
+      if (!FitsSheet(gore.extent(), sheet)) return false;
+    }
+    return true;
+  };
+  const struct {
+    const char* name;
+    Sheet sheet;
+    long double seam;
+    int expected;  // 0: refused
+    Text refusal;
+  } cases[] = {{"the whole development fits", {1250, 2500}, 0, 1, Text::kCount},
+               {"a narrow sheet", {420, 700}, 0, 0, Text::kCount},
+               {"a narrow sheet with an allowance", {420, 700}, 15, 0, Text::kCount},
+               {"shorter than the shortest generator", {250, 290}, 0, 0, Text::SheetGeneratorTooLong},
+               {"too small even for 100 gores", {310, 40}, 0, 0, Text::SheetTooSmall}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto chosen = ChooseEccentricSplit(d, shape, {c.seam, c.sheet});
+    if (c.refusal != Text::kCount) {
+      EXPECT_EQ(std::get<GoreInputFailure>(chosen), (GoreInputFailure{Tr(c.refusal), GoreInput::Sheet}));
+      continue;
+    }
+    const int n = std::get<GoreSplit>(chosen).segments;
+    if (c.expected) {
+      EXPECT_EQ(n, c.expected);
+    }
+    EXPECT_TRUE(allFit(n, c.seam, c.sheet));
+    if (n > 1) {
+      EXPECT_FALSE(allFit(n - 1, c.seam, c.sheet));
+    }
+  }
+}
+
 TEST(EccentricCone, RefusesWhatCannotBeBuilt) {
   const RaschetData d = Calculated(kWorked);
   const struct {

@@ -10,6 +10,7 @@
 #include "core/nest_choice.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 
 using namespace perekhod;
 
@@ -39,7 +40,9 @@ struct PlacedPart {
 // extent from the moved edges.
 PlacedPart Place(const Part& part, const Placement& p) {
   PlacedPart placed;
-  for (const Edge& e : part.cut().edges) placed.cut.edges.push_back(Moved(e, p.transform));
+  // What is cut: the builder's own arcs where it has them, as the DXF draws them.
+  const Contour& cut = part.arcCut() ? *part.arcCut() : part.cut();
+  for (const Edge& e : cut.edges) placed.cut.edges.push_back(Moved(e, p.transform));
   placed.extent = Extent(placed.cut.edges);
   return placed;
 }
@@ -182,6 +185,10 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
         GorePart(BuildSector(a, {6, 5}), 200)},
        {{1500, 3000}, 8, 5},
        8},
+      {"the eccentric transition's gores, each cut five times",
+       BuildEccentricPattern(Calculated("400.5", "200.5", "300"), {100, SeamAt::Shortest}, {4, 10}).gores,
+       {{1250, 2500}, 10, 10},
+       2},
       {"a whole pattern wider than a half circle among gores",
        {GorePart(BuildSector(c, {1, 0}), 2), GorePart(BuildSector(a, {8, 0}), 11)},
        {{1250, 2500}, 10, 10},
@@ -189,7 +196,8 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
-    const auto result = NestParts(t.parts, t.settings);
+    const int times = t.parts.front().arcCut() ? 5 : 1;
+    const auto result = NestParts(t.parts, t.settings, times);
     ASSERT_TRUE(std::holds_alternative<Nest>(result));
     const Nest& nest = std::get<Nest>(result);
     std::vector<long long> placed(t.parts.size(), 0);
@@ -201,8 +209,9 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
     }
     long double area = 0;
     for (std::size_t i = 0; i < t.parts.size(); ++i) {
-      EXPECT_EQ(placed[i], t.parts[i].quantity()) << i;
-      area += t.parts[i].quantity() * std::fabs(SignedArea(Prepare(t.parts[i].cut())));
+      EXPECT_EQ(placed[i], t.parts[i].quantity() * times) << i;
+      const Contour& cut = t.parts[i].arcCut() ? *t.parts[i].arcCut() : t.parts[i].cut();
+      area += t.parts[i].quantity() * times * std::fabs(SignedArea(Prepare(cut)));
     }
     EXPECT_EQ(nest.sheets, sheets);
     EXPECT_LE(nest.layouts.size(), t.mostLayouts);
