@@ -160,13 +160,16 @@ constexpr TextRow kTexts[] = {
      "Сегментов: {1} (каждый {2} x {3} мм), припуск на шов {4} мм",
      "Segments: {1} (each {2} x {3} mm), seam allowance {4} mm"},
     {Text::SegmentsLineLargest, "Сегментов: {1} (наибольший {2} x {3} мм)", "Segments: {1} (the largest {2} x {3} mm)"},
-    {Text::EccentricLine,
-     "Смещение осей {1} мм, шов по {2} образующей: образующие {3} и {4} мм, угол развертки {5}°, "
-     "развертка {6} x {7} мм",
-     "Offset of the axes {1} mm, the seam on the {2} generator: generators {3} and {4} mm, developed "
-     "angle {5}°, pattern {6} x {7} mm"},
-    {Text::SeamAtShortest, "кратчайшей", "shortest"},
-    {Text::SeamAtLongest, "длиннейшей", "longest"},
+    {Text::EccentricLineShortest,
+     "Смещение осей {1} мм, шов по кратчайшей образующей: образующие {2} и {3} мм, угол развертки {4}°, "
+     "развертка {5} x {6} мм",
+     "Offset of the axes {1} mm, the seam on the shortest generator: generators {2} and {3} mm, "
+     "developed angle {4}°, pattern {5} x {6} mm"},
+    {Text::EccentricLineLongest,
+     "Смещение осей {1} мм, шов по длиннейшей образующей: образующие {2} и {3} мм, угол развертки {4}°, "
+     "развертка {5} x {6} мм",
+     "Offset of the axes {1} mm, the seam on the longest generator: generators {2} and {3} mm, "
+     "developed angle {4}°, pattern {5} x {6} mm"},
     {Text::PlotterPageTooLarge,
      "Страница плоттера {1} × {2} мм больше, чем допускает PDF: не более {3} мм (200 дюймов) по каждой "
      "стороне. Выберите листы A4 или A3, шаблон разложится на них",
@@ -193,9 +196,12 @@ constexpr TextRow kTexts[] = {
     {Text::TemplateGoresLargest,
      "Сегментов: {1}   припуск на шов {2} мм   наибольший сегмент {3} × {4} мм, каждый по одному",
      "Segments: {1}   seam allowance {2} mm   the largest segment {3} × {4} mm, one of each"},
-    {Text::TemplateEccentric,
-     "Смещение осей e = {1} мм   шов по {2} образующей   образующие {3} и {4} мм",
-     "Offset of the axes e = {1} mm   the seam on the {2} generator   generators {3} and {4} mm"},
+    {Text::TemplateEccentricShortest,
+     "Смещение осей e = {1} мм   шов по кратчайшей образующей   образующие {2} и {3} мм",
+     "Offset of the axes e = {1} mm   the seam on the shortest generator   generators {2} and {3} mm"},
+    {Text::TemplateEccentricLongest,
+     "Смещение осей e = {1} мм   шов по длиннейшей образующей   образующие {2} и {3} мм",
+     "Offset of the axes e = {1} mm   the seam on the longest generator   generators {2} and {3} mm"},
     {Text::TemplateEccentricResults,
      "Развертка {1} × {2} мм   угол развертки {3}°",
      "Pattern {1} × {2} mm   developed angle {3}°"},

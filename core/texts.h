@@ -103,11 +103,10 @@ enum class Text {
   SegmentsLine,          // {1}: the number of gores, {2} × {3}: one gore's extent
   SegmentsLineWithSeam,  // the same for one gore with an allowance, {4}: the allowance
   SegmentsLineLargest,   // gores that differ: {1}: their number, {2} × {3}: the largest one's extent
-  EccentricLine,         // {1}: the offset, {2}: SeamAtShortest or SeamAtLongest, {3}, {4}: the
-                         // shortest and the longest generator, {5}: the angle in degrees, {6} × {7}:
-                         // the development's extent
-  SeamAtShortest,
-  SeamAtLongest,
+  EccentricLineShortest,  // the seam on the shortest generator; {1}: the offset, {2}, {3}: the
+                          // shortest and the longest generator, {4}: the angle in degrees,
+                          // {5} × {6}: the development's extent
+  EccentricLineLongest,   // the same with the seam on the longest generator
 
   // The printable template's bounds (the error box adds the full stop).
   PlotterPageTooLarge,   // {1} × {2}: the page in mm, {3}: the longest side a PDF takes
@@ -122,8 +121,9 @@ enum class Text {
   TemplateWhole,          // {1}: the number of gores (1), {2}: the allowance
   TemplateGores,          // the same, {3} × {4}: one gore's extent
   TemplateGoresLargest,   // the same for gores that differ, {3} × {4}: the largest one's extent
-  TemplateEccentric,      // {1}: the offset, {2}: SeamAtShortest or SeamAtLongest, {3}, {4}: the
-                          // shortest and the longest generator
+  TemplateEccentricShortest,  // the seam on the shortest generator; {1}: the offset, {2}, {3}:
+                              // the shortest and the longest generator
+  TemplateEccentricLongest,   // the same with the seam on the longest generator
   TemplateEccentricResults,  // {1} × {2}: the development's extent, {3}: its angle in degrees
   TemplateSheets,         // {1}: the stem, {2}: pages, {3}: rows, {4}: columns
   TemplatePrintAt100,

@@ -1,11 +1,36 @@
 #include "output/pattern_drawing.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "output/cairo_canvas.h"
 #include "output/format.h"
 
 namespace perekhod {
+
+namespace {
+
+// What the context's clip shows, in its user space.
+Box Clip(cairo_t* cr) {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// A text centred on `at` in the drawing (mm, y up), upright on the page.
+void Upright(cairo_t* cr, Point at, double size, const std::string& text) {
+  cairo_save(cr);
+  cairo_translate(cr, static_cast<double>(at.x), static_cast<double>(at.y));
+  cairo_scale(cr, 1, -1);
+  ShowText(cr, 0, size * 0.36, text, {.size = size, .align = Align::Centre});
+  cairo_restore(cr);
+}
+
+}  // namespace
 
 void MapDrawing(cairo_t* cr, double scale, long double left, long double top, double x,
                 double y) {
@@ -23,9 +48,12 @@ LayoutPath::LayoutPath(const Layout& layout) {
     int number = 0;
     for (const Path& bend : part.bends()) {
       const std::vector<Edge> placed = Placed(bend.edges, placement.transform);
-      Append(bends_, placed);
       const Point from = EdgeStart(placed.front()), to = EdgeEnd(placed.back());
-      bendEnds_.push_back({to, (to - from) * (1 / Distance(from, to)), ++number});
+      Bend& b = bends_.emplace_back(Bend{{}, Extent(placed), to, (to - from) * (1 / Distance(from, to)), ++number});
+      Append(b.steps, placed);
+    }
+    if (const std::optional<PartLabel>& label = part.label()) {
+      numbers_.push_back({placement.transform.Apply(label->at), static_cast<double>(label->height), placement.number});
     }
   }
 }
@@ -72,20 +100,28 @@ void LayoutPath::Stroke(cairo_t* cr, double pageScale, double widthMm) const {
 
 void LayoutPath::StrokeBends(cairo_t* cr, double pageScale, double widthMm) const {
   if (bends_.empty()) return;
+  const Box shown = Grown(Clip(cr), widthMm / pageScale);
   SetBendLine(cr, widthMm / pageScale, 1 / pageScale);
-  Replay(cr, bends_);
+  for (const Bend& bend : bends_) {
+    if (Overlap(bend.extent, shown)) Replay(cr, bend.steps);
+  }
   cairo_stroke(cr);
 }
 
 void LayoutPath::NumberBends(cairo_t* cr, double sizeMm) const {
-  for (const BendEnd& end : bendEnds_) {
-    // The number's middle a size beyond the end, upright in the y-up drawing.
-    const Point at = end.outer + end.along * sizeMm;
-    cairo_save(cr);
-    cairo_translate(cr, static_cast<double>(at.x), static_cast<double>(at.y));
-    cairo_scale(cr, 1, -1);
-    ShowText(cr, 0, sizeMm * 0.36, WholeNumberText(end.number), {.size = sizeMm, .align = Align::Centre});
-    cairo_restore(cr);
+  const Box shown = Grown(Clip(cr), 3 * sizeMm);
+  for (const Bend& bend : bends_) {
+    // The number's middle a size beyond the end.
+    const Point at = bend.outer + bend.along * sizeMm;
+    if (Contains(shown, at)) Upright(cr, at, sizeMm, WholeNumberText(bend.number));
+  }
+}
+
+void LayoutPath::NumberParts(cairo_t* cr) const {
+  const Box clip = Clip(cr);
+  for (const Number& n : numbers_) {
+    const double size = std::max(n.height, kSmallestText);
+    if (Contains(Grown(clip, 3 * size), n.at)) Upright(cr, n.at, size, WholeNumberText(n.number));
   }
 }
 

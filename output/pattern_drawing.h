@@ -26,11 +26,17 @@ class LayoutPath {
 
   // Strokes every cut contour solid and every mark and bend line dashed, all
   // `widthMm` wide in page millimetres whatever the drawing's scale; `pageScale`
-  // is that scale.
+  // is that scale. Bend lines wholly outside the context's clip are left out, so
+  // that a page showing a window of a large drawing costs what its window holds.
   void Stroke(cairo_t* cr, double pageScale, double widthMm) const;
   // Numbers each part's bend lines from 1, right to left, just beyond their
-  // outer ends, `sizeMm` high in the drawing's millimetres (a drawing at 1:1).
+  // outer ends, `sizeMm` high in the drawing's millimetres (a drawing at 1:1);
+  // those far outside the clip are left out.
   void NumberBends(cairo_t* cr, double sizeMm) const;
+  // Numbers each copy of a part that says where its number goes, with the
+  // placement's number, as high as the part allows (a drawing at 1:1) and at
+  // least kSmallestText; those far outside the clip are left out.
+  void NumberParts(cairo_t* cr) const;
 
  private:
   // One step of a path: a move, a line or a curve to the point(s), or a close.
@@ -42,13 +48,21 @@ class LayoutPath {
   static void Replay(cairo_t* cr, const std::vector<Step>& steps);
   void StrokeBends(cairo_t* cr, double pageScale, double widthMm) const;
 
-  struct BendEnd {
+  struct Bend {
+    std::vector<Step> steps;
+    Box extent;
     Point outer, along;  // the bend line's outer end and its unit direction
     int number;
   };
+  struct Number {
+    Point at;
+    double height;
+    int number;
+  };
 
-  std::vector<Step> cuts_, marks_, bends_;
-  std::vector<BendEnd> bendEnds_;
+  std::vector<Step> cuts_, marks_;
+  std::vector<Bend> bends_;
+  std::vector<Number> numbers_;
 };
 
 // LayoutPath(layout).Stroke(cr, pageScale, widthMm), for one stroke.

@@ -1,7 +1,8 @@
 #pragma once
 // A layout at 1:1 as SVG for laser and vinyl cutters: one page of the extent of
 // what is drawn plus kSvgClearance on each side, its width and height in mm,
-// one user unit to the millimetre. Cut lines solid, mark lines dashed, no text.
+// one user unit to the millimetre. Cut lines solid, mark and bend lines dashed
+// (each in its own dash), no text.
 
 #include <string>
 

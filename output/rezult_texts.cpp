@@ -53,10 +53,9 @@ std::string SegmentsLine(const ShapePattern& pattern) {
 
 std::string EccentricLine(const EccentricPattern& pattern) {
   const EccentricFigures& f = pattern.figures;
-  return Tr(Text::EccentricLine, {FormatGeneral(f.offset),
-                                  Tr(pattern.shape.seam == SeamAt::Shortest ? Text::SeamAtShortest : Text::SeamAtLongest),
-                                  F2(f.shortest), F2(f.longest), F2(f.angle * fp::kRadToDeg), F2(f.width),
-                                  F2(f.height)});
+  const Text line = pattern.shape.seam == SeamAt::Shortest ? Text::EccentricLineShortest : Text::EccentricLineLongest;
+  return Tr(line, {FormatGeneral(f.offset), F2(f.shortest), F2(f.longest), F2(f.angle * fp::kRadToDeg),
+                   F2(f.width), F2(f.height)});
 }
 
 }  // namespace perekhod

@@ -46,7 +46,9 @@ long long PartsToCut(const Layout& drawing) {
   return count;
 }
 
-bool Gores(const Layout& drawing) { return PartsToCut(drawing) > 1; }
+// One part to be cut several times: every page says how many. Parts that
+// differ are told apart by their numbers instead, each cut once.
+bool Gores(const Layout& drawing) { return drawing.placements.size() == 1 && PartsToCut(drawing) > 1; }
 
 std::string CutCount(const Layout& drawing) { return Tr(Text::TemplateCutCount, {WholeNumberText(PartsToCut(drawing))}); }
 
@@ -163,6 +165,7 @@ CairoSurface DrawSheetWindow(const LayoutPath& pattern, const TileGrid& grid, co
   MapDrawing(cr.get(), 1, grid.area.minX, grid.area.maxY, 0, 0);
   pattern.Stroke(cr.get(), 1, kCutWidth);
   pattern.NumberBends(cr.get(), kBendNumberSize);
+  pattern.NumberParts(cr.get());
   cairo_restore(cr.get());
   for (const auto& [x, y] : CrossCentres(edges, across, down)) {
     AddSegment(cr.get(), x - kCrossArm, y, x + kCrossArm, y);
@@ -384,6 +387,7 @@ void PlotterSheet(cairo_t* cr, const Layout& drawing, const TemplateInfo& info, 
   const LayoutPath path(drawing);
   path.Stroke(cr, 1, kCutWidth);
   path.NumberBends(cr, kBendNumberSize);
+  path.NumberParts(cr);
   cairo_identity_matrix(cr);
   cairo_scale(cr, kPointsPerMm, kPointsPerMm);
   const std::string caption =
@@ -434,9 +438,8 @@ std::vector<std::string> EccentricTemplateFigures(const RaschetData& d, const Ec
   const std::string seam = FormatGeneral(split.seam);
   const Box largest = LargestGoreExtent(ShapePattern(pattern));
   return {Tr(Text::TemplateInputs, {FormatGeneral(d.Dn), FormatGeneral(d.Dv), FormatGeneral(d.H), FormatGeneral(d.S)}),
-          Tr(Text::TemplateEccentric,
-             {FormatGeneral(f.offset), Tr(pattern.shape.seam == SeamAt::Shortest ? Text::SeamAtShortest : Text::SeamAtLongest),
-              Mm(f.shortest), Mm(f.longest)}),
+          Tr(pattern.shape.seam == SeamAt::Shortest ? Text::TemplateEccentricShortest : Text::TemplateEccentricLongest,
+             {FormatGeneral(f.offset), Mm(f.shortest), Mm(f.longest)}),
           Tr(Text::TemplateEccentricResults, {Mm(f.width), Mm(f.height), Mm(f.angle * fp::kRadToDeg)}),
           split.segments > 1
               ? Tr(Text::TemplateGoresLargest, {segments, seam, Mm(largest.width()), Mm(largest.height())})

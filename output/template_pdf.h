@@ -2,7 +2,9 @@
 // The printable template of a drawing at 1:1, as PDF. On office paper (A4 or A3)
 // a cover page - the data, the instruction to print at 100 %, a 100 mm test
 // square and a map of the numbered tiles - comes before one page per tile; on
-// plotter paper one page holds the whole drawing.
+// plotter paper one page holds the whole drawing. Bend lines are numbered just
+// beyond their outer ends, and each copy of a part that says where its number
+// goes (the eccentric gores) carries its number there.
 
 #include <string>
 #include <vector>

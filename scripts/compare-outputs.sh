@@ -5,7 +5,8 @@
 # report up to the time of its calculation, DXF, PDF, SVG, the batch's results
 # table). The inputs cover every kind: field texts (odd ones included), gore
 # counts, sheets and allowances, the papers, --json, batch tables from a file or
-# standard input, and usage errors. Prints the differing files and how many
+# standard input, and usage errors, each under a Russian, a C.UTF-8, the C or the
+# POSIX locale. Prints the differing files and how many
 # files of each kind were compared; exits 1 when any differ.
 #
 # Usage: scripts/compare-outputs.sh BASE_COMMIT [COUNT] [SEED]
@@ -226,7 +227,7 @@ def case():
 
 cases = [case() for _ in range(count)]
 for c in cases:
-    c["locale"] = rng.choice(["ru_RU.UTF-8", "C.UTF-8"])
+    c["locale"] = rng.choice(["ru_RU.UTF-8", "C.UTF-8", "C", "POSIX"])
 
 # ---- the runs ---------------------------------------------------------------
 

@@ -4,15 +4,18 @@
 # user drives it - Return calculates the initial dimensions, a click on
 # "Шаблон и DXF…" opens the dialog, four gores with a 10 mm allowance are typed in -
 # and the dialog grabbed by tools/x-window-grab. LANGUAGE en shows the English
-# window ("Template, DXF…", "Flat pattern to scale").
+# window ("Template, DXF…", "Flat pattern to scale"). SCENE nest goes on to an
+# eccentric transition with one side straight (e = 100 mm) and the nesting of ten
+# of them on the sheet.
 #
-#   scripts/dialog-screenshot.sh [BUILD_DIR] [FILE] [LANGUAGE]
-#   (defaults: build, docs/pattern_dialog.png, ru)
+#   scripts/dialog-screenshot.sh [BUILD_DIR] [FILE] [LANGUAGE] [SCENE]
+#   (defaults: build, docs/pattern_dialog.png, ru, gores)
 set -euo pipefail
 
 build=${1:-build}
 file=$(realpath -m "${2:-docs/pattern_dialog.png}")
 language=${3:-ru}
+scene=${4:-gores}
 case $language in
   ru) locale=C.UTF-8 main_title="^Переход прямой" dialog_title="^Развертка в масштабе$" ;;
   en) locale=en_US.UTF-8 main_title="^Straight round-to-round" dialog_title="^Flat pattern to scale$" ;;
@@ -60,6 +63,19 @@ xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a type 4
 xdotool key Tab ctrl+a
 xdotool type 10
+case $scene in
+  gores) ;;
+  nest)
+    # Past the sheet's sides and "Подобрать" to the offset, past the seam's
+    # generator and "Линии гиба" to "Раскрой", and on to its quantity.
+    xdotool key Tab Tab Tab Tab ctrl+a
+    xdotool type 100
+    xdotool key Tab Tab Tab space Tab ctrl+a
+    xdotool type 10
+    sleep 8  # the nesting is computed apart from the window
+    ;;
+  *) echo "SCENE is gores or nest, not $scene" >&2; exit 64 ;;
+esac
 sleep 0.5
 "$build/tools/x-window-grab" "$dialog" "$file" 2>/dev/null
 echo "$file"

@@ -18,8 +18,10 @@ for language in ru en; do
   if [ "$language" = ru ]; then suffix="" locale=C.UTF-8; else suffix=-en locale=en_US.UTF-8; fi
   QT_QPA_PLATFORM=offscreen LC_ALL=$locale XDG_CONFIG_HOME=$folder/config "$build/tools/perekhod-screenshot" "$docs/window$suffix.png"
   "$here/scripts/dialog-screenshot.sh" "$build" "$docs/pattern_dialog$suffix.png" "$language" >/dev/null
+  "$here/scripts/dialog-screenshot.sh" "$build" "$docs/pattern_dialog_nest$suffix.png" "$language" nest >/dev/null
   "$build/cli/perekhod-cli" --lang "$language" --pdf --dir "$folder" >/dev/null
   pdftoppm -r 50 -f 1 -l 1 -png -singlefile "$folder/400x200x300x0.5.pdf" "$docs/template-cover$suffix"
   rm -f "$folder"/*.pdf
-  echo "docs/window$suffix.png docs/pattern_dialog$suffix.png docs/template-cover$suffix.png"
+  echo "docs/window$suffix.png docs/pattern_dialog$suffix.png docs/pattern_dialog_nest$suffix.png" \
+    "docs/template-cover$suffix.png"
 done

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/fp.h"
 #include "core/texts.h"
 #include "output/format.h"
 #include "ui/shown_text.h"
@@ -22,6 +23,27 @@ QStringList PatternDimensionLines(const ConcentricPattern& pattern, const Rasche
                  .arg(number(notation::F0(split.segments)), number(F2(split.seam)));
   }
   return lines;
+}
+
+QStringList EccentricDimensionLines(const EccentricPattern& pattern, const GoreSplit& split) {
+  using notation::F2;
+  const auto number = [](const std::string& text) { return QString::fromStdString(text); };
+  const EccentricFigures& f = pattern.figures;
+  QStringList lines = {
+      QCoreApplication::translate("PatternDialog", "Угол развертки Θ = %1°").arg(number(F2(f.angle * 180 / fp::kPi))),
+      QCoreApplication::translate("PatternDialog", "Образующие: %1 и %2 мм").arg(number(F2(f.shortest)), number(F2(f.longest))),
+      QCoreApplication::translate("PatternDialog", "Развертка: %1 × %2 мм").arg(number(F2(f.width)), number(F2(f.height))),
+  };
+  if (split.segments > 1) {
+    lines << QCoreApplication::translate("PatternDialog", "Сегменты 1–%1 в ряд, припуск %2 мм")
+                 .arg(number(notation::F0(split.segments)), number(F2(split.seam)));
+  }
+  return lines;
+}
+
+QString NestLayoutTabText(int layout, int sheets) {
+  return QCoreApplication::translate("PatternDialog", "Раскладка %1 × %2")
+      .arg(QString::fromStdString(WholeNumberText(layout)), QString::fromStdString(WholeNumberText(sheets)));
 }
 
 QString SelfCheckFailedLine(const std::string& message) { return Shown(Tr(Text::SelfCheckLineFailed, {message})); }

@@ -5,11 +5,20 @@
 #include <algorithm>
 #include <variant>
 
+#include "output/format.h"
+#include "output/line_styles.h"
+
 namespace perekhod {
 
 namespace {
 
-constexpr int kMargin = 12;  // pixels around the drawing
+constexpr int kMargin = 12;       // pixels around the drawing
+constexpr int kSketchMargin = 6;  // pixels around the side sketch
+// A copy's number is drawn at its label's height, but at least the smallest
+// size that reads and at most the largest, in pixels; none on a copy drawn too
+// small to hold it.
+constexpr double kSmallestNumber = 9;
+constexpr double kLargestNumber = 28;
 
 QPointF At(const Point& p) {
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
@@ -60,13 +69,19 @@ void PatternView::setDrawing(std::optional<Layout> drawing, QStringList lines) {
   update();
 }
 
+void PatternView::setSheetShown(bool shown) {
+  sheetShown_ = shown;
+  update();
+}
+
 QRectF PatternView::drawingArea() const {
   const int textHeight = fontMetrics().lineSpacing() * static_cast<int>(lines_.size());
   return QRectF(rect()).adjusted(kMargin, kMargin + textHeight + kMargin / 2, -kMargin, -kMargin);
 }
 
 QTransform PatternView::drawingTransform() const {
-  return drawing_ ? FitTransform(DrawnExtent(*drawing_), drawingArea()) : QTransform();
+  if (!drawing_) return {};
+  return FitTransform(sheetShown_ ? drawing_->frame : DrawnExtent(*drawing_), drawingArea());
 }
 
 void PatternView::paintEvent(QPaintEvent*) {
@@ -79,6 +94,16 @@ void PatternView::paintEvent(QPaintEvent*) {
   if (!drawing_) return;
 
   const QTransform map = drawingTransform();
+  if (sheetShown_) {
+    const Box& sheet = drawing_->frame;
+    QPen edge(palette().color(QPalette::Mid), 1);
+    edge.setCosmetic(true);
+    painter.setPen(edge);
+    painter.setBrush(palette().color(QPalette::AlternateBase));
+    painter.drawPolygon(map.map(QRectF(QPointF(double(sheet.minX), double(sheet.minY)),
+                                       QPointF(double(sheet.maxX), double(sheet.maxY)))));
+    painter.setBrush(Qt::NoBrush);
+  }
   QPainterPath cuts, marks, bends;
   for (const Placement& placement : drawing_->placements) {
     const Part& part = drawing_->parts.at(placement.part);
@@ -97,10 +122,72 @@ void PatternView::paintEvent(QPaintEvent*) {
     painter.drawPath(map.map(marks));
   }
   if (!bends.isEmpty()) {
-    QPen bend(palette().color(QPalette::Text), 1, Qt::DashDotLine);
+    // The dash of every medium's bend lines, in line widths.
+    QPen bend(palette().color(QPalette::Dark), 1, Qt::CustomDashLine);
+    bend.setDashPattern({kBendDash.stroke, kBendDash.gap});
     bend.setCosmetic(true);
     painter.setPen(bend);
     painter.drawPath(map.map(bends));
+  }
+  painter.setPen(palette().color(QPalette::Text));
+  for (const Placement& placement : drawing_->placements) {
+    const std::optional<PartLabel>& label = drawing_->parts.at(placement.part).label();
+    if (!label) continue;
+    const double size = std::clamp(double(label->height) * map.m11(), kSmallestNumber, kLargestNumber);
+    const Box copy = PlacedExtent(*drawing_, placement);
+    if (std::min(double(copy.width()), double(copy.height())) * map.m11() < 3 * size) continue;
+    QFont font = painter.font();
+    font.setPixelSize(static_cast<int>(size));
+    painter.setFont(font);
+    const QPointF at = map.map(At(placement.transform.Apply(label->at)));
+    const QString number = QString::fromStdString(WholeNumberText(placement.number));
+    QRectF box(0, 0, 4 * size * number.size(), 2 * size);
+    box.moveCenter(at);
+    painter.drawText(box, Qt::AlignCenter, number);
+  }
+}
+
+SideSketch::SideSketch(QWidget* parent) : QWidget(parent) {
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setMinimumSize(120, 80);
+}
+
+QSize SideSketch::sizeHint() const { return {160, 100}; }
+
+void SideSketch::setView(std::optional<SideView> view, std::optional<SeamAt> seam) {
+  view_ = std::move(view);
+  seam_ = seam;
+  update();
+}
+
+QTransform SideSketch::viewTransform() const {
+  if (!view_) return {};
+  const Box extent = Extent(std::vector<Edge>{view_->smallEnd, view_->largeEnd, view_->shortest, view_->longest});
+  return FitTransform(extent, QRectF(rect()).adjusted(kSketchMargin, kSketchMargin, -kSketchMargin, -kSketchMargin));
+}
+
+void SideSketch::paintEvent(QPaintEvent*) {
+  if (!view_) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QTransform map = viewTransform();
+  const auto draw = [&](const Line& line) { painter.drawLine(map.map(QLineF(At(line.from), At(line.to)))); };
+
+  QPen axis(palette().color(QPalette::Mid), 1, Qt::DashDotLine);
+  axis.setCosmetic(true);
+  painter.setPen(axis);
+  draw(view_->largeAxis);
+  draw(view_->smallAxis);
+  QPen outline(palette().color(QPalette::Text), 1.5);
+  outline.setCosmetic(true);
+  painter.setPen(outline);
+  for (const Line& line : {view_->smallEnd, view_->largeEnd, view_->shortest, view_->longest}) draw(line);
+  if (seam_) {
+    QPen seam(Qt::darkRed, 3.5);
+    seam.setCosmetic(true);
+    painter.setPen(seam);
+    draw(*seam_ == SeamAt::Shortest ? view_->shortest : view_->longest);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A layout drawn to scale in the window: the cut contours solid, the mark lines
-// dashed, one scale for x and y, fitted into the view whatever its size, with
-// the dimension lines above the drawing. The curves are the model's own Bézier
-// pieces of each arc, so the view shows what the files hold.
+// and the bend lines dashed, one scale for x and y, fitted into the view
+// whatever its size, with the dimension lines above the drawing; and the side
+// sketch of the transition. The curves are the model's own Bézier pieces of
+// each arc, so the view shows what the files hold.
 
 #include <QPainterPath>
 #include <QRectF>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "core/geom/layout.h"
+#include "core/shapes/eccentric_development.h"
+#include "core/shapes/side_view.h"
 
 namespace perekhod {
 
@@ -29,9 +32,13 @@ class PatternView : public QWidget {
  public:
   explicit PatternView(QWidget* parent);
 
-  // Shows `drawing` with the dimension `lines` above it; no drawing shows the
+  // Shows `drawing` with the dimension `lines` above it, each copy numbered at
+  // its part's label (a part without one has no number). No drawing shows the
   // lines alone.
   void setDrawing(std::optional<Layout> drawing, QStringList lines);
+  // A sheet's view draws the layout's frame (the sheet) and fits it, not only
+  // the parts, into the view.
+  void setSheetShown(bool shown);
   const std::optional<Layout>& drawing() const { return drawing_; }
   const QStringList& lines() const { return lines_; }
 
@@ -46,6 +53,32 @@ class PatternView : public QWidget {
  private:
   std::optional<Layout> drawing_;
   QStringList lines_;
+  bool sheetShown_ = false;
+};
+
+// The transition from the side, fitted into the widget: its outline solid, the
+// axes dash-dotted, the seam's generator thick in the warning colour.
+class SideSketch : public QWidget {
+ public:
+  explicit SideSketch(QWidget* parent);
+
+  // Shows `view` with its seam on the generator `seam`; none when the seam is
+  // nowhere in particular (a concentric transition). No view shows nothing.
+  void setView(std::optional<SideView> view, std::optional<SeamAt> seam);
+  const std::optional<SideView>& view() const { return view_; }
+  const std::optional<SeamAt>& seam() const { return seam_; }
+
+  // The map from the view's millimetres onto the widget at its present size.
+  QTransform viewTransform() const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<SideView> view_;
+  std::optional<SeamAt> seam_;
 };
 
 }  // namespace perekhod

@@ -27,6 +27,13 @@ bool Near(const Box& a, const Box& b, long double tolerance) {
          std::fabs(a.maxX - b.maxX) <= tolerance && std::fabs(a.maxY - b.maxY) <= tolerance;
 }
 
+// Whether a drawing that knows no cubic draws the edge as it is.
+bool LineOrArc(const Edge& edge) {
+  return std::visit(Overloaded{[](const Line&) { return true; }, [](const Arc&) { return true; },
+                               [](const Cubic&) { return false; }},
+                    edge);
+}
+
 void CheckLengths(const std::vector<Edge>& edges) {
   for (const Edge& edge : edges) {
     const long double length = Length(edge);
@@ -49,9 +56,7 @@ Part MakePart(PartDraft draft, long double tolerance) {
   if (draft.arcCut) {
     const std::vector<Edge>& arcs = draft.arcCut->edges;
     if (arcs.empty() || !Joined(arcs, true, tolerance)) Broken(Text::SelfCheckOpen);
-    if (std::any_of(arcs.begin(), arcs.end(), [](const Edge& e) { return std::holds_alternative<Cubic>(e); })) {
-      Broken(Text::SelfCheckArcCut);
-    }
+    if (!std::all_of(arcs.begin(), arcs.end(), LineOrArc)) Broken(Text::SelfCheckArcCut);
     CheckLengths(arcs);
   }
   for (const std::vector<Path>* paths : {&draft.marks, &draft.bends}) {

@@ -61,8 +61,8 @@ std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
 // turned, is refused with the margin or the sheet that would take it.
 std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings);
 
-// Parts that differ, each as many times as its quantity × `times` (the part
-// of each transition for `times` transitions): sheet by sheet, the
+// Parts that differ, each `times` as many times as its quantity (a job of
+// `times` transitions whose parts these are): sheet by sheet, the
 // larger parts first, each part in turn where its top lies lowest, then its left
 // leftmost, turned by 0°, 90°, 180° or 270° (a bottom-left fill); a sheet that
 // the parts left would fill alike again is counted again. A part too large for

@@ -5,8 +5,10 @@
 // On office paper the extent of what is drawn, grown by kPatternClearance on every
 // side, is covered by tiles of the frame's size laid from its top-left corner,
 // neighbours overlapping by kTileOverlap. Rows count from the top, columns from
-// the left, both from 1; tiles that hold no line of the drawing are left out and
-// the rest are numbered as pages in reading order.
+// the left, both from 1; tiles that hold no cut or mark line of the drawing are
+// left out and the rest are numbered as pages in reading order. Bend lines keep
+// no tile of their own: each runs straight between two points of its part's cut,
+// which the kept tiles show, and a straightedge joins them.
 
 #include <cstddef>
 #include <optional>

@@ -236,6 +236,19 @@ TEST(MakePart, ChecksClosureLengthsAndFrame) {
       {"an extent too small", [](PartDraft& d) { d.extent = Box{0, 0, 10, 9.99L}; }, Text::SelfCheckPartExtent},
       {"a sketch outside", [](PartDraft& d) { d.sketch.curves = {{{5, 5}, {11, 5}}}; }, Text::SelfCheckPartExtent},
       {"none to cut", [](PartDraft& d) { d.quantity = 0; }, Text::SelfCheckQuantity},
+      {"an arc cut of lines and arcs", [](PartDraft& d) { d.arcCut = d.cut; }, std::nullopt},
+      {"an arc cut with a cubic",
+       [](PartDraft& d) {
+         d.arcCut = d.cut;
+         d.arcCut->edges[2] = Cubic{{10, 8}, {10, 9}, {9, 10}, {8, 10}};
+       },
+       Text::SelfCheckArcCut},
+      {"an open arc cut",
+       [](PartDraft& d) {
+         d.arcCut = d.cut;
+         d.arcCut->edges.pop_back();
+       },
+       Text::SelfCheckOpen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

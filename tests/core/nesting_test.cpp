@@ -164,8 +164,8 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
   }
 }
 
-// Parts that differ: every part placed as often as its quantity, each sheet
-// sound, the sheets that repeat counted once.
+// Parts that differ: every part placed as often as its quantity times the
+// job's transitions, each sheet sound, the sheets that repeat counted once.
 TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
   const RaschetData a = Calculated("800", "400", "400");
   const RaschetData b = Calculated("500", "300", "300");
@@ -175,6 +175,7 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
     std::vector<Part> parts;
     NestSettings settings;
     std::size_t mostLayouts;
+    int times = 1;  // transitions of these parts
   } cases[] = {
       {"gores of two cones",
        {GorePart(BuildSector(a, {4, 0}), 6), GorePart(BuildSector(b, {3, 10}), 9)},
@@ -188,16 +189,21 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
       {"the eccentric transition's gores, each cut five times",
        BuildEccentricPattern(Calculated("400.5", "200.5", "300"), {100, SeamAt::Shortest}, {4, 10}).gores,
        {{1250, 2500}, 10, 10},
-       2},
+       2,
+       5},
       {"a whole pattern wider than a half circle among gores",
        {GorePart(BuildSector(c, {1, 0}), 2), GorePart(BuildSector(a, {8, 0}), 11)},
        {{1250, 2500}, 10, 10},
        4},
+      {"seven transitions of gores that differ",
+       {GorePart(BuildSector(a, {4, 0})), GorePart(BuildSector(a, {3, 10})), GorePart(BuildSector(b, {2, 0}))},
+       {{1250, 2500}, 10, 10},
+       4,
+       7},
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
-    const int times = t.parts.front().arcCut() ? 5 : 1;
-    const auto result = NestParts(t.parts, t.settings, times);
+    const auto result = NestParts(t.parts, t.settings, t.times);
     ASSERT_TRUE(std::holds_alternative<Nest>(result));
     const Nest& nest = std::get<Nest>(result);
     std::vector<long long> placed(t.parts.size(), 0);
@@ -209,9 +215,9 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
     }
     long double area = 0;
     for (std::size_t i = 0; i < t.parts.size(); ++i) {
-      EXPECT_EQ(placed[i], t.parts[i].quantity() * times) << i;
+      EXPECT_EQ(placed[i], t.parts[i].quantity() * t.times) << i;
       const Contour& cut = t.parts[i].arcCut() ? *t.parts[i].arcCut() : t.parts[i].cut();
-      area += t.parts[i].quantity() * times * std::fabs(SignedArea(Prepare(cut)));
+      area += t.parts[i].quantity() * t.times * std::fabs(SignedArea(Prepare(cut)));
     }
     EXPECT_EQ(nest.sheets, sheets);
     EXPECT_LE(nest.layouts.size(), t.mostLayouts);

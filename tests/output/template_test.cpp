@@ -24,8 +24,10 @@
 #include "core/geom/hit_test.h"
 #include "core/layouts/one_part.h"
 #include "core/layouts/paper_tiles.h"
+#include "core/layouts/part_row.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 #include "core/texts.h"
 #include "output/cairo_canvas.h"
 #include "output/dxf.h"
@@ -50,6 +52,7 @@ RaschetData Calculated(const FieldTexts& texts) {
 
 const FieldTexts kInitial;                              // 400 x 200 x 300 x 0.5, type 1
 const FieldTexts kWide{"100", "2000", "50", "1.5", "15359"};  // type 2, a ring with a hole
+const FieldTexts kEccentric{"200.5", "400.5", "300", "0.5", "0"};
 
 // A closed rectangle of lines with the given corners: an outline whose tiles
 // are known by heart.
@@ -58,6 +61,15 @@ Layout Rectangle(long double minX, long double minY, long double maxX, long doub
   const Point a{minX, minY}, b{maxX, minY}, c{maxX, maxY}, d{minX, maxY};
   p.cut.edges = {Line{a, b}, Line{b, c}, Line{c, d}, Line{d, a}};
   return OnePartLayout(MakePart(p, 1e-9L));
+}
+
+// The eccentric transition of neutral diameters 400 and 200 and H 300, e = 100:
+// its gores in a row.
+EccentricPattern Eccentric(SeamAt seam, const GoreSplit& split, int bendLines) {
+  return BuildEccentricPattern(Calculated(kEccentric), {100, seam}, split, bendLines);
+}
+Layout EccentricRow(SeamAt seam, const GoreSplit& split, int bendLines) {
+  return PartRow(Eccentric(seam, split, bendLines).gores);
 }
 
 // The gore of the record's split, checked, as the one part of the drawing.
@@ -84,9 +96,10 @@ class TemplateFiles : public ::testing::Test {
 
   // Writes the template of the texts split by `gore` and gives its path.
   std::string Pdf(const FieldTexts& texts, const GoreSplit& gore, Paper paper,
-                  const std::string& name = "t.pdf", const std::string& stem = "400x200x300x0.5") {
+                  const std::string& name = "t.pdf", const std::string& stem = "400x200x300x0.5",
+                  int bendLines = 0) {
     const RaschetData data = Calculated(texts);
-    const ConcentricPattern pattern = Gore(data, gore);
+    const ConcentricPattern pattern = BuildConcentricPattern(data, gore, bendLines);
     WriteTemplatePdf(name, LayOutOnPaper(OnePartLayout(pattern.part), paper), {stem, TemplateFigures(data, pattern)});
     return (dir_ / name).string();
   }
@@ -208,16 +221,24 @@ TEST(TemplateLayout, ALineIsJudgedByTheTrueArcNotItsBox) {
 }
 
 TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
-  // Every line sampled densely, the mark line included: a kept tile holds a
-  // sample, a tile left out holds none. The initial pattern passes through each
-  // of its tiles; the wide ring leaves tiles in its hole and its corners empty.
+  // Every cut and mark line sampled densely, the cubics of the eccentric gores
+  // included: a kept tile holds a sample, a tile left out holds none. The
+  // initial pattern passes through each of its tiles; the wide ring leaves tiles
+  // in its hole and its corners empty. Bend lines keep no tile of their own,
+  // though they cross the ring's empty ones: both ends of each lie on kept tiles.
   struct Case {
-    FieldTexts texts;
-    GoreSplit gore;
+    const char* what;
+    Layout drawing;
     bool leavesOut;
-  } const cases[] = {{kInitial, {}, false}, {kWide, {}, true}, {kWide, {3, 25}, true}};
+  } const cases[] = {
+      {"initial", OnePartLayout(Gore(Calculated(kInitial)).part), false},
+      {"wide", OnePartLayout(Gore(Calculated(kWide)).part), true},
+      {"wide, 3 gores", OnePartLayout(Gore(Calculated(kWide), {3, 25}).part), true},
+      {"wide, 36 bend lines", OnePartLayout(BuildConcentricPattern(Calculated(kWide), {}, 36).part), true},
+      {"eccentric gores", EccentricRow(SeamAt::Longest, {4, 10}, 12), false},
+  };
   for (const Case& c : cases) {
-    const Part part = Gore(Calculated(c.texts), c.gore).part;
+    SCOPED_TRACE(c.what);
     std::vector<Point> samples;
     auto sampleLine = [&](const Line& l) {
       const int n = static_cast<int>(Length(l) / 0.05L) + 1;
@@ -229,20 +250,33 @@ TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
       const int n = static_cast<int>(Length(arc) / 0.05L) + 1;
       for (int i = 0; i <= n; ++i) samples.push_back(ArcPoint(arc, arc.start + arc.sweep * i / n));
     };
-    auto sample = [&](const Edge& edge) {
-      std::visit(Overloaded{sampleLine, sampleArc, [](const Cubic&) { ADD_FAILURE() << "a cubic"; }}, edge);
+    auto sampleCubic = [&](const Cubic& cubic) {
+      const int n = static_cast<int>(Length(cubic) / 0.05L) + 1;
+      for (int i = 0; i <= n; ++i) samples.push_back(CubicPoint(cubic, static_cast<long double>(i) / n));
     };
-    for (const Edge& edge : part.cut().edges) sample(edge);
-    for (const Path& mark : part.marks()) {
-      for (const Edge& edge : mark.edges) sample(edge);
+    std::vector<Point> bendEnds;
+    for (const Placement& placement : c.drawing.placements) {
+      const Part& part = c.drawing.parts.at(placement.part);
+      std::vector<std::vector<Edge>> lines{Placed(part.cut().edges, placement.transform)};
+      for (const Path& mark : part.marks()) lines.push_back(Placed(mark.edges, placement.transform));
+      for (const std::vector<Edge>& edges : lines) {
+        for (const Edge& edge : edges) std::visit(Overloaded{sampleLine, sampleArc, sampleCubic}, edge);
+      }
+      for (const Path& bend : part.bends()) {
+        const std::vector<Edge> placed = Placed(bend.edges, placement.transform);
+        bendEnds.insert(bendEnds.end(), {EdgeStart(placed.front()), EdgeEnd(placed.back())});
+      }
     }
-    const TileGrid grid = LayOutTiles(OnePartLayout(part), Paper::A4);
+    const auto inside = [](const Point& p, const Box& a) {
+      return p.x >= a.minX && p.x <= a.maxX && p.y >= a.minY && p.y <= a.maxY;
+    };
+    const TileGrid grid = LayOutTiles(c.drawing, Paper::A4);
     std::size_t next = 0;
     for (int r = 1; r <= grid.rows; ++r) {
       for (int col = 1; col <= grid.columns; ++col) {
         const Box a = grid.TileArea(r, col);
         bool holds = false;
-        for (const Point& p : samples) holds |= p.x >= a.minX && p.x <= a.maxX && p.y >= a.minY && p.y <= a.maxY;
+        for (const Point& p : samples) holds = holds || inside(p, a);
         const bool kept = next < grid.pages.size() && grid.pages[next].row == r && grid.pages[next].column == col;
         EXPECT_EQ(kept, holds) << "row " << r << ", column " << col;
         next += kept;
@@ -250,6 +284,10 @@ TEST(TemplateLayout, KeptTilesAreThoseTheOutlinePasses) {
     }
     EXPECT_EQ(next, grid.pages.size());
     EXPECT_EQ(grid.pages.size() < static_cast<std::size_t>(grid.rows * grid.columns), c.leavesOut);
+    for (const Point& end : bendEnds) {
+      EXPECT_TRUE(std::any_of(grid.pages.begin(), grid.pages.end(), [&](const Tile& t) { return inside(end, t.area); }))
+          << static_cast<double>(end.x) << ", " << static_cast<double>(end.y);
+    }
   }
 }
 
@@ -516,8 +554,9 @@ TEST_F(TemplateFiles, PlotterIsOnePageOfTheExtentWithMargins) {
 // A tile page draws its own window of the sheet, not the whole sheet hidden
 // behind a clip: a page of the 207-page template of Dn 5 m has about as many
 // subpaths, as poppler reads them (pdftocairo's SVG), as one of the 13-page
-// initial template. Drawing the whole sheet on every page made a template's
-// time grow with the square of its pages.
+// initial template, also with 359 bend lines, of which a page shows those
+// that reach it. Drawing the whole sheet on every page made a template's time
+// grow with the square of its pages.
 TEST_F(TemplateFiles, ATilePageDrawsOnlyItsWindow) {
   const auto subpaths = [&](const std::string& pdf, int page) {
     const std::string number = std::to_string(page);
@@ -528,8 +567,12 @@ TEST_F(TemplateFiles, ATilePageDrawsOnlyItsWindow) {
     return count;
   };
   const std::size_t small = subpaths(Pdf(kInitial, {}, Paper::A4, "small.pdf"), 7);
-  const std::string large = Pdf({"2500", "5000", "3750", "5", "0"}, {}, Paper::A4, "large.pdf");
-  for (int page : {2, 100, 207}) EXPECT_LT(subpaths(large, page), 2 * small) << "page " << page;
+  for (int bendLines : {0, 360}) {
+    const std::string large =
+        Pdf({"2500", "5000", "3750", "5", "0"}, {}, Paper::A4, "large.pdf", "5000x2500x3750x5", bendLines);
+    ASSERT_EQ(PageSizes(large).size(), 208u);
+    for (int page : {2, 100, 207}) EXPECT_LT(subpaths(large, page), 2 * small) << "page " << page;
+  }
 }
 
 // A PDF page is at most 200 in (5080 mm) on a side, as readers take it without
@@ -702,6 +745,147 @@ TEST_F(TemplateFiles, BendLinesAreDashedAndNumberedAtTheirOuterEnds) {
   }
   const std::string tiles = Shell("pdftotext t.pdf -");
   EXPECT_NE(tiles.find(Tr(Text::TemplateBendLegend)), std::string::npos);
+}
+
+// The eccentric gores in a row with 11 bend lines each, on the plotter page, on
+// A4 tiles and in the SVG (read by librsvg, which writes it out as PDF),
+// rendered by poppler at 127 dpi: each cubic of the cuts finds ink where the
+// page's window maps it, within 0.4 mm; each bend line is dashed where it lies
+// (ink along a stretch of it, with gaps) and nowhere 1.5 mm beside it; on the
+// plotter page each gore's number lies at the middle its builder gave it.
+TEST_F(TemplateFiles, EccentricGoresAndTheirBendLinesLieWhereTheWindowMapsThem) {
+  constexpr int kDpi = 127;
+  const double pxPerMm = kDpi / 25.4;
+  const Layout row = EccentricRow(SeamAt::Shortest, {4, 10}, 12);
+  const Box extent = DrawnExtent(row);
+  enum class Medium { Plotter, Tiles, Svg };
+  for (const Medium medium : {Medium::Plotter, Medium::Tiles, Medium::Svg}) {
+    SCOPED_TRACE(medium == Medium::Plotter ? "plotter" : medium == Medium::Tiles ? "A4" : "SVG");
+    // Each page's window of the drawing and the drawing point at its top-left corner.
+    struct Window {
+      int page;
+      Box shown;
+      Point corner;
+    };
+    std::vector<Window> windows;
+    std::string pdf = (dir_ / "e.pdf").string();
+    if (medium == Medium::Plotter) {
+      WriteTemplatePdf("e.pdf", LayOutOnPaper(row, Paper::Plotter), {"e", {}});
+      windows.push_back({1, extent, {extent.minX - kPlotterMargin, extent.maxY + kPlotterMargin}});
+    } else if (medium == Medium::Tiles) {
+      const PaperLayout laid = LayOutOnPaper(row, Paper::A4);
+      WriteTemplatePdf("e.pdf", laid, {"e", {}});
+      for (std::size_t k = 0; k < laid.tiles.pages.size(); ++k) {
+        const Box& a = laid.tiles.pages[k].area;
+        windows.push_back({static_cast<int>(k) + 2, Grown(a, -1), {a.minX - kPageMargin, a.maxY + kPageMargin}});
+      }
+    } else {
+      WriteSvg("e.svg", row);
+      Shell("rsvg-convert -f pdf -o s.pdf e.svg");
+      pdf = (dir_ / "s.pdf").string();
+      windows.push_back({1, extent, {extent.minX - kSvgClearance, extent.maxY + kSvgClearance}});
+    }
+    std::vector<int> bendSeen;
+    for (const Window& w : windows) {
+      const Grey g = Render(pdf, w.page, kDpi);
+      // The darkest pixel within r pixels of the drawing point.
+      const auto darkest = [&](const Point& p, int r) {
+        const int x = static_cast<int>(std::lround(static_cast<double>(p.x - w.corner.x) * pxPerMm));
+        const int y = static_cast<int>(std::lround(static_cast<double>(w.corner.y - p.y) * pxPerMm));
+        int d = 255;
+        for (int dy = -r; dy <= r; ++dy) {
+          for (int dx = -r; dx <= r; ++dx) d = std::min(d, g.At(x + dx, y + dy));
+        }
+        return d;
+      };
+      int bend = 0;
+      for (const Placement& placement : row.placements) {
+        const Part& part = row.parts.at(placement.part);
+        for (const Edge& edge : Placed(part.cut().edges, placement.transform)) {
+          const Cubic* cubic = std::get_if<Cubic>(&edge);
+          for (const long double t : {0.25L, 0.5L, 0.75L}) {
+            if (cubic == nullptr || !Contains(w.shown, CubicPoint(*cubic, t))) continue;
+            EXPECT_LT(darkest(CubicPoint(*cubic, t), 2), 128) << "page " << w.page;
+          }
+        }
+        for (const Path& line : part.bends()) {
+          bendSeen.resize(std::max<std::size_t>(bendSeen.size(), bend + 1));
+          const std::vector<Edge> placed = Placed(line.edges, placement.transform);
+          const Point inner = EdgeStart(placed.front()), outer = EdgeEnd(placed.back());
+          const Point along = (inner - outer) * (1 / Distance(inner, outer));
+          const Point aside{-along.y * 1.5L, along.x * 1.5L};
+          // From 15 % to 35 % of the way in from the outer end, clear of the number.
+          int shown = 0, inked = 0, besideInked = 0;
+          for (long double at = 0.15L; at <= 0.35L; at += 0.25L / Distance(inner, outer)) {
+            const Point p = outer + (inner - outer) * at;
+            if (!Contains(w.shown, p)) continue;
+            ++shown;
+            // Black ink only: the tiles' edges are grey, 0.45 at the darkest.
+            inked += darkest(p, 2) < 100;
+            besideInked += darkest(p + aside, 1) < 100;
+          }
+          if (shown >= 60) {  // 15 mm, longer than a dash and its gap
+            SCOPED_TRACE("page " + std::to_string(w.page) + ", bend line " + std::to_string(bend));
+            EXPECT_GT(inked, shown / 2);
+            EXPECT_LT(inked, shown * 95 / 100);
+            EXPECT_EQ(besideInked, 0);
+            bendSeen[bend] = 1;
+          }
+          ++bend;
+        }
+      }
+    }
+    EXPECT_EQ(bendSeen, std::vector<int>(44, 1));
+    if (medium == Medium::Plotter) {
+      const std::vector<Word> words = Words(pdf);
+      for (const Placement& placement : row.placements) {
+        const Point at = placement.transform.Apply(row.parts.at(placement.part).label()->at);
+        const double x = static_cast<double>(at.x - windows[0].corner.x);
+        const double y = static_cast<double>(windows[0].corner.y - at.y);
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& word) {
+          return word.text == std::to_string(placement.number) &&
+                 std::hypot(word.centreX / kPointsPerMm - x, word.centreY / kPointsPerMm - y) < 2;
+        })) << "gore " << placement.number;
+      }
+    }
+  }
+}
+
+// The eccentric template's cover gives the offset, the seam's generator, both
+// generators, the extent and the angle of the development, and the split into
+// gores that differ; no page asks to cut a count, since each gore
+// is cut once by its number; no text is smaller than 2.5 mm.
+TEST_F(TemplateFiles, TheEccentricCoverShowsTheOffsetTheSeamAndTheGenerators) {
+  const struct {
+    SeamAt seam;
+    GoreSplit split;
+    std::vector<std::string> cover;
+  } cases[] = {
+      {SeamAt::Shortest, {4, 10},
+       {"Dn = 400.5 мм", "Смещение осей e = 100 мм", "шов по кратчайшей образующей", "образующие 300.00 и 360.56 мм",
+        "Развертка 962.62 × 541.99 мм", "угол развертки 106.68°", "Сегментов: 4", "припуск на шов 10 мм",
+        "каждый по одному"}},
+      {SeamAt::Longest, {}, {"Dv = 200.5 мм", "шов по длиннейшей образующей", "Развертка 1156.93 × 384.72 мм",
+                             "Сегментов: 1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cover[1]);
+    const EccentricPattern pattern = Eccentric(c.seam, c.split, 12);
+    const std::vector<std::string> figures = EccentricTemplateFigures(Calculated(kEccentric), pattern);
+    WriteTemplatePdf("e.pdf", LayOutOnPaper(PartRow(pattern.gores), Paper::A4), {"e", figures});
+    WriteTemplatePdf("p.pdf", LayOutOnPaper(PartRow(pattern.gores), Paper::Plotter), {"p", figures});
+    const std::string cover = PageText("e.pdf", 1);
+    for (const std::string& expected : c.cover) {
+      EXPECT_NE(cover.find(expected), std::string::npos) << expected << " in\n" << cover;
+    }
+    for (const char* pdf : {"e.pdf", "p.pdf"}) {
+      EXPECT_EQ(Shell(std::string("pdftotext ") + pdf + " -").find("вырезать"), std::string::npos) << pdf;
+      for (const Word& w : Words(pdf)) {
+        const double size = (w.upright ? w.width : w.height) / kBoxPerEm / kPointsPerMm;
+        EXPECT_GE(size, 2.5 - 1e-3) << pdf << ", page " << w.page << ": " << w.text;
+      }
+    }
+  }
 }
 
 // ---- The SVG, read by Python's XML reader and by librsvg -------------------

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,10 +25,12 @@
 #include <vector>
 
 #include "core/gore_choice.h"
+#include "core/nest_choice.h"
 #include "core/gores.h"
 #include "core/layouts/one_part.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/shape.h"
 #include "core/texts.h"
 #include "output/dxf.h"
 #include "output/pattern_svg.h"
@@ -52,12 +58,30 @@ std::string WithoutSurfaceNumbers(const std::string& bytes) {
 class PatternDialogTest : public ::testing::Test {
  protected:
   PatternDialogTest() {
-    EXPECT_FALSE(Raschet(data, texts));
     previous = QDir::currentPath();
     EXPECT_TRUE(QDir::setCurrent(directory.path()));
+    Open(texts);
+  }
+  // The dialog anew over the record of `typed`.
+  void Open(const FieldTexts& typed) {
+    dialog.reset();
+    texts = typed;
+    EXPECT_FALSE(Raschet(data, texts));
     dialog.emplace(nullptr, data, texts, showBox);
     dialog->show();
   }
+  // Types the shape's inputs: the offset, the seam's generator (0 the shortest,
+  // 1 the longest), the gores, their allowance, and the bend lines (none: off).
+  void TypeShape(const char* offset, int seamAt, int segments, const char* seam, const char* bends) {
+    dialog->offset->setText(QString::fromUtf8(offset));
+    dialog->seamAt->setCurrentIndex(seamAt);
+    dialog->segments->setValue(segments);
+    dialog->seam->setText(QString::fromUtf8(seam));
+    dialog->bendLinesOn->setChecked(bends != nullptr);
+    if (bends) dialog->bendLines->setText(QString::fromUtf8(bends));
+  }
+  // Waits for the nesting being computed to show.
+  void WaitForNest() { EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->nestBusy(); }, 60000)); }
   ~PatternDialogTest() override {
     dialog.reset();
     QDir::setCurrent(previous);
@@ -272,7 +296,7 @@ TEST_F(PatternDialogTest, BadInputIsRefusedAtOnceAndNothingIsWritten) {
     dialog->sheetLength->setText(U(row.length));
     EXPECT_EQ(dialog->problem->text(), U(row.message));
     EXPECT_EQ(dialog->fitSheet->isEnabled(), row.fit);
-    EXPECT_EQ(dialog->pattern().has_value(), row.drawing);
+    EXPECT_EQ(dialog->pattern() != nullptr, row.drawing);
     EXPECT_EQ(dialog->view->drawing().has_value(), row.drawing);
     EXPECT_FALSE(dialog->saveDxf->isEnabled());
     EXPECT_FALSE(dialog->savePdf->isEnabled());
@@ -332,6 +356,11 @@ TEST_F(PatternDialogTest, AtItsLeastSizeEveryFieldShowsItsWholeValue) {
       {[](PatternDialog& d) { return d.seam; }, "+8.8e+88"},
       {[](PatternDialog& d) { return d.sheetLength; }, "-1.5E-33"},
       {[](PatternDialog& d) { return d.segments->findChild<QLineEdit*>(); }, "100"},
+      {[](PatternDialog& d) { return d.offset; }, "+8.8e+88"},
+      {[](PatternDialog& d) { return d.bendLines; }, "360"},
+      {[](PatternDialog& d) { return d.quantity; }, "10000"},
+      {[](PatternDialog& d) { return d.gap; }, "88888888"},
+      {[](PatternDialog& d) { return d.margin; }, "-1.5E-33"},
   };
   dialog->resize(1, 1);
   QApplication::processEvents();
@@ -357,6 +386,324 @@ TEST_F(PatternDialogTest, AtItsLeastSizeEveryFieldShowsItsWholeValue) {
     EXPECT_EQ(end - start, field->fontMetrics().horizontalAdvance(field->text()));
     EXPECT_LT(end, field->width());
   }
+}
+
+// The worked eccentric case: neutral diameters 400 and 200, H 300.
+const FieldTexts kWorked{"200.5", "400.5", "300", "0.5", "0"};
+
+// The offset, the seam's generator and the bend lines: the figures shown, the
+// gores side by side as they follow from the seam, and the side sketch's seam.
+TEST_F(PatternDialogTest, AnOffsetDrawsTheEccentricGoresWithTheirFiguresAndItsStraightSide) {
+  Open(kWorked);
+  struct Row {
+    const char* name;
+    const char* offset;
+    int seamAt;  // 0 the shortest generator, 1 the longest
+    int segments;
+    const char* seam;
+    const char* bends;  // nullptr: none asked for
+    QStringList lines;
+    const char* check;
+  };
+  const QStringList figures{U("Угол развертки Θ = 106.68°"), U("Образующие: 300.00 и 360.56 мм")};
+  const Row rows[] = {
+      {"whole, seam on the shortest", "100", 0, 1, "0", nullptr, figures + QStringList{U("Развертка: 962.62 × 541.99 мм")},
+       "Контроль: дуга 1256.64 мм = π × 400.00 ✓"},
+      {"whole, seam on the longest", "100", 1, 1, "0", nullptr, figures + QStringList{U("Развертка: 1156.93 × 384.72 мм")},
+       "Контроль: дуга 1256.64 мм = π × 400.00 ✓"},
+      {"four gores with bend lines", "100", 0, 4, "10", "12",
+       figures + QStringList{U("Развертка: 962.62 × 541.99 мм"), U("Сегменты 1–4 в ряд, припуск 10.00 мм")},
+       "Контроль: дуга 314.16 мм = π × 400.00 / 4 ✓"},
+      {"no offset", "0", 1, 2, "0", "6",
+       {U("Rk = 632.46 мм"), U("Rkm = 316.23 мм"), U("B1 × B2 = 1059.89 × 459.86 мм"),
+        U("Сегмент 1 из 2, припуск 0.00 мм")},
+       "Контроль: дуга 628.32 мм = π × 400.00 / 2 ✓"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TypeShape(row.offset, row.seamAt, row.segments, row.seam, row.bends);
+    EXPECT_EQ(dialog->problem->text(), QString());
+    EXPECT_EQ(dialog->view->lines(), row.lines);
+    EXPECT_EQ(dialog->selfCheck->text(), U(row.check));
+    const bool eccentric = QString(row.offset) != "0";
+    EXPECT_EQ(dialog->eccentric() != nullptr, eccentric);
+    EXPECT_EQ(dialog->pattern() != nullptr, !eccentric);
+    EXPECT_EQ(dialog->seamAt->isEnabled(), eccentric);
+    EXPECT_EQ(dialog->side->seam(), eccentric ? std::optional<SeamAt>(SeamAt(row.seamAt)) : std::nullopt);
+    ASSERT_TRUE(dialog->side->view());
+    EXPECT_NEAR(double(dialog->side->view()->smallAxis.from.y), -std::stod(row.offset), 1e-9);
+
+    // Every gore once, left to right and apart, with its allowance and its bend lines.
+    const std::optional<Layout>& drawing = dialog->view->drawing();
+    ASSERT_TRUE(drawing);
+    ASSERT_EQ(drawing->placements.size(), eccentric ? std::size_t(row.segments) : 1u);
+    for (std::size_t i = 0; i < drawing->placements.size(); ++i) {
+      const Placement& placement = drawing->placements[i];
+      const Part& part = drawing->parts.at(placement.part);
+      EXPECT_EQ(placement.number, int(i) + 1);
+      EXPECT_EQ(part.marks().size(), QString(row.seam) != "0" ? 1u : 0u);
+      EXPECT_EQ(part.bends().size(), row.bends ? std::size_t(std::stoi(row.bends) - 1) : 0u);
+      if (i > 0) {
+        EXPECT_LT(PlacedExtent(*drawing, drawing->placements[i - 1]).maxX, PlacedExtent(*drawing, placement).minX);
+      }
+    }
+    if (eccentric) {
+      for (std::size_t i = 0; i < drawing->parts.size(); ++i) {
+        EXPECT_EQ(drawing->parts[i].cut().edges.size(), dialog->eccentric()->gores.at(i).cut().edges.size());
+      }
+    }
+  }
+}
+
+// The eccentric gores and the bend lines are written under the command line's
+// names, with the offset as typed; "Подобрать" takes the least n whose gores
+// all fit the sheet.
+TEST_F(PatternDialogTest, TheShapeIsWrittenAndFittedAsTheCommandLineDoes) {
+  struct Row {
+    const char* offset;
+    int seamAt, segments;
+    const char* seam;
+    const char* bends;  // nullptr: none
+    QPushButton* PatternDialog::*button;
+    const char* file;
+  };
+  const Row rows[] = {
+      {"100", 0, 4, "10", nullptr, &PatternDialog::saveDxf, "400x200x300x0.5_e100_4seg_seam10.dxf"},
+      {"100.0", 1, 1, "0", "12", &PatternDialog::saveSvg, "400x200x300x0.5_e100.0_longest_bend12.svg"},
+      {"50", 0, 2, "0", nullptr, &PatternDialog::savePdf, "400x200x300x0.5_e50_2seg.pdf"},
+      {"0", 1, 3, "0", "6", &PatternDialog::saveDxf, "400x200x300x0.5_3seg_bend6.dxf"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    boxes.clear();
+    TypeShape(row.offset, row.seamAt, row.segments, row.seam, row.bends);
+    ((*dialog).*row.button)->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, U("Записан файл «") + U(row.file) + U("»."));
+    const QByteArray bytes = Bytes(U(row.file));
+    EXPECT_FALSE(bytes.isEmpty());
+    if (row.button == &PatternDialog::saveDxf) {
+      std::string drawn;
+      const ShapePattern shown = dialog->eccentric() ? ShapePattern(*dialog->eccentric()) : *dialog->pattern();
+      for (const std::string& line : DxfLines(DrawingLayout(shown))) drawn += line + "\r\n";
+      EXPECT_EQ(bytes.toStdString(), drawn);
+    }
+    QFile::remove(U(row.file));
+    EXPECT_TRUE(FolderEntries().isEmpty());
+  }
+
+  dialog->bendLinesOn->setChecked(false);
+  dialog->seam->setText(U("0"));
+  for (const char* offset : {"100", "30"}) {
+    SCOPED_TRACE(offset);
+    dialog->offset->setText(U(offset));
+    dialog->sheetWidth->setText(U("600"));
+    dialog->sheetLength->setText(U("400"));
+    dialog->segments->setValue(9);
+    dialog->fitSheet->click();
+    const int n = dialog->segments->value();
+    const EccentricShape shape{std::stold(offset)};
+    const auto fits = [&](int count) {
+      for (const Part& gore : BuildEccentricPattern(data, shape, {count, 0}).gores) {
+        if (!FitsSheet(gore.extent(), {600, 400})) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(fits(n)) << n;
+    EXPECT_FALSE(fits(n - 1)) << n - 1 << " gores would fit";
+    EXPECT_EQ(dialog->problem->text(), QString());
+  }
+}
+
+// The shape's and the nesting's inputs are refused as they are typed, each
+// naming its field, and nothing is written; a nesting that the part cannot
+// fit is refused once it is computed.
+TEST_F(PatternDialogTest, ShapeAndNestingInputsAreRefusedAtOnce) {
+  struct Row {
+    const char* name;
+    QLineEdit* PatternDialog::*field;
+    const char* text;
+    std::string message;
+    bool drawing;  // the drawing stays, as only the nesting is refused
+  };
+  const Row rows[] = {
+      {"offset not a number", &PatternDialog::offset, "1 мм", Tr(Text::OffsetNumber), false},
+      {"negative offset", &PatternDialog::offset, "-5", Tr(Text::OffsetNegative), false},
+      {"offset beyond half the difference", &PatternDialog::offset, "100.5", Tr(Text::OffsetTooLarge), false},
+      {"one bend line", &PatternDialog::bendLines, "1", Tr(Text::BendLinesWhole), false},
+      {"too many bend lines", &PatternDialog::bendLines, "361", Tr(Text::BendLinesWhole), false},
+      {"no transitions", &PatternDialog::quantity, "0", Tr(Text::QuantityWhole), true},
+      {"too many transitions", &PatternDialog::quantity, "10001", Tr(Text::QuantityWhole), true},
+      {"no gap", &PatternDialog::gap, "0", Tr(Text::NestGapPositive), true},
+      {"negative margin", &PatternDialog::margin, "-1", Tr(Text::NestMarginNumber), true},
+      {"margin leaving no room", &PatternDialog::margin, "700",
+       "Поле 700 мм не оставляет места на листе 1250 x 2500 мм!\rПоле должно быть меньше 625 мм.", true},
+      {"sheet too small for the part", &PatternDialog::sheetLength, "300",
+       "Деталь 1058.57 x 459.50 мм не помещается на лист 1250 x 300 мм с полем 10 мм\rни вдоль, ни поперек!"
+       " Нужен лист не менее 1079 x 480 мм.",
+       true},
+  };
+  dialog->bendLinesOn->setChecked(true);
+  dialog->nesting->setChecked(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    boxes.clear();
+    QLineEdit* field = (*dialog).*row.field;
+    const QString admitted = field->text();
+    field->setText(U(row.text));
+    WaitForNest();
+    EXPECT_EQ(dialog->problem->text(), U(row.message.c_str()));
+    EXPECT_EQ(dialog->view->drawing().has_value(), row.drawing);
+    EXPECT_FALSE(dialog->nest());
+    EXPECT_FALSE(dialog->saveDxf->isEnabled() || dialog->savePdf->isEnabled() || dialog->saveSvg->isEnabled());
+    dialog->saveDxf->click();
+    dialog->savePdf->click();
+    dialog->saveSvg->click();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(FolderEntries().isEmpty());
+    field->setText(admitted);
+    WaitForNest();
+    EXPECT_EQ(dialog->problem->text(), QString());
+    EXPECT_TRUE(dialog->nest());
+    EXPECT_TRUE(dialog->saveDxf->isEnabled());
+  }
+}
+
+// "Раскрой" nests the job's gores: the count of sheets and the usage, one tab
+// for each distinct sheet, and the sheet of the tab chosen drawn with its parts.
+TEST_F(PatternDialogTest, NestingDrawsEachDistinctSheetAndCountsTheSheets) {
+  struct Row {
+    const char* name;
+    FieldTexts texts;
+    const char* offset;
+    int segments;
+    const char* quantity;
+    const char* summary;
+    QStringList tabs;
+  };
+  const Row rows[] = {
+      {"one whole pattern", {}, "0", 1, "1",
+       "Раскрой: 1 лист 1250 x 2500 мм (раскладка 1 × 1), деталей 1, использование 10 %",
+       {U("Раскладка 1 × 1")}},
+      {"ten of four gores", {}, "0", 4, "10",
+       "Раскрой: 2 листа 1250 x 2500 мм (раскладка 1 × 1, раскладка 2 × 1), деталей 40, использование 48 %",
+       {U("Раскладка 1 × 1"), U("Раскладка 2 × 1")}},
+      {"ten large ones of four gores", {"800.5", "1600.5", "600", "0.5", "0"}, "0", 4, "10",
+       "Раскрой: 14 листов 1250 x 2500 мм (раскладка 1 × 13, раскладка 2 × 1), деталей 40, использование 62 %",
+       {U("Раскладка 1 × 13"), U("Раскладка 2 × 1")}},
+      {"ten eccentric ones of four gores", kWorked, "100", 4, "10",
+       "Раскрой: 2 листа 1250 x 2500 мм (раскладка 1 × 1, раскладка 2 × 1), деталей 40, использование 49 %",
+       {U("Раскладка 1 × 1"), U("Раскладка 2 × 1")}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open(row.texts);
+    dialog->offset->setText(U(row.offset));
+    dialog->segments->setValue(row.segments);
+    dialog->quantity->setText(U(row.quantity));
+    EXPECT_FALSE(dialog->sheetView->isVisible());
+    dialog->nesting->setChecked(true);
+    EXPECT_TRUE(dialog->sheetView->isVisible());
+    WaitForNest();
+    ASSERT_TRUE(dialog->nest());
+    const Nest& nest = *dialog->nest();
+    EXPECT_EQ(dialog->nestSummary->text(), U(row.summary));
+    QStringList tabs;
+    for (int i = 0; i < dialog->sheets->count(); ++i) tabs << dialog->sheets->tabText(i);
+    EXPECT_EQ(tabs, row.tabs);
+    // Each gore as often as the job cuts it, over the sheets of every tab.
+    std::vector<int> cut(nest.layouts.front().layout.parts.size(), 0);
+    for (int i = 0; i < dialog->sheets->count(); ++i) {
+      dialog->sheets->setCurrentIndex(i);
+      const std::optional<Layout>& shown = dialog->sheetView->drawing();
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->placements.size(), nest.layouts.at(i).layout.placements.size());
+      EXPECT_EQ(shown->frame.maxX - shown->frame.minX, 1250);
+      EXPECT_EQ(shown->frame.maxY - shown->frame.minY, 2500);
+      for (const Placement& p : shown->placements) cut.at(p.part) += nest.layouts.at(i).sheets;
+    }
+    const int each = std::stoi(row.quantity) * (std::string(row.offset) == "0" ? row.segments : 1);
+    for (const int copies : cut) EXPECT_EQ(copies, each);
+  }
+  dialog->nesting->setChecked(false);
+  EXPECT_FALSE(dialog->sheetView->isVisible());
+  EXPECT_EQ(dialog->nestSummary->text(), QString());
+}
+
+// "Подобрать по листам" sets the split whose nesting needs the fewest sheets
+// for the job as typed, or says why no split fits the sheet.
+TEST_F(PatternDialogTest, FitNestSetsTheSplitThatNeedsTheFewestSheets) {
+  struct Row {
+    const char *quantity, *gap, *margin, *width, *length, *seam;
+    const char* failure;  // nullptr: some split fits
+  };
+  const Row rows[] = {
+      {"10", "10", "10", "1250", "2500", "0", nullptr},
+      {"1000", "10", "10", "1250", "2500", "0", nullptr},
+      {"3", "40", "0", "1000", "2000", "15", nullptr},
+      {"10", "10", "10", "300", "200", "0",
+       "Сегмент не помещается на лист 300 x 200 мм с полем 10 мм\rни при каком числе сегментов от 1 до 100!"
+       " Нужен лист не менее 337 x 33 мм."},
+  };
+  dialog->nesting->setChecked(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.quantity) + " on " + row.width + "x" + row.length);
+    dialog->segments->setValue(7);
+    dialog->quantity->setText(U(row.quantity));
+    dialog->gap->setText(U(row.gap));
+    dialog->margin->setText(U(row.margin));
+    dialog->sheetWidth->setText(U(row.width));
+    dialog->sheetLength->setText(U(row.length));
+    dialog->seam->setText(U(row.seam));
+    ASSERT_TRUE(dialog->fitNest->isEnabled());
+    dialog->fitNest->click();
+    WaitForNest();
+    if (row.failure) {
+      EXPECT_EQ(dialog->problem->text(), U(row.failure));
+      EXPECT_EQ(dialog->segments->value(), 7) << "the number stays";
+      continue;
+    }
+    const NestSettings settings{{std::stold(row.width), std::stold(row.length)}, std::stold(row.gap),
+                                std::stold(row.margin)};
+    const auto best = SegmentsForNest(data, std::stold(row.seam), std::stoi(row.quantity), settings);
+    ASSERT_TRUE(std::holds_alternative<int>(best));
+    EXPECT_EQ(dialog->segments->value(), std::get<int>(best));
+    ASSERT_TRUE(dialog->nest());
+    EXPECT_EQ(dialog->nest()->parts, std::stoi(row.quantity) * std::get<int>(best));
+    EXPECT_EQ(dialog->problem->text(), QString());
+  }
+  dialog->offset->setText(U("50"));
+  EXPECT_FALSE(dialog->fitNest->isEnabled()) << "the eccentric gores are not chosen by sheets here";
+}
+
+// The inputs typed while a nesting is being computed decide what shows: the
+// earlier nesting's outcome is never shown over them.
+TEST_F(PatternDialogTest, ALaterInputOutdatesANestingBeingComputed) {
+  Open(kWorked);
+  dialog->offset->setText(U("100"));
+  dialog->segments->setValue(4);
+  dialog->nesting->setChecked(true);
+  WaitForNest();
+  dialog->quantity->setText(U("5"));
+  EXPECT_TRUE(dialog->nestBusy());
+  EXPECT_EQ(dialog->nestSummary->text(), U("Раскрой: идет раскладка деталей…"));
+  dialog->quantity->setText(U("2"));
+  dialog->segments->setValue(3);
+  WaitForNest();
+  ASSERT_TRUE(dialog->nest());
+  EXPECT_EQ(dialog->nest()->parts, 6);
+
+  dialog->quantity->setText(U("5"));
+  dialog->nesting->setChecked(false);
+  WaitForNest();
+  EXPECT_FALSE(dialog->nest());
+  EXPECT_EQ(dialog->nestSummary->text(), QString());
+  EXPECT_EQ(dialog->sheets->count(), 0);
+
+  // Closing the dialog waits for the nesting it started.
+  dialog->nesting->setChecked(true);
+  EXPECT_TRUE(dialog->nestBusy());
+  dialog.reset();
 }
 
 // The dialog from the main window: modal, writing through the window's seam, and

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
 #include <optional>
 #include <string>
 
@@ -197,14 +202,33 @@ TEST_F(EnglishWindow, TheDialogShowsItsTextsInEnglish) {
   QStringList captions;
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) captions << button->text();
   captions.sort();
-  EXPECT_EQ(captions, (QStringList{U("Close"), U("Fit"), U("Save DXF"), U("Save PDF (1:1)"), U("Save SVG")}));
+  EXPECT_EQ(captions, (QStringList{U("Close"), U("Fit"), U("Fit to sheets"), U("Save DXF"), U("Save PDF (1:1)"),
+                                   U("Save SVG")}));
   QStringList labels;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
     if (!label->text().isEmpty()) labels << label->text();
   }
   labels.sort();
-  EXPECT_EQ(labels, (QStringList{U("Check: arc 313.77 mm = π × 399.50 / 4 ✓"), U("Seam allowance, mm:"),
-                                 U("Segments:"), U("Sheet W × L, mm:"), U("×")}));
+  EXPECT_EQ(labels, (QStringList{U("Axis offset e, mm:"), U("Check: arc 313.77 mm = π × 399.50 / 4 ✓"),
+                                 U("Gap, mm:"), U("Margin, mm:"), U("Quantity:"), U("Seam allowance, mm:"),
+                                 U("Seam:"), U("Segments:"), U("Sheet W × L, mm:"), U("×")}));
+  EXPECT_EQ(dialog.bendLinesOn->text(), U("Bend lines:"));
+  EXPECT_EQ(dialog.nesting->title(), U("Nesting"));
+  EXPECT_EQ(dialog.seamAt->itemText(0), U("on the shortest generator"));
+  EXPECT_EQ(dialog.seamAt->itemText(1), U("on the longest generator"));
+
+  // The eccentric transition's figures, its gores side by side, and a nesting.
+  dialog.offset->setText(U("100"));
+  EXPECT_EQ(dialog.view->lines(),
+            (QStringList{U("Development angle Θ = 106.68°"), U("Generators: 300.00 and 360.56 mm"),
+                         U("Development: 961.42 × 541.53 mm"), U("Segments 1–4 side by side, allowance 0.00 mm")}));
+  dialog.nesting->setChecked(true);
+  EXPECT_EQ(dialog.nestSummary->text(), U("Nesting: placing the parts…"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.nestBusy(); }, 60000));
+  EXPECT_EQ(dialog.nestSummary->text(), U("Nesting: 1 sheet 1250 x 2500 mm (layout 1 × 1), 4 parts, 10 % used"));
+  EXPECT_EQ(dialog.sheets->tabText(0), U("Layout 1 × 1"));
+  dialog.nesting->setChecked(false);
+  dialog.offset->setText(U("0"));
   dialog.seam->setText(U("5000"));
   EXPECT_EQ(dialog.problem->text(),
             U("The seam allowance reaches the other edge of the segment!\nReduce the allowance."));

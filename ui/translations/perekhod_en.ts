@@ -59,6 +59,70 @@
         <source>Записан файл «%1».</source>
         <translation>Wrote the file “%1”.</translation>
     </message>
+    <message>
+        <source>по короткой образующей</source>
+        <translation>on the shortest generator</translation>
+    </message>
+    <message>
+        <source>по длинной образующей</source>
+        <translation>on the longest generator</translation>
+    </message>
+    <message>
+        <source>Линии гиба:</source>
+        <translation>Bend lines:</translation>
+    </message>
+    <message>
+        <source>Раскрой</source>
+        <translation>Nesting</translation>
+    </message>
+    <message>
+        <source>Подобрать по листам</source>
+        <translation>Fit to sheets</translation>
+    </message>
+    <message>
+        <source>Смещение осей e, мм:</source>
+        <translation>Axis offset e, mm:</translation>
+    </message>
+    <message>
+        <source>Шов:</source>
+        <translation>Seam:</translation>
+    </message>
+    <message>
+        <source>Количество, шт:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Зазор, мм:</source>
+        <translation>Gap, mm:</translation>
+    </message>
+    <message>
+        <source>Поле, мм:</source>
+        <translation>Margin, mm:</translation>
+    </message>
+    <message>
+        <source>Раскрой: идет раскладка деталей…</source>
+        <translation>Nesting: placing the parts…</translation>
+    </message>
+    <message>
+        <source>Угол развертки Θ = %1°</source>
+        <translation>Development angle Θ = %1°</translation>
+    </message>
+    <message>
+        <source>Образующие: %1 и %2 мм</source>
+        <translation>Generators: %1 and %2 mm</translation>
+    </message>
+    <message>
+        <source>Развертка: %1 × %2 мм</source>
+        <translation>Development: %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>Сегменты 1–%1 в ряд, припуск %2 мм</source>
+        <translation>Segments 1–%1 side by side, allowance %2 mm</translation>
+    </message>
+    <message>
+        <source>Раскладка %1 × %2</source>
+        <translation>Layout %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>ShowModalBox</name>
