@@ -20,6 +20,8 @@
 #include "core/parse_number.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
+#include "core/shapes/shape.h"
 #include "output/cp1251.h"
 #include "output/dxf.h"
 #include "output/outputs.h"
@@ -168,6 +170,39 @@ void BM_DxfFloorFile(benchmark::State& state) {
   FloorFile(state, FileBytes(DxfLines(Whole(Calculated()))), Folder().File(OutputFileName(OutputKind::Dxf, kInitial)));
 }
 BENCHMARK(BM_DxfFloorFile);
+
+// The eccentric worked case (neutral diameters 400 and 200, H 300, the offset
+// 100): its development built and checked, the curves fitted as cubics and arcs.
+const FieldTexts kEccentric{"200.5", "400.5", "300", "0.5", "15359"};
+const EccentricShape kEccentricShape{100, SeamAt::Shortest};
+
+RaschetData EccentricRecord() {
+  RaschetData data;
+  Raschet(data, kEccentric);
+  return data;
+}
+
+void BM_EccentricPattern(benchmark::State& state) {
+  const RaschetData data = EccentricRecord();
+  for (auto _ : state) benchmark::DoNotOptimize(BuildEccentricPattern(data, kEccentricShape));
+}
+BENCHMARK(BM_EccentricPattern)->Unit(benchmark::kMicrosecond);
+
+// Its DXF from the built pattern, as the drawings take it: the entities of the
+// arcs, create, write, close; and that file's floor.
+Layout EccentricDrawing() { return DrawingLayout(BuildEccentricPattern(EccentricRecord(), kEccentricShape)); }
+
+void BM_EccentricDxfFile(benchmark::State& state) {
+  const Layout drawing = EccentricDrawing();
+  const std::string name = Folder().File("eccentric.dxf");
+  for (auto _ : state) WriteDxfFile(name, drawing);
+}
+BENCHMARK(BM_EccentricDxfFile);
+
+void BM_EccentricDxfFloorFile(benchmark::State& state) {
+  FloorFile(state, FileBytes(DxfLines(EccentricDrawing())), Folder().File("eccentric.dxf"));
+}
+BENCHMARK(BM_EccentricDxfFloorFile);
 
 // The template of the initial inputs on A4 in memory: the cover and every tile,
 // the pattern drawn from its Bézier pieces, the texts set in DejaVu Sans.

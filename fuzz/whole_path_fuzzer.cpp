@@ -12,6 +12,14 @@
 // least admissible one whose gore fits; an admissible split passes the pattern's
 // self-check and draws as a DXF of one closed contour (and its mark line), an SVG
 // and a PDF template.
+//
+// Three more shape the transition: the offset of the axes, the seam's generator
+// (shortest or longest) and the number of bend lines. An admitted offset above
+// 0 builds the eccentric transition's gores with the split: every gore passes
+// its self-check, a sheet's count is the least whose gores all fit, and the
+// gores draw as a DXF of ARC and LINE entities only (one closed contour and its
+// number per gore, a dashed line per bend line, never a SPLINE), an SVG, a PDF
+// template and a script of two splines and two lines.
 
 #include <cairo.h>
 #include <fcntl.h>
@@ -36,6 +44,9 @@
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
+#include "core/shapes/shape.h"
+#include "core/shapes/shape_inputs.h"
 #include "core/texts.h"
 #include "fuzz/number_text.h"
 #include "output/cp1251.h"
@@ -87,15 +98,18 @@ struct Inputs {
   FieldTexts fields;
   bool split = false;  // the input has a line past the five fields
   std::string segments, seam, sheet;
+  bool shaped = false;  // the input has a line past the split's
+  std::string offset, seamAt, bendLines;
 };
 
 Inputs SplitInputs(std::string_view input) {
   Inputs in;
   std::string* lines[] = {&in.fields.s, &in.fields.dv, &in.fields.dn, &in.fields.h, &in.fields.objectSnap,
-                          &in.segments, &in.seam, &in.sheet};
+                          &in.segments, &in.seam, &in.sheet, &in.offset, &in.seamAt, &in.bendLines};
   std::size_t taken = 0;
   for (std::string* line : lines) {
     if (taken == 5) in.split = !input.empty();
+    if (taken == 8) in.shaped = !input.empty();
     const std::size_t end = std::min(input.find('\n'), input.size());
     *line = input.substr(0, end);
     input.remove_prefix(std::min(end + 1, input.size()));
@@ -339,6 +353,89 @@ void SplitAndDraw(const RaschetData& data, const Inputs& in) {
   DrawSplit(data, split);
 }
 
+// A refused shape text names its own input and says why.
+template <typename T>
+bool Refused(const std::variant<T, ShapeInputFailure>& parsed, ShapeInput input) {
+  const auto* failure = std::get_if<ShapeInputFailure>(&parsed);
+  if (failure != nullptr && (failure->input != input || failure->message.empty())) {
+    Fail("a shape text refused without its message or under another input: " + failure->message);
+  }
+  return failure != nullptr;
+}
+
+// The eccentric gores drawn: a DXF of arcs and lines only, an SVG, a PDF on the
+// plotter when its page is one a PDF takes, and the whole development's script.
+void DrawEccentric(const RaschetData& data, const EccentricPattern& pattern, int bendLines) {
+  const Layout drawing = DrawingLayout(pattern);
+  const std::vector<std::string> dxf = DxfLines(drawing);
+  const auto count = [&](const char* word) { return std::count(dxf.begin(), dxf.end(), word); };
+  const long long gores = pattern.split.segments;
+  if (count("SPLINE") != 0 || count("TEXT") != gores || dxf.back() != "EOF") {
+    Fail("an eccentric DXF with a SPLINE, or without its gores' numbers");
+  }
+  const long long marks = pattern.split.seam > 0 ? gores : 0;
+  const long long bends = bendLines > 1 ? gores * (bendLines - 1) : 0;
+  long long arcLines = 0;
+  for (const Part& gore : pattern.gores) arcLines += gore.arcCut()->edges.size();
+  if (count("ARC") + count("LINE") != arcLines + marks + bends) Fail("an eccentric DXF of other entities");
+  const std::string svg = PatternSvgBytes(drawing);
+  if (svg.find("</svg>") == std::string::npos || svg.find("nan") != std::string::npos) Fail("an eccentric SVG");
+  const Box extent = DrawnExtent(drawing);
+  if (std::max(extent.width(), extent.height()) + 2 * (kPatternClearance + kPlotterMargin) <= kLargestPdfPage) {
+    const std::string pdf = TemplatePdfBytes(LayOutOnPaper(drawing, Paper::Plotter),
+                                             {"fuzz", EccentricTemplateFigures(data, pattern)});
+    if (pdf.rfind("%PDF-", 0) != 0 || pdf.find("%%EOF") == std::string::npos) Fail("an eccentric PDF");
+  }
+  const std::vector<std::string> script = ScriptLines(ScriptLayout(data, pattern), "0");
+  if (std::count(script.begin(), script.end(), "_spline") != 2 || std::count(script.begin(), script.end(), "_line") != 2) {
+    Fail("an eccentric script that is not two splines and two lines");
+  }
+}
+
+// The shape the texts ask for: an admitted offset above 0 builds and draws the
+// eccentric transition with the split the gore texts choose.
+void ShapeAndDraw(const RaschetData& data, const Inputs& in) {
+  const auto offset = ParseOffset(in.offset);
+  if (Refused(offset, ShapeInput::Offset)) return;
+  const long double e = std::get<long double>(offset);
+  if (const auto failure = CheckOffset(data, e)) {
+    if (failure->input != ShapeInput::Offset || failure->message.empty()) Fail("an offset refused without a message");
+    return;
+  }
+  if (!(e > 0)) return;
+  const auto seamAt = ParseSeamAt(in.seamAt);
+  if (Refused(seamAt, ShapeInput::SeamAt)) return;
+  const auto bendLines = ParseBendLines(in.bendLines);
+  const int bends = std::holds_alternative<int>(bendLines) ? std::get<int>(bendLines) : 0;
+  GoreTexts texts{std::nullopt, in.seam, std::nullopt};
+  (in.sheet.empty() ? texts.segments : texts.sheet) = in.sheet.empty() ? in.segments : in.sheet;
+  const auto request = ReadGoreRequest(texts);
+  if (const auto* failure = std::get_if<GoreInputFailure>(&request)) {
+    if (failure->message.empty()) Fail("a gore text refused without a message");
+    return;
+  }
+  const EccentricShape shape{e, std::get<SeamAt>(seamAt)};
+  const auto split = ChooseEccentricSplit(data, shape, std::get<GoreRequest>(request));
+  if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
+    if (failure->message.empty()) Fail("an eccentric split refused without a message");
+    return;
+  }
+  try {
+    const EccentricPattern pattern = BuildEccentricPattern(data, shape, std::get<GoreSplit>(split), bends);
+    if (const Sheet* sheet = std::get_if<Sheet>(&std::get<GoreRequest>(request).count)) {
+      for (const Part& gore : pattern.gores) {
+        if (!FitsSheet(gore.extent(), *sheet)) Fail("a sheet chose eccentric gores that do not fit it");
+      }
+    }
+    DrawEccentric(data, pattern, bends);
+  } catch (const PlatformError& e) {
+    const std::string& message = e.message();
+    if (message.empty() || message.rfind(Tr(Text::SelfCheckFailed, {""}), 0) == 0) {
+      Fail("an admissible eccentric transition fails: " + message);
+    }
+  }
+}
+
 }  // namespace
 
 // cairo and fontconfig keep their font caches for the life of the process; they
@@ -367,5 +464,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteAndCheckFiles(record, texts);
   Folder().Empty();
   if (in.split) SplitAndDraw(record, in);
+  if (in.shaped) ShapeAndDraw(record, in);
   return 0;
 }

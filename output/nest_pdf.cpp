@@ -66,12 +66,16 @@ SheetView FitSheet(const Box& sheet) {
   return v;
 }
 
-// The parts' area over the sheet's.
+// The parts' area over the sheet's; each placed part's area worked out once (a
+// sheet of parts that differ holds a few of the job's many).
 long double Usage(const Layout& sheet) {
-  std::vector<long double> areas;
-  for (const Part& part : sheet.parts) areas.push_back(std::fabs(SignedArea(Prepare(part.cut()))));
+  std::vector<std::optional<long double>> areas(sheet.parts.size());
   long double area = 0;
-  for (const Placement& placement : sheet.placements) area += areas.at(placement.part);
+  for (const Placement& placement : sheet.placements) {
+    std::optional<long double>& a = areas.at(placement.part);
+    if (!a) a = std::fabs(SignedArea(Prepare(sheet.parts[placement.part].cut())));
+    area += *a;
+  }
   return area / (sheet.frame.width() * sheet.frame.height());
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release in build-bench and runs them with
 # repetitions; prints the median of each and the ratios against the floors (the
-# plain create-write-close of the script's bytes, and of the DXF's). The file
+# plain create-write-close of the script's bytes, of the DXF's, and of the
+# eccentric transition's DXF's). The file
 # benchmarks write in $TMPDIR (default /tmp).
 #   scripts/bench.sh [REPETITIONS]   (default 10)
 set -euo pipefail
@@ -49,6 +50,9 @@ LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
     dxfFloor = real["BM_DxfFloorFile"]
     if (dxfFloor <= 0) { print "no DXF floor measured" > "/dev/stderr"; exit 1 }
     printf "DXF file / its floor:     %.3f (aim: at most 1.5)\n", real["BM_DxfFile"] / dxfFloor
+    eccentricFloor = real["BM_EccentricDxfFloorFile"]
+    if (eccentricFloor <= 0) { print "no eccentric DXF floor measured" > "/dev/stderr"; exit 1 }
+    printf "Eccentric DXF / its floor: %.3f (aim: at most 1.5)\n", real["BM_EccentricDxfFile"] / eccentricFloor
   }' "$csv"
 
 # The batch: 10,000 rows with the script, the report and the DXF against the

@@ -103,9 +103,10 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   fitNest = new QPushButton(tr("Подобрать по листам"), nesting);
   nestSummary = new QLabel(nesting);
   nestSummary->setTextFormat(Qt::PlainText);
-  sheets = new QTabBar(this);
+  sheetPanel_ = new QWidget(this);
+  sheets = new QTabBar(sheetPanel_);
   sheets->setDrawBase(false);
-  sheetView = new PatternView(this);
+  sheetView = new PatternView(sheetPanel_);
   sheetView->setSheetShown(true);
   problem = new QLabel(this);
   problem->setTextFormat(Qt::PlainText);
@@ -170,13 +171,14 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   controls->addLayout(fields, 1);
   controls->addWidget(side);
 
-  auto* sheetPanel = new QVBoxLayout;
-  sheetPanel->setSpacing(0);
-  sheetPanel->addWidget(sheets);
-  sheetPanel->addWidget(sheetView, 1);
+  auto* sheetLayout = new QVBoxLayout(sheetPanel_);
+  sheetLayout->setContentsMargins(0, 0, 0, 0);
+  sheetLayout->setSpacing(0);
+  sheetLayout->addWidget(sheets);
+  sheetLayout->addWidget(sheetView, 1);
   auto* drawings = new QHBoxLayout;
   drawings->addWidget(view, 3);
-  drawings->addLayout(sheetPanel, 2);
+  drawings->addWidget(sheetPanel_, 2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(saveDxf);
@@ -325,8 +327,7 @@ void PatternDialog::Refresh() {
   fitSheet->setEnabled(gores);
   // The split of the eccentric gores, which differ, is not chosen by nesting.
   fitNest->setEnabled(gores && *e == 0 && nesting->isChecked());
-  sheets->setVisible(nesting->isChecked());
-  sheetView->setVisible(nesting->isChecked());
+  sheetPanel_->setVisible(nesting->isChecked());
   if (job) {
     if (nestThread_) {
       pendingNest_ = std::make_unique<NestJob>(std::move(*job));

@@ -15,7 +15,9 @@ row: on CUT one closed contour per gore of ARC and LINE entities only (no
 SPLINE anywhere), within 0.01 mm of the exact curves and edges both ways, the
 header's extent that of the entities; the bend lines on BEND and the mark
 lines on MARK, dashed on the layer and on each entity; each gore's number as a
-TEXT on LABEL.
+TEXT on LABEL. Their drawing scripts draw the whole development by points: the
+spline a CAD program lays through each curve's points (ezdxf's reckoning of
+it) stays within 0.01 mm of the exact curve both ways.
 
 The nestings' sheets (sheets.json) show the sheet's frame on SHEET, the parts'
 closed contours on CUT with their radii, each inside the margin and, by samples
@@ -34,6 +36,7 @@ import tempfile
 import ezdxf
 import numpy
 from ezdxf.lldxf.tagger import ascii_tags_loader
+from ezdxf.math import fit_points_to_cad_cv
 
 CLOSURE_MM = 1e-6
 CURVE_MM = 0.01
@@ -439,6 +442,36 @@ def check_eccentric(folder, case):
     expect(len(by_layer) == 2 + (case["bends"] > 0) + (case["seam"] > 0), "layers %r" % sorted(by_layer))
 
 
+def script_splines(path):
+    """The point lists of the script's splines, in order: each _spline line, then points up to an empty line."""
+    with open(path, encoding="cp1251", newline="") as f:
+        lines = f.read().split("\r\n")
+    splines = []
+    for i, line in enumerate(lines):
+        if line == "_spline":
+            points = []
+            for text in lines[i + 1:]:
+                if text == "":
+                    break
+                x, y = text.split(",")
+                points.append((float(x), float(y)))
+            splines.append(numpy.array(points))
+    return splines
+
+
+def check_script(folder, case):
+    """The small curve's spline, then the large one's, each within 0.01 mm of its exact curve both ways."""
+    splines = script_splines(os.path.join(folder, case["script"]))
+    expect(len(splines) == 2, "%d splines in the script" % len(splines))
+    for points, name in zip(splines, ("small", "large")):
+        exact = numpy.array(case["whole"][name])
+        expect(len(points) >= 17, "%d points on the %s curve" % (len(points), name))
+        spline = fit_points_to_cad_cv([(x, y, 0) for x, y in points])
+        drawn = numpy.array([(v.x, v.y) for v in spline.approximate(20 * len(points))])
+        worst = max(numpy.max(distances_to_polyline(drawn, exact)), numpy.max(distances_to_polyline(exact, drawn)))
+        expect(worst <= CURVE_MM, "the %s curve's spline %.4f mm off" % (name, worst))
+
+
 def main():
     tool = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="perekhod-dxf-") as folder:
@@ -459,6 +492,7 @@ def main():
             label = "%s (%s, n %d, a %g)" % (case["file"], case["record"], case["segments"], case["seam"])
             try:
                 check_eccentric(folder, case)
+                check_script(folder, case)
             except Failure as e:
                 failures += 1
                 print("FAIL %s: %s" % (label, e))

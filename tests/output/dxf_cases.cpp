@@ -4,8 +4,10 @@
 // check_dxf_readers.py; curved.dxf, an outline with a cubic edge; and the
 // eccentric transition's files with eccentric.json: each gore's exact curves,
 // densely sampled where the file places them, its edges and how many bend
-// lines it has; and the distinct sheets of a few nestings with sheets.json
-// (the sheet, the gap, the margin, the parts on each sheet and the gore's radii).
+// lines it has, and the drawing script of its whole development with that
+// development's exact curves; and the distinct sheets of a few nestings with
+// sheets.json (the sheet, the gap, the margin, the parts on each sheet and the
+// gore's radii).
 
 #include <algorithm>
 #include <charconv>
@@ -15,13 +17,16 @@
 
 #include "core/raschet.h"
 #include "core/errors.h"
+#include "core/fp.h"
 #include "core/geometry.h"
 #include "core/layouts/nesting.h"
 #include "core/layouts/one_part.h"
 #include "core/layouts/part_row.h"
 #include "core/shapes/concentric_cone.h"
 #include "core/shapes/eccentric_cone.h"
+#include "core/shapes/shape.h"
 #include "output/dxf.h"
+#include "output/script.h"
 #include "output/text_file.h"
 
 using namespace perekhod;
@@ -142,17 +147,27 @@ std::string EccentricFiles(const std::string& folder) {
     if (Raschet(d, c.texts)) throw PlatformError("a case's texts are refused");
     EccentricPattern pattern =
         BuildEccentricPattern(d, {c.offset, c.seam}, {c.segments, c.allowance}, c.bendLines);
+    const std::string script = "eccentric" + std::to_string(index + 1) + ".scr";
+    WriteScriptFile(folder + "/" + script, ScriptLayout(d, pattern), "0");
     const Layout row = PartRow(std::move(pattern.gores));
     const std::string file = "eccentric" + std::to_string(++index) + ".dxf";
     WriteDxfFile(folder + "/" + file, row);
     const EccentricDevelopment dev(*ObliqueCone::Make(d.DnNeutral, d.DvNeutral, d.H, c.offset), c.seam);
+    const PlacedGore whole = PlaceGore(dev, 1, 0, 0);
+    std::string exact[2];
+    for (int i = 0; i <= kCurveSamples; ++i) {
+      const DevelopedSample s = dev.At(whole.frame, 2 * fp::kPi * i / kCurveSamples);
+      exact[0] += (i > 0 ? ", " : "") + JsonPoint(s.large);
+      exact[1] += (i > 0 ? ", " : "") + JsonPoint(s.small);
+    }
     // The extent of what the file draws: the gores' arcs.
     Box drawn = Extent(Placed(row.parts[0].arcCut()->edges, row.placements[0].transform));
     for (const Placement& p : row.placements) {
       Include(drawn, Extent(Placed(row.parts[p.part].arcCut()->edges, p.transform)));
     }
     json += std::string(index > 1 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"record\": \"" + c.record +
-            "\", \"extent\": [" + Json(static_cast<double>(drawn.minX)) + ", " +
+            "\", \"script\": \"" + script + "\", \"whole\": {\"large\": [" + exact[0] + "], \"small\": [" +
+            exact[1] + "]}, \"extent\": [" + Json(static_cast<double>(drawn.minX)) + ", " +
             Json(static_cast<double>(drawn.minY)) + ", " + Json(static_cast<double>(drawn.maxX)) + ", " +
             Json(static_cast<double>(drawn.maxY)) + "], \"segments\": " + std::to_string(c.segments) + ", \"seam\": " +
             Json(static_cast<double>(c.allowance)) + ", \"bends\": " + std::to_string(std::max(0, c.bendLines - 1)) +

@@ -138,6 +138,28 @@ TEST_F(PatternDialogTest, DrawsThePatternToOneScaleFittedToTheViewAtAnySize) {
                          U("B1 × B2 = 1058.57 × 459.50 мм")}));
 }
 
+// The views take what room the dialog gives beyond its controls: the pattern
+// the whole width, or three fifths beside the sheet while "Раскрой" is on.
+TEST_F(PatternDialogTest, TheViewsTakeTheRoomTheDialogGrowsBy) {
+  for (const bool nesting : {false, true}) {
+    SCOPED_TRACE(nesting);
+    dialog->nesting->setChecked(nesting);
+    WaitForNest();
+    dialog->resize(1000, 720);
+    QApplication::processEvents();
+    const QSize before = dialog->view->size();
+    EXPECT_EQ(dialog->sheetView->isVisible(), nesting);
+    const int right = dialog->side->geometry().right();
+    const int drawingsRight = nesting ? dialog->sheetView->mapTo(&*dialog, QPoint(dialog->sheetView->width(), 0)).x()
+                                      : dialog->view->geometry().right() + 1;
+    EXPECT_NEAR(drawingsRight, right + 1, 1) << "the drawings span the dialog's width";
+    dialog->resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->view->height() - before.height(), 180);
+    EXPECT_NEAR(dialog->view->width() - before.width(), nesting ? 400 * 3 / 5 : 400, 2);
+  }
+}
+
 TEST_F(PatternDialogTest, GoresAndTheirAllowanceRebuildTheDrawingAndTheSelfCheck) {
   struct Row {
     int segments;
