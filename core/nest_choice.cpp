@@ -38,6 +38,15 @@ std::variant<long double, NestFailure> ParseMargin(std::string_view text) {
   return *margin + 0;  // "-0" is no margin
 }
 
+std::variant<Nest, NestFailure> NestTransitions(const ShapePattern& pattern, int quantity,
+                                                const NestSettings& settings) {
+  return std::visit(Overloaded{[&](const ConcentricPattern& p) {
+                                 return NestEqualParts(p.part, quantity * p.sector.gore.segments, settings);
+                               },
+                               [&](const EccentricPattern& p) { return NestParts(p.gores, settings, quantity); }},
+                    pattern);
+}
+
 std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long double seam, int quantity,
                                                const NestSettings& settings) {
   if (auto failure = CheckNestSettings(settings)) return *failure;

@@ -1,13 +1,15 @@
 #pragma once
 // A nesting job's inputs (how many transitions, the sheet, the gap, the margin)
-// read from their texts by the fields' number rule, and the split into gores
-// that needs the fewest sheets for the job, by nesting the gores of every count.
+// read from their texts by the fields' number rule, the job's nesting of a
+// pattern's gores, and the split into gores that needs the fewest sheets for
+// the job, by nesting the gores of every count.
 
 #include <string_view>
 #include <variant>
 
 #include "core/layouts/nesting.h"
 #include "core/raschet_data.h"
+#include "core/shapes/shape.h"
 
 namespace perekhod {
 
@@ -21,6 +23,12 @@ std::variant<Sheet, NestFailure> ParseNestSheet(std::string_view text);
 std::variant<long double, NestFailure> ParseGap(std::string_view text);
 // The margin from the sheet's edge, a number of mm of at least 0.
 std::variant<long double, NestFailure> ParseMargin(std::string_view text);
+
+// The sheets of `quantity` transitions of the pattern: the concentric gore,
+// alike, n times a transition (NestEqualParts); each eccentric gore, which
+// differ, once a transition (NestParts).
+std::variant<Nest, NestFailure> NestTransitions(const ShapePattern& pattern, int quantity,
+                                                const NestSettings& settings);
 
 // The n from 1 to 100 whose `quantity` × n gores, each with the allowance
 // `seam`, need the fewest sheets; of equal counts of sheets the fewer gores

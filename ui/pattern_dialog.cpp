@@ -305,16 +305,7 @@ void PatternDialog::Refresh() {
       const auto settings = NestSettingsOf(*admitted, gap, margin);
       if (const auto* failure = std::get_if<std::string>(&settings)) refuse(*failure);
       if (std::holds_alternative<int>(count) && std::holds_alternative<NestSettings>(settings) && pattern_) {
-        // The concentric gores are alike, n of them a transition; the eccentric
-        // ones differ, each cut once a transition.
-        const int transitions = std::get<int>(count);
-        job = std::visit(Overloaded{[&](const ConcentricPattern& p) {
-                                      return NestJob{{p.part}, true, transitions * p.part.quantity(), {}, 0};
-                                    },
-                                    [&](const EccentricPattern& p) { return NestJob{p.gores, false, transitions, {}, 0}; }},
-                         *pattern_);
-        job->settings = std::get<NestSettings>(settings);
-        job->generation = nestGeneration_;
+        job = NestJob{*pattern_, std::get<int>(count), std::get<NestSettings>(settings), nestGeneration_};
       }
     }
   }
@@ -343,8 +334,7 @@ void PatternDialog::StartNest(NestJob job) {
   const unsigned generation = job.generation;
   const Sheet sheet = job.settings.sheet;
   nestThread_ = QThread::create([job = std::move(job), outcome] {
-    *outcome = job.alike ? NestEqualParts(job.parts.front(), job.count, job.settings)
-                         : NestParts(job.parts, job.settings, job.count);
+    *outcome = NestTransitions(job.pattern, job.quantity, job.settings);
   });
   connect(nestThread_, &QThread::finished, this, [this, outcome, generation, sheet] {
     nestThread_->deleteLater();

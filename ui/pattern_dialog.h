@@ -95,12 +95,11 @@ class PatternDialog : public QDialog {
   // refused input empties what depends on it, says why and disables the buttons
   // that write.
   void Refresh();
-  // What a nesting is computed from: one part `count` times (alike), or each of
-  // the parts `count` times its quantity; the settings; and the Refresh it is of.
+  // What a nesting is computed from: the pattern, how many transitions, the
+  // settings; and the Refresh it is of.
   struct NestJob {
-    std::vector<Part> parts;
-    bool alike = true;
-    int count = 0;
+    ShapePattern pattern;
+    int quantity = 0;
     NestSettings settings;
     unsigned generation = 0;
   };
