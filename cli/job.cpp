@@ -66,16 +66,7 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
     job.pattern = BuildConcentricPattern(job.data, job.gores.split, bendLines);
   }
   if (nesting) {
-    // The concentric gores are all alike; the eccentric ones differ, each cut
-    // once per transition.
-    auto nested = std::visit(
-        Overloaded{
-            [&](const ConcentricPattern& p) {
-              return NestEqualParts(p.part, nesting->quantity * job.gores.split.segments, nesting->settings);
-            },
-            [&](const EccentricPattern& p) { return NestParts(p.gores, nesting->settings, nesting->quantity); },
-        },
-        *job.pattern);
+    auto nested = NestTransitions(*job.pattern, nesting->quantity, nesting->settings);
     if (const auto* failure = std::get_if<NestFailure>(&nested)) return refused(*failure);
     job.nest = NestJob{*nesting, std::move(std::get<Nest>(nested))};
   }
