@@ -89,9 +89,19 @@ std::string BatchClash(const CLI::App& app) {
   const bool batch = app.count("--batch") != 0;
   if (!batch) return app.count("--out") != 0 ? Tr(Text::OutNeedsBatch) : "";
   // A batch takes these texts from the rows of its table.
-  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--offset", "--seam-at", "--bend-lines", "--segments",
-                           "--sheet", "--seam", "--json"}) {
+  for (const char* name : {"--dv", "--dn", "--h", "--s", "--osnap", "--offset", "--seam-at", "--bend-lines",
+                           "--segments", "--sheet", "--seam", "--nest", "--quantity", "--gap", "--margin", "--json"}) {
     if (app.count(name) != 0) return Tr(Text::NotWithBatch, {name});
+  }
+  return "";
+}
+
+// What is wrong in giving a nesting's settings without its sheet; empty when
+// nothing is.
+std::string NestClash(const CLI::App& app) {
+  if (app.count("--nest") != 0) return "";
+  for (const char* name : {"--quantity", "--gap", "--margin"}) {
+    if (app.count(name) != 0) return Tr(Text::NeedsNest, {name});
   }
   return "";
 }
@@ -103,7 +113,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   CliOptions& o = parsed.options;
   bool help = false;
   bool version = false;
-  std::string segments, sheet, bendLines;  // kept only when given
+  std::string segments, sheet, bendLines, nest;  // kept only when given
   std::string paper = "A4";
   std::string batch, out, language;
   const std::vector<ValueOption> values = {
@@ -112,7 +122,8 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
       {"--sheet", &sheet},     {"--seam", &o.gores.seam},        {"--paper", &paper},
       {"--dir", &o.dir},       {"--batch", &batch},              {"--out", &out},
       {"--offset", &o.shape.offset}, {"--seam-at", &o.shape.seamAt}, {"--bend-lines", &bendLines},
-      {"--lang", &language}};
+      {"--nest", &nest},       {"--quantity", &o.nest.quantity}, {"--gap", &o.nest.gap},
+      {"--margin", &o.nest.margin}, {"--lang", &language}};
   std::vector<FlagOption> flags;
   for (const OutputRow& row : Outputs()) {
     flags.push_back({row.flag, &o.outputs.wanted[static_cast<std::size_t>(row.kind)]});
@@ -144,6 +155,7 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
   if (app.count("--segments") != 0) o.gores.segments = segments;
   if (app.count("--sheet") != 0) o.gores.sheet = sheet;
   if (app.count("--bend-lines") != 0) o.shape.bendLines = bendLines;
+  if (app.count("--nest") != 0) o.nest.sheet = nest;
   if (app.count("--batch") != 0) o.batch = batch;
   if (app.count("--out") != 0) o.out = out;
   const std::optional<Paper> chosenPaper = PaperByName(paper);
@@ -162,6 +174,9 @@ ParsedArguments ParseArguments(int argc, const char* const* argv) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = Tr(Text::LanguageChoice, {EscapeControls(language)});
   } else if (const std::string clash = BatchClash(app); !clash.empty()) {
+    parsed.action = CliAction::kUsageError;
+    parsed.problem = clash;
+  } else if (const std::string clash = NestClash(app); !clash.empty()) {
     parsed.action = CliAction::kUsageError;
     parsed.problem = clash;
   } else if (o.gores.segments && o.gores.sheet) {

@@ -17,6 +17,7 @@ struct CliOptions {
   FieldTexts texts;
   ShapeTexts shape;
   GoreTexts gores;
+  NestTexts nest;
   OutputRequest outputs;
   bool json = false;
   std::string dir;  // empty: the current directory
@@ -39,8 +40,9 @@ struct ParsedArguments {
 // usage error, and so is a value given to a flag ("--scr=1"), a paper other
 // than A4, A3 or plotter (in any case), a seam other than shortest or longest
 // (in any case), a language other than ru or en (in any case), --sheet together
-// with --segments,// --out without --batch, and with --batch the options whose texts come from
-// its rows (and --json).
+// with --segments, --out without --batch, --quantity, --gap or --margin
+// without --nest, and with --batch the options whose texts come from its rows
+// (and --json).
 ParsedArguments ParseArguments(int argc, const char* const* argv);
 
 }  // namespace perekhod

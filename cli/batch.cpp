@@ -22,6 +22,10 @@ constexpr const char* kProgram = "perekhod-cli: ";
 constexpr int kExitRowFailed = 1;
 constexpr int kExitPlatform = 2;
 
+// A nesting's result columns, after the results of the calculation.
+constexpr const char* kNestColumns[] = {"nest_segments", "nest_sheets", "nest_parts", "nest_utilisation",
+                                        "nest_files"};
+
 // The result columns after the input's, as ResultRow fills them.
 constexpr const char* kResultColumns[] = {
     "type", "angle", "Rk", "Rkm", "B1", "B2",
@@ -91,8 +95,9 @@ BatchColumns FindColumns(const std::vector<std::string>& header) {
     }
   }
   if (!missing.empty()) throw CsvError(1, Tr(Text::ColumnsMissing, {missing}));
-  return {found[0],       found[1],     found[2],      found[3],           find("osnap"),
-          find("segments"), find("seam"), find("offset"), find("seam_at"), find("bend_lines")};
+  return {found[0],         found[1],     found[2],       found[3],          find("osnap"),
+          find("segments"), find("seam"), find("offset"), find("seam_at"),   find("bend_lines"),
+          find("nest"),     find("quantity"), find("gap"), find("margin")};
 }
 
 RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>& cells) {
@@ -112,12 +117,18 @@ RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>&
   if (const std::string* offset = given(columns.offset)) t.shape.offset = *offset;
   if (const std::string* seamAt = given(columns.seamAt)) t.shape.seamAt = *seamAt;
   if (const std::string* bendLines = given(columns.bendLines)) t.shape.bendLines = *bendLines;
+  if (columns.nest && !cells[*columns.nest].empty()) t.nest.sheet = cells[*columns.nest];
+  if (columns.quantity) t.nest.quantity = cells[*columns.quantity];
+  if (columns.gap) t.nest.gap = cells[*columns.gap];
+  if (columns.margin) t.nest.margin = cells[*columns.margin];
   return t;
 }
 
-std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request) {
+std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request,
+                                      bool nested) {
   std::vector<std::string> header = inputHeader;
   header.insert(header.end(), std::begin(kResultColumns), std::end(kResultColumns));
+  if (nested) header.insert(header.end(), std::begin(kNestColumns), std::end(kNestColumns));
   // One column per requested file, in the order the files are written.
   for (const OutputRow& row : Outputs()) {
     if (request.Wants(row.kind)) header.emplace_back(row.column);
@@ -127,7 +138,8 @@ std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeade
 }
 
 std::vector<std::string> ResultRow(const std::vector<std::string>& cells, const CalculatedJob* job,
-                                   const std::vector<std::string>& files, const std::string& status) {
+                                   const std::vector<std::string>& files, const std::string& status, bool nested,
+                                   const std::vector<std::string>& sheetFiles) {
   std::vector<std::string> row = cells;
   if (job != nullptr) {
     const RezultTexts& t = job->texts;
@@ -138,6 +150,15 @@ std::vector<std::string> ResultRow(const std::vector<std::string>& cells, const 
                            t.razvCopper});
   } else {
     row.resize(row.size() + std::size(kResultColumns));
+  }
+  if (nested && job != nullptr && job->nest) {
+    const Nest& nest = job->nest->nest;
+    std::string names;
+    for (const std::string& name : sheetFiles) names += (names.empty() ? "" : "; ") + name;
+    row.insert(row.end(), {WholeNumberText(job->gores.split.segments), WholeNumberText(nest.sheets),
+                           WholeNumberText(nest.parts), notation::F0(nest.utilisation * 100), names});
+  } else if (nested) {
+    row.resize(row.size() + std::size(kNestColumns));
   }
   row.insert(row.end(), files.begin(), files.end());
   row.push_back(status);
@@ -196,32 +217,44 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
       return stopAtResults(Tr(Text::ResultsOverInput, {source}));
     }
   }
+  // A nesting writes its sheets' DXFs as a requested file would.
+  const bool nested = columns.nest.has_value();
+  const bool writes = options.outputs.Any() || nested;
   try {
-    if (options.outputs.Any() && !options.dir.empty()) platform::ChangeCurrentFolder(options.dir);
+    if (writes && !options.dir.empty()) platform::ChangeCurrentFolder(options.dir);
   } catch (const PlatformError& error) {
     WriteToStandardError(PlatformFailureText(error, "") + "\n");
     return kExitPlatform;
   }
-  const std::string entered = options.outputs.Any() ? options.dir : std::string();
+  const std::string entered = writes ? options.dir : std::string();
 
   const auto fileKinds = static_cast<std::size_t>(
       std::count(options.outputs.wanted.begin(), options.outputs.wanted.end(), true));
-  std::vector<std::vector<std::string>> results = {ResultHeader(table.header, options.outputs)};
+  std::vector<std::vector<std::string>> results = {ResultHeader(table.header, options.outputs, nested)};
   Progress progress(table.rows.size());
   bool anyFailed = false;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const CsvRow& row = table.rows[i];
     const RowTexts texts = TextsOfRow(columns, row.cells);
     std::optional<CalculatedJob> job;
-    std::vector<std::string> files;
+    std::vector<std::string> files, sheetFiles;
     std::optional<std::string> failure;
     try {
-      auto calculated = CalculateJob(texts.fields, texts.shape, texts.gores, options.outputs.AnyDrawing());
+      auto calculated = CalculateJob(texts.fields, texts.shape, texts.gores, texts.nest, options.outputs.AnyDrawing());
       if (auto* refusal = std::get_if<Refusal>(&calculated)) {
         failure = OneLine(refusal->message);
       } else {
         job = std::move(std::get<CalculatedJob>(calculated));
-        WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) { files.push_back(name); });
+        if (job->nest) sheetFiles = NestFileNames(*job, texts.fields, options.outputs);
+        // The requested files' names go into their columns; the nesting's into its own.
+        std::size_t sheetsWritten = 0;
+        WriteOutputs(*job, texts.fields, options.outputs, [&](const std::string& name) {
+          if (sheetsWritten < sheetFiles.size() && name == sheetFiles[sheetsWritten]) {
+            ++sheetsWritten;
+          } else {
+            files.push_back(name);
+          }
+        });
       }
     } catch (const PlatformError& error) {
       // The message may quote a cell: its control characters (a NUL, a line
@@ -236,7 +269,8 @@ int RunBatch(const BatchOptions& options, ResultsOutput& out) {
                            "\n");
     }
     files.resize(fileKinds);
-    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, failure ? *failure : Tr(Text::RowDone)));
+    results.push_back(ResultRow(row.cells, job ? &*job : nullptr, files, failure ? *failure : Tr(Text::RowDone),
+                                nested, sheetFiles));
     progress.Update(i + 1);
   }
   progress.Clear();

@@ -16,10 +16,13 @@ namespace perekhod {
 
 // Where the texts of a row stand. Required: dv, dn, h, s; optional: osnap,
 // segments, seam, offset, seam_at, bend_lines (a missing one takes the single
-// run's default, and so does an empty or blank cell of the last three).
+// run's default, and so does an empty or blank cell of the last three), and a
+// nesting's nest (the sheet), quantity, gap and margin (a missing one takes the
+// single run's default; a row whose nest cell is empty is not nested).
 struct BatchColumns {
   std::size_t dv = 0, dn = 0, h = 0, s = 0;
   std::optional<std::size_t> osnap, segments, seam, offset, seamAt, bendLines;
+  std::optional<std::size_t> nest, quantity, gap, margin;
 };
 
 inline const std::vector<std::string_view> kRequiredColumns = {"dv", "dn", "h", "s"};
@@ -33,21 +36,29 @@ struct RowTexts {
   FieldTexts fields;
   ShapeTexts shape;
   GoreTexts gores;
+  NestTexts nest;
 };
 
 // The texts of one row, each cell exactly as it stands.
 RowTexts TextsOfRow(const BatchColumns& columns, const std::vector<std::string>& cells);
 
 // The results table's header: the input's columns, then type, angle, Rk, Rkm,
-// B1, B2, the areas (m²) and masses (kg) of blank and development, one column
-// per requested file (the outputs' columns: scr, report, dxf, pdf, svg) and status.
-std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request);
+// B1, B2, the areas (m²) and masses (kg) of blank and development, with a nest
+// column the nesting's nest_segments, nest_sheets, nest_parts,
+// nest_utilisation (whole per cent) and nest_files (the nesting's files: the
+// sheets' DXFs and, with the PDF, their overview; "; "
+// between them), one column per requested file (the outputs' columns: scr,
+// report, dxf, pdf, svg) and status.
+std::vector<std::string> ResultHeader(const std::vector<std::string>& inputHeader, const OutputRequest& request,
+                                      bool nested = false);
 
 // One results row: the input cells, the job's texts (empty without a job), the
-// names of the files written (one per requested kind, empty where none was
-// written) and the status: Text::RowDone, or the row's message on one line.
+// nesting's columns when `nested` (empty for a row not nested), the names of
+// the files written (one per requested kind, empty where none was written) and
+// the status: Text::RowDone, or the row's message on one line.
 std::vector<std::string> ResultRow(const std::vector<std::string>& cells, const CalculatedJob* job,
-                                   const std::vector<std::string>& files, const std::string& status);
+                                   const std::vector<std::string>& files, const std::string& status,
+                                   bool nested = false, const std::vector<std::string>& sheetFiles = {});
 
 // A message on one line: each of its line breaks becomes a blank.
 std::string OneLine(std::string_view message);

@@ -1,12 +1,17 @@
 #include "cli/job.h"
 
 #include "cli/json_output.h"
+#include "core/nest_choice.h"
 #include "core/raschet.h"
+#include "output/dxf.h"
+#include "output/nest_pdf.h"
+#include "output/nest_texts.h"
 
 namespace perekhod {
 
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const ShapeTexts& shape,
-                                                  const GoreTexts& gores, bool withPattern) {
+                                                  const GoreTexts& gores, const NestTexts& nest,
+                                                  bool withPattern) {
   CalculatedJob job;
   if (const auto failure = Raschet(job.data, texts)) return Refusal{InputName(failure->field), failure->message};
   const auto offset = ParseOffset(shape.offset);
@@ -31,22 +36,51 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
   if (const auto* failure = std::get_if<GoreInputFailure>(&request)) {
     return Refusal{InputName(failure->input), failure->message};
   }
+  const GoreRequest& goreRequest = std::get<GoreRequest>(request);
+  const auto refused = [](const NestFailure& f) { return Refusal{InputName(f.input), NestFailureText(f)}; };
+  std::optional<NestRequest> nesting;
+  if (nest.sheet) {
+    auto read = ReadNestTexts(nest);
+    if (const auto* failure = std::get_if<NestFailure>(&read)) return refused(*failure);
+    nesting = std::get<NestRequest>(read);
+  }
   const EccentricShape eccentric{e, std::get<SeamAt>(seamAt)};
-  const auto split = e > 0 ? ChooseEccentricSplit(job.data, eccentric, std::get<GoreRequest>(request))
-                           : ChooseSplit(job.data, std::get<GoreRequest>(request));
+  std::variant<GoreSplit, GoreInputFailure> split = GoreSplit{};
+  if (nesting && !gores.segments && !gores.sheet && !(e > 0)) {
+    // The split that needs the fewest sheets, for the allowance asked.
+    const auto segments = SegmentsForNest(job.data, goreRequest.seam, nesting->quantity, nesting->settings);
+    if (const auto* failure = std::get_if<NestFailure>(&segments)) return refused(*failure);
+    split = GoreSplit{std::get<int>(segments), goreRequest.seam};
+  } else {
+    split = e > 0 ? ChooseEccentricSplit(job.data, eccentric, goreRequest) : ChooseSplit(job.data, goreRequest);
+  }
   if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
     return Refusal{InputName(failure->input), failure->message};
   }
-  job.gores = ChoiceOf(gores, std::get<GoreRequest>(request), std::get<GoreSplit>(split));
+  job.gores = ChoiceOf(gores, goreRequest, std::get<GoreSplit>(split));
+  job.gores.shown = job.gores.shown || nesting.has_value();
   if (e > 0) {
     job.offsetText = shape.offset;
     job.pattern = BuildEccentricPattern(job.data, eccentric, job.gores.split, bendLines);
   } else if (job.gores.shown || withPattern) {
     job.pattern = BuildConcentricPattern(job.data, job.gores.split, bendLines);
   }
+  if (nesting) {
+    auto nested = NestTransitions(*job.pattern, nesting->quantity, nesting->settings);
+    if (const auto* failure = std::get_if<NestFailure>(&nested)) return refused(*failure);
+    job.nest = NestJob{*nesting, std::move(std::get<Nest>(nested))};
+  }
   job.texts = BuildRezultTexts(job.data);
   return job;
 }
+
+namespace {
+
+OutputSource SourceOf(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request) {
+  return {job.data, texts, job.pattern ? &*job.pattern : nullptr, job.gores.seamText, request.paper, job.offsetText};
+}
+
+}  // namespace
 
 bool OutputRequest::AnyDrawing() const {
   for (const OutputRow& row : Outputs()) {
@@ -65,11 +99,34 @@ bool OutputRequest::Any() const {
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written) {
   // The drawings show one gore (the whole pattern without a split), checked when built.
-  const OutputSource source{job.data, texts, job.pattern ? &*job.pattern : nullptr, job.gores.seamText,
-                            request.paper, job.offsetText};
+  const OutputSource source = SourceOf(job, texts, request);
   for (const OutputRow& row : Outputs()) {
     if (request.Wants(row.kind)) written(WriteOutput(row.kind, source));
   }
+  if (job.nest) {
+    const Nest& nest = job.nest->nest;
+    const std::vector<std::string> names = NestFileNames(job, texts, request);
+    for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
+      WriteSheetDxfFile(names[k], nest.layouts[k].layout);
+      written(names[k]);
+    }
+    // With the template, the overview of the sheets.
+    if (names.size() > nest.layouts.size()) {
+      WriteNestPdf(names.back(), nest, FileStem(names.back()));
+      written(names.back());
+    }
+  }
+}
+
+std::vector<std::string> NestFileNames(const CalculatedJob& job, const FieldTexts& texts,
+                                       const OutputRequest& request) {
+  const OutputSource source = SourceOf(job, texts, request);
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= job.nest->nest.layouts.size(); ++k) {
+    names.push_back(NestSheetFileName(source, static_cast<int>(k)));
+  }
+  if (request.Wants(OutputKind::Pdf)) names.push_back(NestOverviewFileName(source));
+  return names;
 }
 
 }  // namespace perekhod

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "cli/nest_job.h"
 #include "core/gore_choice.h"
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
@@ -49,6 +51,7 @@ struct CalculatedJob {
   const EccentricPattern* eccentric() const {
     return pattern ? std::get_if<EccentricPattern>(&*pattern) : nullptr;
   }
+  std::optional<NestJob> nest;         // with a nesting asked for
 };
 
 // A refused input: its name (as InputName gives it) and the message.
@@ -58,16 +61,28 @@ struct Refusal {
 };
 
 // Checks and calculates: the field texts, the shape texts, the gore texts, then
-// the pattern of the shape (the concentric one at an offset of 0). `withPattern`
-// builds the concentric gore's pattern even when the split is not shown (for the
+// the pattern of the shape (the concentric one at an offset of 0), and nests
+// when `nest` names a sheet: then, unless a count or a sheet chooses the split,
+// the concentric transition's split is the count of gores that needs the
+// fewest sheets. A refused nesting input, or a gore too large for the
+// nesting's sheet, is a refusal like any failed check. `withPattern` builds the
+// concentric gore's pattern even when the split is not shown (for the
 // drawings). A platform failure throws PlatformError.
 std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const ShapeTexts& shape,
-                                                  const GoreTexts& gores, bool withPattern);
+                                                  const GoreTexts& gores, const NestTexts& nest,
+                                                  bool withPattern);
 
 // Writes the requested files into the current folder in the order of the
-// outputs' table, each whole or not at all, and calls `written` with each name
-// once its file is written. The first failure throws PlatformError.
+// outputs' table, each whole or not at all, then for a nesting the DXF of each
+// distinct sheet and, with the PDF, the sheets' overview; calls `written` with
+// each name once its file is written. The first failure throws PlatformError.
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written);
+
+// The names of a nesting's files in the order they are written: the DXF of
+// each distinct sheet in the nesting's order, then, with the PDF asked for, the
+// sheets' overview.
+std::vector<std::string> NestFileNames(const CalculatedJob& job, const FieldTexts& texts,
+                                       const OutputRequest& request);
 
 }  // namespace perekhod

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/fp.h"
+#include "output/nest_texts.h"
 #include "output/rezult_texts.h"
 
 namespace perekhod {
@@ -40,6 +41,18 @@ struct ShapeInputName {
 
 constexpr ShapeInputName kShapeInputNames[] = {
     {ShapeInput::Offset, "offset"}, {ShapeInput::SeamAt, "seam-at"}, {ShapeInput::BendLines, "bend-lines"}};
+
+struct NestInputName {
+  NestInput input;
+  const char* name;
+};
+
+// The options' names of a nesting's inputs.
+constexpr NestInputName kNestInputNames[] = {{NestInput::Sheet, "nest"},
+                                             {NestInput::Quantity, "quantity"},
+                                             {NestInput::Gap, "gap"},
+                                             {NestInput::Margin, "margin"},
+                                             {NestInput::Seam, "seam"}};
 
 // A message of the program with its "\r" line breaks as "\n".
 std::string WithLineFeeds(std::string_view message) {
@@ -88,7 +101,7 @@ void Append(const Json& value, std::string& out) {
   }
 }
 
-std::string Text(const Json& value) {
+std::string JsonText(const Json& value) {
   std::string out;
   Append(value, out);
   return out + "\n";
@@ -124,8 +137,16 @@ const char* InputName(ShapeInput input) {
   return "";
 }
 
+const char* InputName(NestInput input) {
+  for (const auto& entry : kNestInputNames) {
+    if (entry.input == input) return entry.name;
+  }
+  return "";
+}
+
 std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ShapePattern* gores,
-                        const EccentricPattern* eccentric, const std::vector<std::string>& files) {
+                        const EccentricPattern* eccentric, const NestJob* nest,
+                        const std::vector<std::string>& sheetFiles, const std::vector<std::string>& files) {
   Json record = Json::object();
   for (const auto& field : kRecordFields) record[field.name] = data.*field.member;
   Json shown = Json::object();
@@ -165,9 +186,33 @@ std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const
     chosen["height"] = static_cast<double>(largest.height());
     results["gores"] = std::move(chosen);
   }
+  if (nest != nullptr) {
+    const NestSettings& settings = nest->request.settings;
+    shown["nest"] = NestSummaryLine(nest->nest, settings.sheet);
+    Json object = Json::object();
+    object["sheet"] = {static_cast<double>(settings.sheet.width), static_cast<double>(settings.sheet.length)};
+    object["gap"] = static_cast<double>(settings.gap);
+    object["margin"] = static_cast<double>(settings.margin);
+    object["quantity"] = nest->request.quantity;
+    object["segments"] = gores != nullptr ? SplitOf(*gores).segments : 1;
+    object["parts"] = nest->nest.parts;
+    object["sheets"] = nest->nest.sheets;
+    object["utilisation"] = static_cast<double>(nest->nest.utilisation);
+    Json layouts = Json::array();
+    for (std::size_t i = 0; i < nest->nest.layouts.size(); ++i) {
+      const SheetLayout& layout = nest->nest.layouts[i];
+      Json entry = Json::object();
+      entry["count"] = layout.sheets;
+      entry["parts"] = layout.layout.placements.size();
+      entry["file"] = sheetFiles.at(i);
+      layouts.push_back(std::move(entry));
+    }
+    object["layouts"] = std::move(layouts);
+    results["nest"] = std::move(object);
+  }
   results["texts"] = std::move(shown);
   results["files"] = files;
-  return Text(results);
+  return JsonText(results);
 }
 
 std::string CheckFailureJson(std::string_view input, std::string_view message) {
@@ -177,7 +222,7 @@ std::string CheckFailureJson(std::string_view input, std::string_view message) {
   error["message"] = WithLineFeeds(message);
   Json failure = Json::object();
   failure["error"] = std::move(error);
-  return Text(failure);
+  return JsonText(failure);
 }
 
 std::string PlatformFailureJson(std::string_view message, const std::optional<std::string>& path,
@@ -189,7 +234,7 @@ std::string PlatformFailureJson(std::string_view message, const std::optional<st
   Json failure = Json::object();
   failure["error"] = std::move(error);
   failure["files"] = files;
-  return Text(failure);
+  return JsonText(failure);
 }
 
 }  // namespace perekhod

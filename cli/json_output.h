@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/nest_job.h"
 #include "core/errors.h"
 #include "core/shapes/shape.h"
 #include "core/shapes/shape_inputs.h"
@@ -33,9 +34,13 @@ std::string JsonNumber(double value);
 
 // The calculated record, its on-screen texts, the split into gores when one was
 // asked for (`gores` null otherwise), the eccentric transition's figures (when
-// `eccentric` is not null) and the names of the files written.
+// `eccentric` is not null), the nesting when one was (`nest` null otherwise)
+// with its sheets' files, and the names of the files written:
+//   "nest":{"sheet":[1250,2500],"gap":10,"margin":10,"quantity":10,"segments":4,"parts":40,
+//           "sheets":4,"utilisation":0.67…,"layouts":[{"count":4,"parts":10,"file":"…_4seg_sheet1.dxf"}]}
 std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ShapePattern* gores,
-                        const EccentricPattern* eccentric, const std::vector<std::string>& files);
+                        const EccentricPattern* eccentric, const NestJob* nest,
+                        const std::vector<std::string>& sheetFiles, const std::vector<std::string>& files);
 
 // The names that a failed check gives its input: the window's name of the field
 // that takes the focus ("EditS"), or the option's ("segments", "seam", "sheet",
@@ -43,6 +48,7 @@ std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const
 const char* InputName(Field field);
 const char* InputName(GoreInput input);
 const char* InputName(ShapeInput input);
+const char* InputName(NestInput input);  // "nest", "quantity", "gap", "margin", "seam"
 
 // A failed input check: the input's name and the message.
 std::string CheckFailureJson(std::string_view input, std::string_view message);

@@ -15,6 +15,7 @@
 #include "cli/terminal_text.h"
 #include "core/errors.h"
 #include "core/texts.h"
+#include "output/nest_texts.h"
 #include "output/platform.h"
 #include "output/program_entry.h"
 #include "output/rezult_texts.h"
@@ -44,7 +45,7 @@ void PrintResults(const RezultTexts& t, ResultsOutput& out) {
 // folder the files go into once it is entered. Returns the exit status; a
 // platform failure throws PlatformError.
 int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files, std::string& entered) {
-  const auto calculated = CalculateJob(o.texts, o.shape, o.gores, o.outputs.AnyDrawing());
+  const auto calculated = CalculateJob(o.texts, o.shape, o.gores, o.nest, o.outputs.AnyDrawing());
   if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
     if (o.json) {
       out.Write(CheckFailureJson(refusal->input, refusal->message));
@@ -59,9 +60,10 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     PrintResults(job.texts, out);
     if (const EccentricPattern* eccentric = job.eccentric()) out.Write(EccentricLine(*eccentric) + "\n");
     if (job.gores.shown) out.Write(SegmentsLine(*job.pattern) + "\n");
+    if (job.nest) out.Write(NestSummaryLine(job.nest->nest, job.nest->request.settings.sheet) + "\n");
     out.Flush();
   }
-  if (o.outputs.Any() && !o.dir.empty()) {
+  if ((o.outputs.Any() || job.nest) && !o.dir.empty()) {
     platform::ChangeCurrentFolder(o.dir);
     entered = o.dir;
   }
@@ -70,7 +72,13 @@ int Run(const CliOptions& o, ResultsOutput& out, std::vector<std::string>& files
     if (!o.json) out.Write(name + "\n");
   });
   if (o.json) {
-    out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr, job.eccentric(), files));
+    std::vector<std::string> sheets;
+    if (job.nest) {
+      sheets = NestFileNames(job, o.texts, o.outputs);
+      sheets.resize(job.nest->nest.layouts.size());
+    }
+    out.Write(ResultsJson(job.data, job.texts, job.gores.shown ? &*job.pattern : nullptr, job.eccentric(),
+                          job.nest ? &*job.nest : nullptr, sheets, files));
   }
   return 0;
 }

@@ -21,7 +21,8 @@ std::variant<int, NestFailure> ParseQuantity(std::string_view text) {
 
 std::variant<Sheet, NestFailure> ParseNestSheet(std::string_view text) {
   const auto sheet = ParseSheet(text);
-  if (std::holds_alternative<GoreInputFailure>(sheet)) return NestFailure{NestInput::Sheet, Text::SheetFormat, {}};
+  if (std::holds_alternative<GoreInputFailure>(sheet))
+    return NestFailure{NestInput::Sheet, Text::SheetFormat, {}};
   return std::get<Sheet>(sheet);
 }
 
@@ -49,7 +50,8 @@ std::variant<Nest, NestFailure> NestTransitions(const ShapePattern& pattern, int
 std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long double seam, int quantity,
                                                const NestSettings& settings) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
-  const long double room = (settings.sheet.width - 2 * settings.margin) * (settings.sheet.length - 2 * settings.margin);
+  const long double room =
+      (settings.sheet.width - 2 * settings.margin) * (settings.sheet.length - 2 * settings.margin);
   std::optional<int> best;
   long long bestSheets = 0;
   std::optional<Box> smallest;
@@ -62,7 +64,8 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long dou
     // No sheet takes more parts than its room holds by area: a count that
     // cannot beat the best so far is passed over.
     const long double byArea = std::floor(room / std::fabs(SignedArea(Prepare(pattern.cut))));
-    if (best && byArea >= 1 && (parts + static_cast<long long>(byArea) - 1) / static_cast<long long>(byArea) >= bestSheets) {
+    if (best && byArea >= 1 &&
+        (parts + static_cast<long long>(byArea) - 1) / static_cast<long long>(byArea) >= bestSheets) {
       continue;
     }
     const int perSheet = PartsPerSheet(pattern.cut, settings);
@@ -71,8 +74,9 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long dou
     if (!best || sheets < bestSheets) best = n, bestSheets = sheets;
   }
   if (best) return *best;
+  if (!smallest) return NestFailure{NestInput::Seam, Text::SeamReachesEdgeOnly, {}};
   // The least sheet that takes the smallest gore, its sides in the sheet's order.
-  const Box b = smallest.value_or(BuildSector(data, {kMaxSegments, 0}).extent);
+  const Box& b = *smallest;
   const long double small = std::ceil(std::min(b.width(), b.height()) + 2 * settings.margin);
   const long double large = std::ceil(std::max(b.width(), b.height()) + 2 * settings.margin);
   const bool wideFirst = settings.sheet.width > settings.sheet.length;

@@ -32,9 +32,10 @@ std::variant<Nest, NestFailure> NestTransitions(const ShapePattern& pattern, int
 
 // The n from 1 to 100 whose `quantity` × n gores, each with the allowance
 // `seam`, need the fewest sheets; of equal counts of sheets the fewer gores
-// (less welding). Counts whose allowance is too wide are passed over. When no
-// gore fits the sheet, the failure gives the least sheet that the smallest
-// gore would fit.
+// (less welding). Counts whose allowance is too wide are passed over; when it
+// is too wide for every count, the failure names the allowance. When no gore
+// fits the sheet, the failure gives the least sheet that the smallest gore
+// would fit.
 std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long double seam, int quantity,
                                                const NestSettings& settings);
 

@@ -250,7 +250,8 @@ constexpr TextRow kTexts[] = {
     Same(Text::Usage, "usage: perekhod-cli [--dv TEXT] [--dn TEXT] [--h TEXT] [--s TEXT] [--osnap TEXT]\n"
      "                    [--scr] [--report] [--dxf] [--pdf] [--svg] [--paper A4|A3|plotter]\n"
      "                    [--offset MM] [--seam-at shortest|longest] [--bend-lines N]\n"
-     "                    [--segments N | --sheet WxL] [--seam MM] [--json] [--dir DIR]\n"
+     "                    [--segments N | --sheet WxL] [--seam MM]\n"
+     "                    [--nest WxL [--quantity Q] [--gap MM] [--margin MM]] [--json] [--dir DIR]\n"
      "                    [--lang ru|en]\n"
      "       perekhod-cli --batch FILE.csv|- [--out FILE] [--scr] [--report] [--dxf] [--pdf]\n"
      "                    [--svg] [--paper A4|A3|plotter] [--dir DIR] [--lang ru|en]\n"
@@ -269,6 +270,12 @@ constexpr TextRow kTexts[] = {
      "  --segments N   split the pattern into N equal gores, 1 to 100 (default 1)\n"
      "  --sheet WxL    split it into the fewest gores that fit a sheet of W x L mm\n"
      "  --seam MM      seam allowance along one radial edge of each gore (default 0)\n"
+     "  --nest WxL     nest the job's gores on sheets of W x L mm and write the DXF of\n"
+     "                 each distinct sheet; without --segments or --sheet, the split\n"
+     "                 is the one that needs the fewest sheets\n"
+     "  --quantity Q   transitions in the job, 1 to 10000 (default 1)\n"
+     "  --gap MM       distance between parts on a sheet (default 10)\n"
+     "  --margin MM    distance from the sheet's edge (default 10)\n"
      "  --json         print the results and the file names as one JSON object\n"
      "  --dir DIR      folder for the files (default: the current directory)\n"
      "  --batch FILE   one calculation per row of a CSV table (- for standard input)\n"
@@ -287,6 +294,7 @@ constexpr TextRow kTexts[] = {
     Same(Text::LanguageChoice, "--lang must be ru or en, not {1}"),
     Same(Text::SeamAtUsage, "--seam-at must be shortest or longest, not {1}"),
     Same(Text::SheetWithSegments, "--sheet cannot be given with --segments"),
+    Same(Text::NeedsNest, "{1} needs --nest"),
     Same(Text::CannotWriteResults, "cannot write the results: {1}"),
     Same(Text::StandardInput, "standard input"),
     Same(Text::AtLine, "line {1}: {2}"),

@@ -152,6 +152,7 @@ enum class Text {
   LanguageChoice,      // {1}: the language given
   SeamAtUsage,         // {1}: the seam's word given
   SheetWithSegments,
+  NeedsNest,           // {1}: the option
   CannotWriteResults,  // {1}: why
   StandardInput,
   AtLine,              // {1}: the line, {2}: what is wrong there

@@ -79,7 +79,7 @@ bool HasControl(std::string_view text) {
 // The status of one row as the batch gives it.
 std::string RowStatus(const RowTexts& texts, std::optional<CalculatedJob>& job) {
   try {
-    auto calculated = CalculateJob(texts.fields, texts.shape, texts.gores, true);
+    auto calculated = CalculateJob(texts.fields, texts.shape, texts.gores, texts.nest, true);
     if (const auto* refusal = std::get_if<Refusal>(&calculated)) {
       if (refusal->input.empty() || refusal->message.empty()) Fail("a refusal without its input or message");
       return OneLine(refusal->message);

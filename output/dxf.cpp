@@ -29,6 +29,7 @@ std::string HandleText(unsigned handle) {
 constexpr const char* kCutLayer = "CUT";
 constexpr const char* kMarkLayer = "MARK";
 constexpr const char* kBendLayer = "BEND";
+constexpr const char* kSheetLayer = "SHEET";
 constexpr const char* kLabelLayer = "LABEL";
 
 // Group codes right-aligned in three columns, as the format's own writers do.
@@ -89,9 +90,11 @@ const LineType kLineTypes[] = {{"CONTINUOUS", "Solid line", {}},
 const Layer kLayers[] = {{kCutLayer, 7, "CONTINUOUS"}, {kMarkLayer, 1, "DASHED"}};
 const Layer kBendLayerEntry{kBendLayer, 3, "DASHED"};
 const Layer kLabelLayerEntry{kLabelLayer, 2, "CONTINUOUS"};
+const Layer kSheetLayerEntry{kSheetLayer, 8, "CONTINUOUS"};  // grey, first
 
 // What the layout holds beyond cuts and marks.
 struct Contents {
+  bool sheet = false;  // the frame is a sheet, drawn as its edge
   bool bends = false;
   bool labels = false;
 };
@@ -129,7 +132,9 @@ void Header(Writer& w, const Box& extent, unsigned handleSeed) {
 }
 
 void Tables(Writer& w, const Contents& contents) {
-  std::vector<Layer> layers(std::begin(kLayers), std::end(kLayers));
+  std::vector<Layer> layers;
+  if (contents.sheet) layers.push_back(kSheetLayerEntry);
+  layers.insert(layers.end(), std::begin(kLayers), std::end(kLayers));
   if (contents.bends) layers.push_back(kBendLayerEntry);
   if (contents.labels) layers.push_back(kLabelLayerEntry);
   w.Group(0, "SECTION");
@@ -256,15 +261,25 @@ std::string DxfNumber(long double value) {
   return std::string(text, end);
 }
 
-std::vector<std::string> DxfLines(const Layout& layout) {
+namespace {
+
+// The lines of the layout's DXF, with its frame's edge on SHEET when `sheet`.
+std::vector<std::string> Lines(const Layout& layout, bool sheet) {
   // The header names the next free handle, known once the tables and the
   // entities (a cubic gives several) have theirs.
   std::vector<std::string> body;
   body.reserve(200);  // a gore with its mark line
   Writer w(body);
-  Tables(w, ContentsOf(layout));
+  Contents contents = ContentsOf(layout);
+  contents.sheet = sheet;
+  Tables(w, contents);
   w.Group(0, "SECTION");
   w.Group(2, "ENTITIES");
+  if (sheet) {
+    const Box& f = layout.frame;
+    const Point corners[] = {{f.minX, f.minY}, {f.maxX, f.minY}, {f.maxX, f.maxY}, {f.minX, f.maxY}};
+    for (int i = 0; i < 4; ++i) LineEntity(w, kSheetLayer, {corners[i], corners[(i + 1) % 4]});
+  }
   for (const Placement& placement : layout.placements) {
     const Part& part = layout.parts.at(placement.part);
     for (const Edge& edge : Placed(DrawnCut(part).edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
@@ -287,9 +302,19 @@ std::vector<std::string> DxfLines(const Layout& layout) {
   std::vector<std::string> lines;
   lines.reserve(body.size() + 24);
   Writer header(lines);
-  Header(header, DrawnBox(layout), w.NextHandle());
+  Header(header, sheet ? layout.frame : DrawnBox(layout), w.NextHandle());
   lines.insert(lines.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> DxfLines(const Layout& layout) { return Lines(layout, false); }
+
+std::vector<std::string> SheetDxfLines(const Layout& sheet) { return Lines(sheet, true); }
+
+void WriteSheetDxfFile(const std::string& fileName, const Layout& sheet) {
+  WriteTextFile(fileName, SheetDxfLines(sheet));
 }
 
 void WriteDxfFile(const std::string& fileName, const Layout& layout) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/geom/layout.h"
+#include "core/layouts/nesting.h"
 
 namespace perekhod {
 
@@ -26,5 +27,16 @@ std::vector<std::string> DxfLines(const Layout& layout);
 
 // Replaces the file whole, with CR LF line ends. Throws PlatformError.
 void WriteDxfFile(const std::string& fileName, const Layout& layout);
+
+// A nesting's sheet: the layout as above, its frame as four lines on layer
+// SHEET (the first layer), and the frame as the extent.
+std::vector<std::string> SheetDxfLines(const Layout& sheet);
+void WriteSheetDxfFile(const std::string& fileName, const Layout& sheet);
+
+// A nesting's sheet: its frame as four lines on layer SHEET, the parts on CUT
+// and MARK as above, and each copy's number on layer LABEL, centred on its
+// part's label moved with the copy; the extent is the frame.
+std::vector<std::string> SheetDxfLines(const Layout& sheet, const std::vector<PartLabel>& labels);
+void WriteSheetDxfFile(const std::string& fileName, const Layout& sheet, const std::vector<PartLabel>& labels);
 
 }  // namespace perekhod

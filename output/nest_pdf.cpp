@@ -111,7 +111,9 @@ void SheetPage(cairo_t* cr, const Nest& nest, std::size_t index, const std::stri
   cairo_restore(cr);
 
   for (const Placement& placement : sheet.placements) {
-    const PartLabel& label = nest.labels.at(placement.part);
+    const std::optional<PartLabel>& numbered = sheet.parts.at(placement.part).label();
+    if (!numbered) continue;
+    const PartLabel& label = *numbered;
     const Point at = placement.transform.Apply(label.at);
     double x = static_cast<double>(at.x), y = static_cast<double>(at.y);
     cairo_matrix_transform_point(&view.map, &x, &y);

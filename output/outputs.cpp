@@ -86,9 +86,11 @@ std::span<const OutputRow> Outputs() { return kOutputs; }
 
 const OutputRow& OutputOf(OutputKind kind) { return kOutputs[static_cast<std::size_t>(kind)]; }
 
-std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split,
-                           std::string_view seamText, const ShapeTags& shape) {
-  const OutputRow& row = OutputOf(kind);
+namespace {
+
+// The name by the row's rule, with `lastTag` after the tags of the shape and the split.
+std::string NameOf(const OutputRow& row, const FieldTexts& texts, const GoreSplit& split, std::string_view seamText,
+                   const ShapeTags& shape, std::string_view lastTag) {
   std::string tags;
   if (row.shaped && !shape.offset.empty()) {
     tags = "_e" + std::string(WithoutBlanksAround(shape.offset));
@@ -99,6 +101,7 @@ std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreS
     if (split.seam > 0) tags += "_seam" + std::string(WithoutBlanksAround(seamText));
     if (shape.bendLines > 1) tags += "_bend" + WholeNumberText(shape.bendLines);
   }
+  tags += lastTag;
   // Tags that alone would pass the limit lose their end, never the extension.
   const std::size_t extensionLength = CountCharacters(row.extension);
   tags = CutToCharacters(tags, row.limit > extensionLength ? row.limit - extensionLength : 0);
@@ -108,14 +111,32 @@ std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreS
   return CutToCharacters(std::string(row.prefix) + JoinDimensions(texts), room) + tail;
 }
 
+// The name of the source's output of `kind`, with `lastTag`.
+std::string NameOf(OutputKind kind, const OutputSource& source, std::string_view lastTag) {
+  const GoreSplit split = source.gore ? SplitOf(*source.gore) : GoreSplit{};
+  return NameOf(OutputOf(kind), source.texts, split, source.seamText, TagsOf(source), lastTag);
+}
+
+}  // namespace
+
+std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split,
+                           std::string_view seamText, const ShapeTags& shape) {
+  return NameOf(OutputOf(kind), texts, split, seamText, shape, {});
+}
+
+std::string NestSheetFileName(const OutputSource& source, int sheet) {
+  return NameOf(OutputKind::Dxf, source, "_sheet" + WholeNumberText(sheet));
+}
+
+std::string NestOverviewFileName(const OutputSource& source) { return NameOf(OutputKind::Pdf, source, "_nest"); }
+
 std::string ScriptFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Script, texts); }
 
 std::string ReportFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Report, texts); }
 
 std::string WriteOutput(OutputKind kind, const OutputSource& source) {
   if (OutputOf(kind).drawing && !source.gore) throw std::invalid_argument("a drawing needs the gore it draws");
-  const GoreSplit split = source.gore ? SplitOf(*source.gore) : GoreSplit{};
-  const std::string name = OutputFileName(kind, source.texts, split, source.seamText, TagsOf(source));
+  const std::string name = NameOf(kind, source, {});
   OutputOf(kind).write(name, source);
   return name;
 }

@@ -75,6 +75,12 @@ const OutputRow& OutputOf(OutputKind kind);
 std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreSplit& split = {},
                            std::string_view seamText = {}, const ShapeTags& shape = {});
 
+// A nesting's outputs, named as the source's DXF and PDF with a last tag: each
+// distinct sheet's DXF "_sheet<k>", and the PDF overview of the sheets "_nest":
+// "400x200x300x0.5_4seg_sheet1.dxf", "400x200x300x0.5_4seg_seam10_nest.pdf".
+std::string NestSheetFileName(const OutputSource& source, int sheet);
+std::string NestOverviewFileName(const OutputSource& source);
+
 // "400x200x300x0.5.scr".
 std::string ScriptFileName(const FieldTexts& texts);
 // "Расчет перехода 400x200x300x0.5.txt".

@@ -384,7 +384,7 @@ void PatternDialog::ShowSheet() {
     sheetView->setDrawing(std::nullopt, {});
     return;
   }
-  sheetView->setDrawing(nest_->layouts.at(static_cast<std::size_t>(shown)).layout, {}, nest_->labels);
+  sheetView->setDrawing(nest_->layouts.at(static_cast<std::size_t>(shown)).layout, {});
 }
 
 std::variant<GoreSplit, GoreInputFailure> PatternDialog::ChooseFor(const EccentricShape& shape,

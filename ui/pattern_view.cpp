@@ -63,10 +63,9 @@ PatternView::PatternView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(320, 240);
 }
 
-void PatternView::setDrawing(std::optional<Layout> drawing, QStringList lines, std::vector<PartLabel> labels) {
+void PatternView::setDrawing(std::optional<Layout> drawing, QStringList lines) {
   drawing_ = std::move(drawing);
   lines_ = std::move(lines);
-  labels_ = std::move(labels);
   update();
 }
 
@@ -132,9 +131,8 @@ void PatternView::paintEvent(QPaintEvent*) {
   }
   painter.setPen(palette().color(QPalette::Text));
   for (const Placement& placement : drawing_->placements) {
-    const std::optional<PartLabel>& own = drawing_->parts.at(placement.part).label();
-    const PartLabel* label = placement.part < labels_.size() ? &labels_[placement.part] : own ? &*own : nullptr;
-    if (label == nullptr) continue;
+    const std::optional<PartLabel>& label = drawing_->parts.at(placement.part).label();
+    if (!label) continue;
     const double size = std::clamp(double(label->height) * map.m11(), kSmallestNumber, kLargestNumber);
     const Box copy = PlacedExtent(*drawing_, placement);
     if (std::min(double(copy.width()), double(copy.height())) * map.m11() < 3 * size) continue;

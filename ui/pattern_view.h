@@ -33,9 +33,9 @@ class PatternView : public QWidget {
   explicit PatternView(QWidget* parent);
 
   // Shows `drawing` with the dimension `lines` above it, each copy numbered at
-  // its part's label: `labels[i]` of the part i, else the part's own label
-  // (none: no number). No drawing shows the lines alone.
-  void setDrawing(std::optional<Layout> drawing, QStringList lines, std::vector<PartLabel> labels = {});
+  // its part's label (a part without one has no number). No drawing shows the
+  // lines alone.
+  void setDrawing(std::optional<Layout> drawing, QStringList lines);
   // A sheet's view draws the layout's frame (the sheet) and fits it, not only
   // the parts, into the view.
   void setSheetShown(bool shown);
@@ -53,7 +53,6 @@ class PatternView : public QWidget {
  private:
   std::optional<Layout> drawing_;
   QStringList lines_;
-  std::vector<PartLabel> labels_;
   bool sheetShown_ = false;
 };
 

@@ -269,23 +269,24 @@ Box Turned(const Box& box, int quarterTurns) {
 Outline Turned(const Outline& outline, int quarterTurns) {
   Outline turned{{}, Turned(outline.box, quarterTurns)};
   for (const Piece& piece : outline.pieces) {
-    turned.pieces.push_back(std::visit(
-        Overloaded{
-            [&](const Segment& s) -> Piece {
-              return Segment{Turned(s.from, quarterTurns), Turned(s.to, quarterTurns), Turned(s.box, quarterTurns)};
-            },
-            [&](const Bow& b) -> Piece {
-              Bow t = b;
-              t.centre = Turned(b.centre, quarterTurns);
-              t.from = Turned(b.from, quarterTurns);
-              t.to = Turned(b.to, quarterTurns);
-              t.low = Turned(b.low, quarterTurns);
-              t.high = Turned(b.high, quarterTurns);
-              t.box = Turned(b.box, quarterTurns);
-              return t;
-            },
-        },
-        piece));
+    turned.pieces.push_back(std::visit(Overloaded{
+                                           [&](const Segment& s) -> Piece {
+                                             return Segment{Turned(s.from, quarterTurns),
+                                                            Turned(s.to, quarterTurns),
+                                                            Turned(s.box, quarterTurns)};
+                                           },
+                                           [&](const Bow& b) -> Piece {
+                                             Bow t = b;
+                                             t.centre = Turned(b.centre, quarterTurns);
+                                             t.from = Turned(b.from, quarterTurns);
+                                             t.to = Turned(b.to, quarterTurns);
+                                             t.low = Turned(b.low, quarterTurns);
+                                             t.high = Turned(b.high, quarterTurns);
+                                             t.box = Turned(b.box, quarterTurns);
+                                             return t;
+                                           },
+                                       },
+                                       piece));
   }
   return turned;
 }

@@ -86,4 +86,10 @@ Part MakePart(PartDraft draft, long double tolerance) {
   return Part(std::move(draft), extent, arcExtent);
 }
 
+Part Labelled(Part part, const PartLabel& label) {
+  if (!Contains(part.extent_, label.at)) Broken(Text::SelfCheckPartExtent);
+  part.draft_.label = label;
+  return part;
+}
+
 }  // namespace perekhod

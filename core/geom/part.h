@@ -63,6 +63,7 @@ class Part {
 
  private:
   friend Part MakePart(PartDraft draft, long double tolerance);
+  friend Part Labelled(Part part, const PartLabel& label);
   Part(PartDraft draft, Box extent, Box arcExtent)
       : draft_(std::move(draft)), extent_(extent), arcExtent_(arcExtent) {}
 
@@ -81,6 +82,11 @@ class Part {
 // - at least one to cut.
 // Throws PlatformError "Самопроверка развертки не пройдена: <rule>".
 Part MakePart(PartDraft draft, long double tolerance);
+
+// The part with `label` saying where the drawings number each copy (a layout
+// builder that numbers parts whose builder gave none). Throws PlatformError as
+// MakePart does when the label's middle lies outside the part's extent.
+Part Labelled(Part part, const PartLabel& label);
 
 // The exact extent of the cut, the marks and the bends.
 Box LinesExtent(const Contour& cut, const std::vector<Path>& marks, const std::vector<Path>& bends);

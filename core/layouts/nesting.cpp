@@ -48,15 +48,10 @@ Member Place(const Outline& part, int quarterTurns, Point offset) {
   return {quarterTurns, offset, Moved(Turned(part, quarterTurns), offset)};
 }
 
-Box Union(const Box& a, const Box& b) {
-  return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
-          std::max(a.maxY, b.maxY)};
-}
-
 Motif MakeMotif(std::vector<Member> members) {
   Motif motif{std::move(members), {}};
   motif.box = motif.members.front().outline.box;
-  for (const Member& m : motif.members) motif.box = Union(motif.box, m.outline.box);
+  for (const Member& m : motif.members) Include(motif.box, m.outline.box);
   return motif;
 }
 
@@ -182,7 +177,8 @@ struct Candidate {
 // The parts of the lattice inside `rect`, row by row from the bottom, left to
 // right, with the motif's origin at (ox, oy); `emit`, when given, receives each.
 template <class Emit = std::nullptr_t>
-int FillRect(const Motif& m, const Lattice& l, const Box& rect, long double ox, long double oy, Emit&& emit = nullptr) {
+int FillRect(const Motif& m, const Lattice& l, const Box& rect, long double ox, long double oy,
+             Emit&& emit = nullptr) {
   long double lowestTop = INFINITY, highestBottom = -INFINITY;
   for (const Member& member : m.members) {
     lowestTop = std::min(lowestTop, member.outline.box.maxY);
@@ -284,7 +280,8 @@ void AddLatticeCandidates(std::vector<Candidate>& out, const Motif& motif, long 
                      FillRect(motif, bestLattice, rect, origin.x, origin.y,
                               [&](long double row, long double x, long double y, const Member& member) {
                                 const Spot p{member.quarterTurns, {member.offset.x + x, member.offset.y + y}};
-                                placed.push_back({{row, member.outline.box.minX + x}, OnSheet(p, turnedSheet, width)});
+                                placed.push_back(
+                                    {{row, member.outline.box.minX + x}, OnSheet(p, turnedSheet, width)});
                               });
                      std::stable_sort(placed.begin(), placed.end(),
                                       [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -364,12 +361,15 @@ std::vector<Candidate> Candidates(const Outline& part, const NestSettings& setti
   return result;
 }
 
+// Whether the box fits the rect, placed or turned by 90°.
+bool FitsEitherWay(const Box& b, const Box& rect) {
+  return (b.width() <= rect.width() && b.height() <= rect.height()) ||
+         (b.height() <= rect.width() && b.width() <= rect.height());
+}
+
 // The best verified way to fill a sheet; none when the part fits nowhere.
 std::optional<Candidate> BestSheet(const Outline& part, const NestSettings& settings) {
-  const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
-  const Box& b = part.box;
-  if (!(b.width() <= rect.width() && b.height() <= rect.height()) &&
-      !(b.height() <= rect.width() && b.width() <= rect.height())) {
+  if (!FitsEitherWay(part.box, PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin))) {
     return std::nullopt;
   }
   for (Candidate& c : Candidates(part, settings)) {
@@ -387,7 +387,8 @@ PartLabel Label(const Outline& part) {
   long double clearance = 0;
   for (int i = 1; i < kSteps; ++i) {
     for (int j = 1; j < kSteps; ++j) {
-      const Point p{part.box.minX + part.box.width() * i / kSteps, part.box.minY + part.box.height() * j / kSteps};
+      const Point p{part.box.minX + part.box.width() * i / kSteps,
+                    part.box.minY + part.box.height() * j / kSteps};
       if (!Encloses(part, p)) continue;
       long double nearest = INFINITY;
       for (const Piece& piece : part.pieces) nearest = std::min(nearest, Distance(p, piece));
@@ -406,18 +407,17 @@ NestFailure TooLarge(const Box& b, const NestSettings& settings) {
   const long double fit =
       std::max(std::min(w - b.width(), l - b.height()), std::min(w - b.height(), l - b.width())) / 2 - kSpare;
   if (fit >= 0.1L) {
-    return {NestInput::Sheet, Text::NestPartTooLargeMargin, {b.width(), b.height(), w, l, m, std::floor(fit * 10) / 10}};
+    return {NestInput::Sheet,
+            Text::NestPartTooLargeMargin,
+            {b.width(), b.height(), w, l, m, std::floor(fit * 10) / 10}};
   }
   const long double small = std::min(b.width(), b.height()) + 2 * m;
   const long double large = std::max(b.width(), b.height()) + 2 * m;
   const bool wideFirst = w > l;
-  return {NestInput::Sheet, Text::NestPartTooLargeSheet,
-          {b.width(), b.height(), w, l, m, std::ceil(wideFirst ? large : small), std::ceil(wideFirst ? small : large)}};
-}
-
-bool FitsEitherWay(const Box& b, const Box& rect) {
-  return (b.width() <= rect.width() && b.height() <= rect.height()) ||
-         (b.height() <= rect.width() && b.width() <= rect.height());
+  return {NestInput::Sheet,
+          Text::NestPartTooLargeSheet,
+          {b.width(), b.height(), w, l, m, std::ceil(wideFirst ? large : small),
+           std::ceil(wideFirst ? small : large)}};
 }
 
 // Whether the part `b` moved by `offset` and the placed part `a` are a gap apart
@@ -427,9 +427,12 @@ bool ApartAt(const Outline& a, const Outline& b, Point offset, long double gap) 
   // One lies inside the other only where its box lies inside the other's.
   const Box moved{b.box.minX + offset.x, b.box.minY + offset.y, b.box.maxX + offset.x, b.box.maxY + offset.y};
   const auto within = [](const Box& inner, const Box& outer) {
-    return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY && inner.maxY <= outer.maxY;
+    return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY &&
+           inner.maxY <= outer.maxY;
   };
-  const auto first = [](const Outline& o) { return std::visit([](const auto& p) { return p.from; }, o.pieces.front()); };
+  const auto first = [](const Outline& o) {
+    return std::visit([](const auto& p) { return p.from; }, o.pieces.front());
+  };
   if (within(moved, a.box) && Encloses(a, first(b) + offset)) return false;
   return !(within(a.box, moved) && Encloses(b, first(a) - offset));
 }
@@ -533,6 +536,10 @@ class Filling {
   std::vector<Placed> placed_;
 };
 
+// The cut as the cutting machine gets it: the builder's own arcs when it has
+// them, which the DXF draws, else the cut itself.
+const Contour& CutOf(const Part& part) { return part.arcCut() ? *part.arcCut() : part.cut(); }
+
 }  // namespace
 
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
@@ -554,14 +561,15 @@ int PartsPerSheet(const Contour& cut, const NestSettings& settings) {
 
 std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
-  const Outline outline = Prepare(part.cut());
+  const Outline outline = Prepare(CutOf(part));
   const std::optional<Candidate> best = BestSheet(outline, settings);
   const long double w = settings.sheet.width, l = settings.sheet.length;
   if (!best) return TooLarge(outline.box, settings);
   const std::vector<Spot> spots = best->placements();
   const int perSheet = static_cast<int>(spots.size());
+  const Part labelled = part.label() ? part : Labelled(part, Label(outline));
   const auto sheet = [&](int parts, int sheets) {
-    SheetLayout s{{{part}, {}, {0, 0, w, l}}, sheets};
+    SheetLayout s{{{labelled}, {}, {0, 0, w, l}}, sheets};
     for (int i = 0; i < parts; ++i) {
       const Spot& spot = spots[static_cast<std::size_t>(i)];
       s.layout.placements.push_back(
@@ -571,7 +579,6 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   };
   Nest nest;
   nest.parts = count;
-  nest.labels = {Label(outline)};
   if (count / perSheet > 0) nest.layouts.push_back(sheet(perSheet, count / perSheet));
   if (count % perSheet > 0) nest.layouts.push_back(sheet(count % perSheet, 1));
   for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;
@@ -579,12 +586,13 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   return nest;
 }
 
-std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings, int times) {
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings,
+                                          int times) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
   const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
   std::vector<Outline> outlines;
   for (const Part& part : parts) {
-    outlines.push_back(Prepare(part.cut()));
+    outlines.push_back(Prepare(CutOf(part)));
     if (!FitsEitherWay(outlines.back().box, rect)) return TooLarge(outlines.back().box, settings);
   }
   // The larger parts first, each kind in the order given when they are alike.
@@ -592,18 +600,22 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::vector<long double> areas;
   for (const Outline& o : outlines) areas.push_back(std::fabs(SignedArea(o)));
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
 
   Nest nest;
   std::vector<long long> left;
   long double area = 0;
   for (const Part& part : parts) {
-    const int count = part.quantity() * times;
+    const long long count = static_cast<long long>(part.quantity()) * times;
     left.push_back(count);
-    nest.parts += count;
+    nest.parts += static_cast<int>(count);
     area += count * areas[left.size() - 1];
   }
-  for (const Outline& o : outlines) nest.labels.push_back(Label(o));
+  std::vector<Part> labelled;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    labelled.push_back(parts[i].label() ? parts[i] : Labelled(parts[i], Label(outlines[i])));
+  }
   const long double gap = settings.gap + kSpare;
   for (long long remaining = nest.parts; remaining > 0;) {
     // Fill a sheet: each kind in turn, as many as still fit.
@@ -623,11 +635,13 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
     for (std::size_t kind = 0; kind < parts.size(); ++kind) {
       if (used[kind] > 0) repeats = std::min(repeats, left[kind] / used[kind]);
     }
-    SheetLayout layout{{parts, {}, {0, 0, settings.sheet.width, settings.sheet.length}}, static_cast<int>(repeats)};
+    SheetLayout layout{{labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}},
+                       static_cast<int>(repeats)};
     int number = 0;
     for (const Filling::Placed& p : sheet.placed()) {
       layout.layout.placements.push_back(
-          {p.part, Transform::QuarterTurns(p.spot.quarterTurns).Then(Transform::Shift(p.spot.offset)), ++number});
+          {p.part, Transform::QuarterTurns(p.spot.quarterTurns).Then(Transform::Shift(p.spot.offset)),
+           ++number});
     }
     for (std::size_t kind = 0; kind < parts.size(); ++kind) {
       left[kind] -= used[kind] * repeats;

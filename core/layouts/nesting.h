@@ -20,9 +20,11 @@ struct NestSettings {
   long double margin = 10;   // from the sheet's edge, >= 0
 };
 
-// A distinct sheet: its frame from (0, 0) to (W, L), the part, and each copy of
-// it placed by a whole number of quarter turns and a shift, numbered from 1 in
-// rows from the bottom, left to right; and how many such sheets the job cuts.
+// A distinct sheet: its frame from (0, 0) to (W, L), the parts, and each copy
+// placed by a whole number of quarter turns and a shift, numbered from 1 (in
+// rows from the bottom, left to right for equal parts); and how many such
+// sheets the job cuts. A part whose builder gave no label gets one: a point
+// well inside it, and a height of text that stays inside it there.
 struct SheetLayout {
   Layout layout;
   int sheets = 0;
@@ -30,13 +32,12 @@ struct SheetLayout {
 
 struct Nest {
   std::vector<SheetLayout> layouts;  // the full sheets first, the last sheet's remainder after them
-  std::vector<PartLabel> labels;     // of each part of the layouts
   int sheets = 0;
   int parts = 0;
   long double utilisation = 0;       // the parts' area over the sheets' area
 };
 
-enum class NestInput { Quantity, Gap, Margin, Sheet };
+enum class NestInput { Quantity, Gap, Margin, Sheet, Seam };
 
 // A refused nesting: the input at fault and its message, whose numbers {1}… are
 // `values` in mm (output/nest_texts.h writes them out).
@@ -50,7 +51,8 @@ struct NestFailure {
 // Checks the gap (> 0), the margin (>= 0) and the room they leave on the sheet.
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
 
-// `count` copies of the part, spaced by its closed cut. Each full
+// `count` copies of the part, spaced by its closed cut as the DXF cuts it (the
+// builder's own arcs when the part has them). Each full
 // sheet takes the most parts found among the bounding-box grid, rows of one
 // orientation at the least pitch stacked with the best shift, and rows of pairs
 // in which every other part is turned by 180° about the middle of a straight

@@ -200,6 +200,9 @@ TEST_F(Cli, UsageErrorsSayWhatIsWrongThenShowTheUsage) {
       {{"--batch", "in.csv", "--scr", "--dv", "5"}, "perekhod-cli: --dv cannot be given with --batch"},
       {{"--json", "--batch", "-"}, "perekhod-cli: --json cannot be given with --batch"},
       {{"--out", "results.csv"}, "perekhod-cli: --out needs --batch"},
+      {{"--quantity", "10"}, "perekhod-cli: --quantity needs --nest"},
+      {{"--segments", "4", "--margin", "5"}, "perekhod-cli: --margin needs --nest"},
+      {{"--batch", "in.csv", "--nest", "1250x2500"}, "perekhod-cli: --nest cannot be given with --batch"},
       {{"--scr=1"}, "perekhod-cli: --scr takes no value"},
       {{"--help=no"}, "perekhod-cli: --help takes no value"},
       {{"--help", "--bogus"}, "perekhod-cli: unknown option --bogus"},
@@ -243,6 +246,17 @@ TEST_F(Cli, HelpAndVersionGoToStandardOutput) {
   EXPECT_TRUE(Files().empty());
 }
 
+// What a shell command prints on standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << command;
+  }
+  return text;
+}
+
 // The split into gores: the line after the summary names the count and one
 // gore's extent. The extents were worked out by hand from Rk, Rkm and A:
 // a gore of n spans 2·Rk·sin(A/n) by Rk − Rkm·cos(A/n); an allowance a widens
@@ -277,6 +291,127 @@ TEST_F(Cli, TheSplitIntoGoresIsShownAfterTheSummary) {
   }
 }
 
+// A nesting's line after the split's, and one DXF per distinct sheet after the
+// other files, each read back by ezdxf: its contours on CUT (an ARC and a LINE
+// pair per gore), its numbers on LABEL and its frame on SHEET. Without a count
+// or a sheet the split is the one that needs the fewest sheets; the counts of
+// sheets were found by the nesting's own tests, whose placements are proved by
+// the true distances.
+TEST_F(Cli, TheNestingIsShownAfterTheSplitAndWritesEachSheet) {
+  const struct {
+    std::vector<std::string> args;
+    std::string lines;  // the split's line, the nesting's line and the files' names
+    std::vector<std::pair<std::string, std::string>> sheets;  // each sheet's file and entities
+  } cases[] = {
+      {{"--dn", "800", "--dv", "400", "--h", "400", "--nest", "1250x2500", "--quantity", "10"},
+       "Сегментов: 4 (каждый 615.09 x 474.48 мм)\n"
+       "Раскрой: 4 листа 1250 x 2500 мм (раскладка 1 × 4), деталей 40, использование 67 %\n"
+       "800x400x400x0.5_4seg_sheet1.dxf\n",
+       {{"800x400x400x0.5_4seg_sheet1.dxf", "SHEET 4 CUT 40 LABEL 1..10"}}},
+      {{"--dn", "1600", "--dv", "800", "--h", "600", "--nest", "1250 x 2500", "--quantity", "10", "--segments",
+        "2", "--seam", "10", "--scr"},
+       "Сегментов: 2 (каждый 2212.84 x 985.49 мм)\n"
+       "Раскрой: 20 листов 1250 x 2500 мм (раскладка 1 × 20), деталей 20, использование 44 %\n"
+       "1600x800x600x0.5.scr\n1600x800x600x0.5_2seg_seam10_sheet1.dxf\n",
+       {{"1600x800x600x0.5_2seg_seam10_sheet1.dxf", "SHEET 4 CUT 4 MARK 1 LABEL 1..1"}}},
+      // One gore would need 3 sheets; two gores need 2.
+      {{"--nest", "1000x2000", "--quantity", "7", "--gap", "5", "--margin", "0"},
+       "Сегментов: 2 (каждый 602.04 x 354.35 мм)\n"
+       "Раскрой: 2 листа 1000 x 2000 мм (раскладка 1 × 1, раскладка 2 × 1), деталей 14, использование 52 %\n"
+       "400x200x300x0.5_2seg_sheet1.dxf\n400x200x300x0.5_2seg_sheet2.dxf\n",
+       {{"400x200x300x0.5_2seg_sheet1.dxf", "SHEET 4 CUT 32 LABEL 1..8"},
+        {"400x200x300x0.5_2seg_sheet2.dxf", "SHEET 4 CUT 24 LABEL 1..6"}}},
+      // With the template, the sheets' overview: a page for each distinct sheet.
+      {{"--dn", "800", "--dv", "400", "--h", "400", "--nest", "1250x2500", "--quantity", "11", "--pdf"},
+       "Сегментов: 7 (каждый 356.41 x 456.18 мм)\n"
+       "Раскрой: 4 листа 1250 x 2500 мм (раскладка 1 × 3, раскладка 2 × 1), деталей 77, использование 74 %\n"
+       "800x400x400x0.5_7seg.pdf\n800x400x400x0.5_7seg_sheet1.dxf\n800x400x400x0.5_7seg_sheet2.dxf\n"
+       "800x400x400x0.5_7seg_nest.pdf\n",
+       {{"800x400x400x0.5_7seg_sheet1.dxf", "SHEET 4 CUT 80 LABEL 1..20"},
+        {"800x400x400x0.5_7seg_sheet2.dxf", "SHEET 4 CUT 68 LABEL 1..17"}}},
+      // The eccentric transition's gores differ: each is cut once per transition.
+      {{"--dv", "200.5", "--dn", "400.5", "--h", "300", "--offset", "100", "--nest", "1250x2500", "--quantity",
+        "5", "--segments", "3"},
+       "Смещение осей 100 мм, шов по кратчайшей образующей: образующие 300.00 и 360.56 мм, угол развертки "
+       "106.68°, развертка 962.62 x 541.99 мм\n"
+       "Сегментов: 3 (наибольший 397.42 x 389.25 мм)\n"
+       "Раскрой: 1 лист 1250 x 2500 мм (раскладка 1 × 1), деталей 15, использование 49 %\n"
+       "400.5x200.5x300x0.5_e100_3seg_sheet1.dxf\n",
+       {}},
+      {{"--nest", "1000x2000", "--quantity", "7", "--gap", "5", "--margin", "0", "--segments", "1"},
+       "Сегментов: 1 (каждый 1058.57 x 459.50 мм)\n"
+       "Раскрой: 3 листа 1000 x 2000 мм (раскладка 1 × 2, раскладка 2 × 1), деталей 7, использование 35 %\n"
+       "400x200x300x0.5_sheet1.dxf\n400x200x300x0.5_sheet2.dxf\n",
+       {{"400x200x300x0.5_sheet1.dxf", "SHEET 4 CUT 12 LABEL 1..3"},
+        {"400x200x300x0.5_sheet2.dxf", "SHEET 4 CUT 4 LABEL 1..1"}}},
+  };
+  const std::string python = Quote(std::getenv("PEREKHOD_PYTHON")) + " -c ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const Outcome o = Run(c.args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::size_t after = o.out.find('\n', o.out.rfind("медная - ")) + 1;
+    EXPECT_EQ(o.out.substr(after), c.lines);
+    for (const auto& [file, entities] : c.sheets) {
+      EXPECT_EQ(Output(python +
+                       Quote("import sys, ezdxf\n"
+                             "m = list(ezdxf.readfile(sys.argv[1]).modelspace())\n"
+                             "count = lambda l: sum(1 for e in m if e.dxf.layer == l)\n"
+                             "n = sorted(int(e.dxf.text) for e in m if e.dxf.layer == 'LABEL')\n"
+                             "marks = f' MARK {count(\"MARK\")}' if count('MARK') else ''\n"
+                             "print(f'SHEET {count(\"SHEET\")} CUT {count(\"CUT\")}{marks} "
+                             "LABEL {n[0]}..{n[-1]}', end='')") +
+                       " " + Quote((dir_ / file).string())),
+                entities);
+    }
+    const std::size_t overview = c.lines.find("_nest.pdf");
+    if (overview != std::string::npos) {
+      const std::size_t start = c.lines.rfind('\n', overview) + 1;
+      const std::string info =
+          Output("LC_ALL=C pdfinfo " + Quote((dir_ / c.lines.substr(start, overview + 9 - start)).string()));
+      EXPECT_NE(info.find("Pages:           " + std::to_string(c.sheets.size()) + "\n"), std::string::npos) << info;
+      EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+    }
+  }
+}
+
+TEST_F(Cli, RefusedNestingInputsWriteNothing) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--nest", "1250"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
+      {{"--nest", "1250x2500", "--quantity", "0"}, "Число переходов должно быть целым числом от 1 до 10000!\n"},
+      {{"--nest", "1250x2500", "--quantity", "10001"}, "Число переходов должно быть целым числом от 1 до 10000!\n"},
+      {{"--nest", "1250x2500", "--quantity", "2.5"}, "Число переходов должно быть целым числом от 1 до 10000!\n"},
+      {{"--nest", "1250x2500", "--gap", "0"}, "Зазор между деталями должен быть числом больше нуля (мм)!\n"},
+      {{"--nest", "1250x2500", "--margin", "-1"}, "Поле от края листа должно быть числом не меньше нуля (мм)!\n"},
+      {{"--nest", "1250x2500", "--margin", "625"},
+       "Поле 625 мм не оставляет места на листе 1250 x 2500 мм!\nПоле должно быть меньше 625 мм.\n"},
+      {{"--nest", "1000x1000", "--segments", "1"},
+       "Деталь 1058.57 x 459.50 мм не помещается на лист 1000 x 1000 мм с полем 10 мм\nни вдоль, ни поперек! "
+       "Нужен лист не менее 480 x 1079 мм.\n"},
+      {{"--nest", "1000x1060", "--segments", "1"},
+       "Деталь 1058.57 x 459.50 мм не помещается на лист 1000 x 1060 мм с полем 10 мм\nни вдоль, ни поперек! "
+       "Поместится при поле не более 0.7 мм.\n"},
+      {{"--nest", "200x300"},
+       "Сегмент не помещается на лист 200 x 300 мм с полем 10 мм\nни при каком числе сегментов от 1 до 100! "
+       "Нужен лист не менее 33 x 337 мм.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--scr", "--dxf"});
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
 TEST_F(Cli, RefusedGoreInputsWriteNothing) {
   const struct {
     std::vector<std::string> args;
@@ -304,17 +439,6 @@ TEST_F(Cli, RefusedGoreInputsWriteNothing) {
     EXPECT_EQ(o.out, "");
     EXPECT_TRUE(Files().empty());
   }
-}
-
-// What a shell command prints on standard output.
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-  }
-  return text;
 }
 
 // The drawings draw the split that was asked for, on the paper that was asked
@@ -795,6 +919,40 @@ double Leaf(const std::string& leaves, const std::string& key) {
   return negative ? -value : value;
 }
 
+// The nesting in JSON: what was asked, the split, the parts and sheets, each
+// distinct sheet's count, parts and file, and the usage against the gores'
+// area worked out from the record: n annular sectors of A/n, (Rk² − Rkm²)·A/n
+// each, over the sheets' area.
+TEST_F(Cli, JsonGivesTheNestingsSheetsAndFiles) {
+  const Outcome o = Run({"--dn", "800", "--dv", "400", "--h", "400", "--nest", "1250x2500", "--quantity", "10",
+                         "--json"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const std::string leaves = JsonLeaves(dir_, o.out);
+  std::string nest;
+  std::istringstream lines(leaves);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("nest.utilisation=", 0) == 0) continue;
+    if (line.rfind("nest.", 0) == 0 || line.rfind("texts.nest", 0) == 0 || line.rfind("files", 0) == 0) {
+      nest += line + "\n";
+    }
+  }
+  const std::string file = "\"800x400x400x0.5_4seg_sheet1.dxf\"";
+  EXPECT_EQ(nest, "nest.sheet[0]=" + PythonHex(1250) + "\nnest.sheet[1]=" + PythonHex(2500) +
+                      "\nnest.gap=" + PythonHex(10) + "\nnest.margin=" + PythonHex(10) +
+                      "\nnest.quantity=" + PythonHex(10) + "\nnest.segments=" + PythonHex(4) +
+                      "\nnest.parts=" + PythonHex(40) + "\nnest.sheets=" + PythonHex(4) +
+                      "\nnest.layouts[0].count=" + PythonHex(4) + "\nnest.layouts[0].parts=" + PythonHex(10) +
+                      "\nnest.layouts[0].file=" + file +
+                      "\ntexts.nest=\"Раскрой: 4 листа 1250 x 2500 мм (раскладка 1 × 4), деталей 40, "
+                      "использование 67 %\"\nfiles[0]=" + file + "\n");
+  RaschetData d;
+  ASSERT_FALSE(RunChecks(d, {"400", "800", "400", "0.5", "0"}).has_value());
+  OpredTipaRazv(d);
+  const double area = 40 * (d.Rk * d.Rk - d.Rkm * d.Rkm) * d.A / 4;
+  EXPECT_NEAR(Leaf(leaves, "nest.utilisation"), area / (4 * 1250.0 * 2500.0), 1e-12);
+}
+
+
 // The worked case of an eccentric transition: neutral diameters 400 and 200,
 // H 300, the offset 100 (one side straight). Its figures come from the exact
 // development, pinned independently; the names carry the offset as typed.
@@ -907,6 +1065,13 @@ TEST_F(Cli, JsonFailuresAreObjectsOnStandardOutput) {
       {{"--seam", "-1"}, [](const fs::path&) {}, 1,
        "error.kind=\"check\"\nerror.field=\"seam\"\n"
        "error.message=\"Припуск на шов не может быть отрицательным!\"\n"},
+      {{"--nest", "1250x2500", "--quantity", "0"}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"quantity\"\n"
+       "error.message=\"Число переходов должно быть целым числом от 1 до 10000!\"\n"},
+      {{"--nest", "1000x1000", "--segments", "1"}, [](const fs::path&) {}, 1,
+       "error.kind=\"check\"\nerror.field=\"nest\"\n"
+       "error.message=\"Деталь 1058.57 x 459.50 мм не помещается на лист 1000 x 1000 мм с полем 10 мм\\nни "
+       "вдоль, ни поперек! Нужен лист не менее 480 x 1079 мм.\"\n"},
       {{"--osnap", ""}, [](const fs::path&) {}, 1,
        "error.kind=\"check\"\nerror.field=\"EditObjectSnap\"\n"
        "error.message=\"Введите число, определяющее набор привязок!\"\n"},
@@ -1082,6 +1247,28 @@ TEST_F(Cli, BatchRowsOfOtherAllowancesWriteOtherFiles) {
                      " " + Quote((dir_ / row.name).string())),
               row.mark);
   }
+}
+
+// A row with a nest cell is nested on its own, with the quantity, gap and
+// margin of its row; a row with none is not.
+TEST_F(Cli, BatchRowsWithANestCellAreNested) {
+  std::ofstream(dir_ / "in.csv", std::ios::binary) << "dv,dn,h,s,nest,quantity,gap,margin\n"
+                                                      "400,800,400,0.5,1250x2500,10,10,10\n"
+                                                      "200,400,300,0.5,1000x2000,7,5,0\n"
+                                                      "200,400,300,0.5,,,,\n"
+                                                      "200,400,300,0.5,1250x2500,0,,\n";
+  const Outcome o = Run({"--batch", "in.csv", "--scr", "--out", "results.csv"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "perekhod-cli: in.csv: line 5: Число переходов должно быть целым числом от 1 до 10000!\n");
+  EXPECT_EQ(Pick(CsvRows(dir_ / "results.csv", ','),
+                 {"nest_segments", "nest_sheets", "nest_parts", "nest_utilisation", "nest_files", "scr", "status"}),
+            "4|4|40|67|800x400x400x0.5_4seg_sheet1.dxf|800x400x400x0.5.scr|ok\n"
+            "2|2|14|52|400x200x300x0.5_2seg_sheet1.dxf; 400x200x300x0.5_2seg_sheet2.dxf|400x200x300x0.5.scr|ok\n"
+            "|||||400x200x300x0.5.scr|ok\n"
+            "||||||Число переходов должно быть целым числом от 1 до 10000!\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"400x200x300x0.5.scr", "400x200x300x0.5_2seg_sheet1.dxf",
+                                               "400x200x300x0.5_2seg_sheet2.dxf", "800x400x400x0.5.scr",
+                                               "800x400x400x0.5_4seg_sheet1.dxf", "in.csv", "results.csv"}));
 }
 
 TEST_F(Cli, BatchResultsKeepTheTablesSeparatorAndByteOrderMark) {

@@ -40,12 +40,13 @@ TEST(EdgeDistance, LinesAndArcsByTheirNearestPoints) {
       {"line below the lower arc, seen from the upper", Line{{-20, -13}, {20, -13}}, ArcOf(o, 10, 0, 180),
        13},
       {"line tangent to the arc", Line{{-20, 10}, {20, 10}}, ArcOf(o, 10, 45, 90), 0},
-      {"line across the circle where the arc is not", Line{{-20, -5}, {20, -5}}, ArcOf(o, 10, 30, 120),
-       10},
-      {"line through the centre, arc on one side", Line{{-5, 0}, {5, 0}}, ArcOf(o, 10, 60, 60), 10 * std::sin(kPi / 3)},
+      {"line across the circle where the arc is not", Line{{-20, -5}, {20, -5}}, ArcOf(o, 10, 30, 120), 10},
+      {"line through the centre, arc on one side", Line{{-5, 0}, {5, 0}}, ArcOf(o, 10, 60, 60),
+       10 * std::sin(kPi / 3)},
       {"short line whose foot misses it", Line{{15, 15}, {16, 15}}, ArcOf(o, 10, 0, 180),
        std::hypot(15.0L, 15.0L) - 10},
-      {"line inside the circle near the arc", Line{{-2, 7}, {2, 7}}, ArcOf(o, 10, 0, 180), 10 - std::sqrt(53.0L)},
+      {"line inside the circle near the arc", Line{{-2, 7}, {2, 7}}, ArcOf(o, 10, 0, 180),
+       10 - std::sqrt(53.0L)},
       {"clockwise arc over the same points", Line{{-20, 13}, {20, 13}}, ArcOf(o, 10, 180, -180), 3},
       {"concentric arcs overlapping", ArcOf(o, 10, 0, 90), ArcOf(o, 14, 60, 90), 4},
       {"concentric arcs on one circle, overlapping", ArcOf(o, 10, 0, 90), ArcOf(o, 10, 80, 90), 0},
@@ -83,7 +84,8 @@ TEST(EdgeDistance, AgreesWithDenseSamplingOfRandomEdges) {
     // Handles within 20 mm of their ends, as a pattern's curves have them.
     std::uniform_real_distribution<double> handle(-20, 20);
     const Point p0 = point(), p3 = point();
-    return Cubic{p0, p0 + Point{handle(random), handle(random)}, p3 + Point{handle(random), handle(random)}, p3};
+    return Cubic{p0, p0 + Point{handle(random), handle(random)}, p3 + Point{handle(random), handle(random)},
+                 p3};
   };
   const auto samples = [](const Edge& e) {
     constexpr int kSamples = 600;
@@ -129,7 +131,8 @@ TEST(Encloses, InsideAGoreAndOutsideItsHollows) {
   const long double a0 = kPi / 3, a1 = 2 * kPi / 3;
   const Arc outer{{0, 0}, 100, a0, a1 - a0};
   const Arc inner{{0, 0}, 50, a1, -(a1 - a0)};
-  const Contour gore{{outer, Line{EdgeEnd(outer), EdgeStart(inner)}, inner, Line{EdgeEnd(inner), EdgeStart(outer)}}};
+  const Contour gore{
+      {outer, Line{EdgeEnd(outer), EdgeStart(inner)}, inner, Line{EdgeEnd(inner), EdgeStart(outer)}}};
   // The whole ring but a 20° gap, wider than a half turn.
   const Arc wideOuter{{0, 0}, 100, kPi / 18, 2 * kPi - kPi / 9};
   const Arc wideInner{{0, 0}, 50, kPi / 18 + 2 * kPi - kPi / 9, -(2 * kPi - kPi / 9)};

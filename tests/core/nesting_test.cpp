@@ -10,6 +10,7 @@
 #include "core/nest_choice.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
+#include "core/shapes/eccentric_cone.h"
 
 using namespace perekhod;
 
@@ -39,7 +40,9 @@ struct PlacedPart {
 // extent from the moved edges.
 PlacedPart Place(const Part& part, const Placement& p) {
   PlacedPart placed;
-  for (const Edge& e : part.cut().edges) placed.cut.edges.push_back(Moved(e, p.transform));
+  // What is cut: the builder's own arcs where it has them, as the DXF draws them.
+  const Contour& cut = part.arcCut() ? *part.arcCut() : part.cut();
+  for (const Edge& e : cut.edges) placed.cut.edges.push_back(Moved(e, p.transform));
   placed.extent = Extent(placed.cut.edges);
   return placed;
 }
@@ -150,12 +153,14 @@ TEST(Nesting, EveryPlacementInsideTheMarginAndAGapFromEveryOther) {
     EXPECT_LE(nest.sheets, GridSheets(pattern.extent, parts, c.settings));
     // The number's place lies inside the part, its text height from every edge.
     const Outline outline = Prepare(pattern.cut);
-    const PartLabel& label = nest.labels.at(0);
+    ASSERT_TRUE(nest.layouts.front().layout.parts.at(0).label().has_value());
+    const PartLabel& label = *nest.layouts.front().layout.parts.at(0).label();
     EXPECT_TRUE(Encloses(outline, label.at));
     EXPECT_GT(label.height, 0);
     for (const Piece& piece : outline.pieces) EXPECT_GE(Distance(label.at, piece), label.height);
     const long double sheetArea = c.settings.sheet.width * c.settings.sheet.length;
-    EXPECT_NEAR(nest.utilisation, parts * std::fabs(SignedArea(Prepare(pattern.cut))) / (sheets * sheetArea), 1e-15);
+    EXPECT_NEAR(nest.utilisation, parts * std::fabs(SignedArea(Prepare(pattern.cut))) / (sheets * sheetArea),
+                1e-15);
   }
 }
 
@@ -181,6 +186,11 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
         GorePart(BuildSector(a, {6, 5}), 200)},
        {{1500, 3000}, 8, 5},
        8},
+      {"the eccentric transition's gores, each cut five times",
+       BuildEccentricPattern(Calculated("400.5", "200.5", "300"), {100, SeamAt::Shortest}, {4, 10}).gores,
+       {{1250, 2500}, 10, 10},
+       2,
+       5},
       {"a whole pattern wider than a half circle among gores",
        {GorePart(BuildSector(c, {1, 0}), 2), GorePart(BuildSector(a, {8, 0}), 11)},
        {{1250, 2500}, 10, 10},
@@ -206,7 +216,8 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
     long double area = 0;
     for (std::size_t i = 0; i < t.parts.size(); ++i) {
       EXPECT_EQ(placed[i], t.parts[i].quantity() * t.times) << i;
-      area += t.parts[i].quantity() * t.times * std::fabs(SignedArea(Prepare(t.parts[i].cut())));
+      const Contour& cut = t.parts[i].arcCut() ? *t.parts[i].arcCut() : t.parts[i].cut();
+      area += t.parts[i].quantity() * t.times * std::fabs(SignedArea(Prepare(cut)));
     }
     EXPECT_EQ(nest.sheets, sheets);
     EXPECT_LE(nest.layouts.size(), t.mostLayouts);
@@ -260,7 +271,8 @@ void ExpectFailure(const NestFailure& actual, const NestFailure& expected) {
   EXPECT_EQ(actual.input, expected.input);
   EXPECT_EQ(actual.message, expected.message);
   ASSERT_EQ(actual.values.size(), expected.values.size());
-  for (std::size_t i = 0; i < actual.values.size(); ++i) EXPECT_NEAR(actual.values[i], expected.values[i], 1e-6L) << i;
+  for (std::size_t i = 0; i < actual.values.size(); ++i)
+    EXPECT_NEAR(actual.values[i], expected.values[i], 1e-6L) << i;
 }
 
 TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
@@ -275,15 +287,23 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
       {"no gap", {{1250, 2500}, 0, 10}, {NestInput::Gap, Text::NestGapPositive, {}}},
       {"a negative gap", {{1250, 2500}, -1, 10}, {NestInput::Gap, Text::NestGapPositive, {}}},
       {"a negative margin", {{1250, 2500}, 10, -0.5}, {NestInput::Margin, Text::NestMarginNumber, {}}},
-      {"a margin of half the sheet", {{1250, 2500}, 10, 625}, {NestInput::Margin, Text::NestMarginNoRoom, {625, 1250, 2500, 625}}},
-      {"a sheet too small either way", {{1000, 1700}, 10, 10},
-       {NestInput::Sheet, Text::NestPartTooLargeSheet,
+      {"a margin of half the sheet",
+       {{1250, 2500}, 10, 625},
+       {NestInput::Margin, Text::NestMarginNoRoom, {625, 1250, 2500, 625}}},
+      {"a sheet too small either way",
+       {{1000, 1700}, 10, 10},
+       {NestInput::Sheet,
+        Text::NestPartTooLargeSheet,
         {b.width(), b.height(), 1000, 1700, 10, std::ceil(b.height() + 20), std::ceil(b.width() + 20)}}},
-      {"a sheet wide first", {{1700, 1000}, 10, 10},
-       {NestInput::Sheet, Text::NestPartTooLargeSheet,
+      {"a sheet wide first",
+       {{1700, 1000}, 10, 10},
+       {NestInput::Sheet,
+        Text::NestPartTooLargeSheet,
         {b.width(), b.height(), 1700, 1000, 10, std::ceil(b.width() + 20), std::ceil(b.height() + 20)}}},
-      {"a margin too wide", {{1250, 1790}, 10, 30},
-       {NestInput::Sheet, Text::NestPartTooLargeMargin,
+      {"a margin too wide",
+       {{1250, 1790}, 10, 30},
+       {NestInput::Sheet,
+        Text::NestPartTooLargeMargin,
         {b.width(), b.height(), 1250, 1790, 30, std::floor((1790 - b.width()) / 2 * 10) / 10}}},
   };
   for (const auto& c : cases) {
@@ -292,6 +312,9 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
     ASSERT_TRUE(std::holds_alternative<NestFailure>(result));
     ExpectFailure(std::get<NestFailure>(result), c.expected);
   }
+  // An allowance that reaches the other edge at every count.
+  ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, data.Rkm, 1, {{1250, 2500}, 10, 10})),
+                {NestInput::Seam, Text::SeamReachesEdgeOnly, {}});
   // No count of gores fits: the least sheet for the hundredth.
   const NestSettings small{{200, 300}, 10, 10};
   const Box least = BuildSector(data, {100, 0}).extent;
@@ -333,7 +356,8 @@ TEST(NestInputs, QuantityGapAndMarginByTheFieldsNumberRule) {
     }
   }
   EXPECT_EQ(std::get<Sheet>(ParseNestSheet("1250 x 2500")).length, 2500);
-  EXPECT_EQ(std::get<NestFailure>(ParseNestSheet("1250")), (NestFailure{NestInput::Sheet, Text::SheetFormat, {}}));
+  EXPECT_EQ(std::get<NestFailure>(ParseNestSheet("1250")),
+            (NestFailure{NestInput::Sheet, Text::SheetFormat, {}}));
 }
 
 }  // namespace

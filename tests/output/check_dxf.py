@@ -18,6 +18,12 @@ lines on MARK, dashed on the layer and on each entity; each gore's number as a
 TEXT on LABEL. Their drawing scripts draw the whole development by points: the
 spline a CAD program lays through each curve's points (ezdxf's reckoning of
 it) stays within 0.01 mm of the exact curve both ways.
+
+The nestings' sheets (sheets.json) show the sheet's frame on SHEET, the parts'
+closed contours on CUT with their radii, each inside the margin and, by samples
+along their arcs and lines, at least the gap from every other, the MARK lines of
+an allowance, and on LABEL each part's number, 1 to the count, inside its own
+contour.
 """
 
 import json
@@ -224,6 +230,111 @@ def check_file(folder, case):
     expect(near(min(p[1] for p in mark_line + right), 0, CLOSURE_MM), "the finished gore is not on y = 0")
 
 
+def entity_ends(e):
+    return arc_points(e) if e.dxftype() == "ARC" else line_points(e)
+
+
+def contours(entities):
+    """The closed contours the entities make, each the list of its entities end to
+    end, with whether each runs backwards along the contour."""
+    left = list(entities)
+    loops = []
+    while left:
+        first = left.pop(0)
+        loop = [(first, False)]
+        start, end = entity_ends(first)
+        while distance(start, end) > CLOSURE_MM:
+            nearest = [e for e in left if min(distance(end, p) for p in entity_ends(e)) <= CLOSURE_MM]
+            expect(nearest, "a contour that does not close")
+            e = nearest[0]
+            left.remove(e)
+            a, b = entity_ends(e)
+            backwards = distance(end, a) > CLOSURE_MM
+            end = a if backwards else b
+            loop.append((e, backwards))
+        loops.append(loop)
+    return loops
+
+
+def samples(e, step=0.5):
+    """Points along the entity no more than `step` mm apart, its ends included."""
+    if e.dxftype() == "LINE":
+        (x0, y0), (x1, y1) = line_points(e)
+        n = max(1, math.ceil(math.hypot(x1 - x0, y1 - y0) / step))
+        return [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n) for i in range(n + 1)]
+    c, r = e.dxf.center, e.dxf.radius
+    sweep = arc_sweep(e)
+    n = max(1, math.ceil(r * sweep / step))
+    start = math.radians(e.dxf.start_angle)
+    return [(c.x + r * math.cos(start + sweep * i / n), c.y + r * math.sin(start + sweep * i / n))
+            for i in range(n + 1)]
+
+
+def inside(point, polygon):
+    """Whether the point lies inside the closed polygon, by its crossings to the right."""
+    x, y = point
+    crossings = 0
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            crossings += 1
+    return crossings % 2 == 1
+
+
+def ordered_samples(loop):
+    """The contour's samples in order along it."""
+    points = []
+    for e, backwards in loop:
+        points.extend(reversed(samples(e)) if backwards else samples(e))
+    return points
+
+
+def check_sheet(folder, case):
+    doc = check_any_file(os.path.join(folder, case["file"]))
+    w, l, m, gap = case["width"], case["length"], case["margin"], case["gap"]
+    for name in ("SHEET", "CUT", "MARK", "LABEL"):
+        expect(name in doc.layers, "no layer " + name)
+    entities = list(doc.modelspace())
+    expect(all(e.dxf.layer in ("SHEET", "CUT", "MARK", "LABEL") for e in entities), "an entity on another layer")
+    frame = [line_points(e) for e in entities if e.dxf.layer == "SHEET"]
+    corners = [(0, 0), (w, 0), (w, l), (0, l)]
+    expect(len(frame) == 4 and all(p in corners for line in frame for p in line), "SHEET is not the sheet's edge")
+    exmin, exmax = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    expect((exmin[0], exmin[1], exmax[0], exmax[1]) == (0, 0, w, l), "$EXTMIN/$EXTMAX not the sheet")
+
+    loops = contours([e for e in entities if e.dxf.layer == "CUT"])
+    expect(len(loops) == case["parts"], "%d contours, not %d" % (len(loops), case["parts"]))
+    outlines = []
+    for loop in loops:
+        loop_entities = [e for e, _ in loop]
+        radii = sorted(e.dxf.radius for e in loop_entities if e.dxftype() == "ARC")
+        expect(len(loop) == 4 and len(radii) == 2, "a contour is not 2 ARC + 2 LINE")
+        expect(near(radii[0], case["Rkm"], RADIUS_REL * case["Rk"]) and near(radii[1], case["Rk"], RADIUS_REL * case["Rk"]),
+               "a contour's radii %r" % radii)
+        extent = [p for e in loop_entities for p in (arc_extent(e) if e.dxftype() == "ARC" else line_points(e))]
+        expect(all(m - 1e-9 <= x <= w - m + 1e-9 and m - 1e-9 <= y <= l - m + 1e-9 for x, y in extent),
+               "a contour leaves the margin")
+        outlines.append(ordered_samples(loop))
+    for i, a in enumerate(outlines):
+        for b in outlines[i + 1:]:
+            # Samples lie on the contours, so their least distance is never below the true one.
+            boxes_apart = (min(p[0] for p in b) - max(p[0] for p in a) >= gap or
+                           min(p[0] for p in a) - max(p[0] for p in b) >= gap or
+                           min(p[1] for p in b) - max(p[1] for p in a) >= gap or
+                           min(p[1] for p in a) - max(p[1] for p in b) >= gap)
+            if not boxes_apart:
+                nearest = min(distance(p, q) for p in a[::4] for q in b[::4])
+                expect(nearest >= gap, "two contours %g mm apart, under the gap" % nearest)
+
+    marks = [e for e in entities if e.dxf.layer == "MARK"]
+    expect(len(marks) == (case["parts"] if case["seam"] > 0 else 0), "%d MARK lines" % len(marks))
+    labels = [e for e in entities if e.dxf.layer == "LABEL"]
+    expect(all(e.dxftype() == "TEXT" for e in labels), "LABEL holds other than TEXT")
+    expect(sorted(int(e.dxf.text) for e in labels) == list(range(1, case["parts"] + 1)), "the numbers are not 1 to the count")
+    for e in labels:
+        at = (e.dxf.align_point.x, e.dxf.align_point.y)
+        expect(e.dxf.halign == 1 and e.dxf.valign == 2, "a number not centred")
+        expect(sum(inside(at, o) for o in outlines) == 1, "the number %s is not inside one contour" % e.dxf.text)
+
 def entity_samples(e, count=64):
     """Points along a LINE or an ARC, ends included."""
     if e.dxftype() == "LINE":
@@ -386,14 +497,23 @@ def main():
                 failures += 1
                 print("FAIL %s: %s" % (label, e))
         cases = cases + eccentric
-        others = sorted(set(f for f in os.listdir(folder) if f.endswith(".dxf")) - set(c["file"] for c in cases))
+        with open(os.path.join(folder, "sheets.json"), encoding="utf-8") as f:
+            sheets = json.load(f)
+        for case in sheets:
+            try:
+                check_sheet(folder, case)
+            except Failure as e:
+                failures += 1
+                print("FAIL %s: %s" % (case["file"], e))
+        known = set(c["file"] for c in cases) | set(c["file"] for c in sheets)
+        others = sorted(set(f for f in os.listdir(folder) if f.endswith(".dxf")) - known)
         for file in others:
             try:
                 check_any_file(os.path.join(folder, file))
             except Failure as e:
                 failures += 1
                 print("FAIL %s: %s" % (file, e))
-        print("%d DXF files read back by ezdxf %s, %d failed" % (len(cases) + len(others), ezdxf.__version__,
+        print("%d DXF files read back by ezdxf %s, %d failed" % (len(cases) + len(sheets) + len(others), ezdxf.__version__,
                                                                   failures))
         return 1 if failures else 0
 

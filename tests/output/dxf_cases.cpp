@@ -5,7 +5,9 @@
 // eccentric transition's files with eccentric.json: each gore's exact curves,
 // densely sampled where the file places them, its edges and how many bend
 // lines it has, and the drawing script of its whole development with that
-// development's exact curves.
+// development's exact curves; and the distinct sheets of a few nestings with
+// sheets.json (the sheet, the gap, the margin, the parts on each sheet and the
+// gore's radii).
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +19,7 @@
 #include "core/errors.h"
 #include "core/fp.h"
 #include "core/geometry.h"
+#include "core/layouts/nesting.h"
 #include "core/layouts/one_part.h"
 #include "core/layouts/part_row.h"
 #include "core/shapes/concentric_cone.h"
@@ -68,6 +71,46 @@ std::vector<Case> Cases() {
   cases.push_back({"type 1", records[0].texts, 1, 0, 6});
   cases.push_back({"type 2", records[1].texts, 3, 5, 4});
   return cases;
+}
+
+struct NestCase {
+  FieldTexts texts;
+  GoreSplit gore;
+  int quantity;
+  NestSettings settings;
+};
+
+const NestCase kNestCases[] = {
+    {{"400", "800", "400", "0.5", "0"}, {4, 10}, 11, {{1250, 2500}, 10, 10}},
+    {{"100", "1000", "50", "1", "0"}, {1, 0}, 5, {{1250, 2500}, 10, 10}},
+    {{"300", "500", "300", "0.5", "0"}, {3, 0}, 10, {{2500, 1250}, 5, 0}},
+};
+
+// Each case's distinct sheets as nest<case>_sheet<k>.dxf, and what they hold.
+std::string WriteSheets(const std::string& folder) {
+  std::string json = "[\n";
+  int index = 0;
+  for (const NestCase& c : kNestCases) {
+    RaschetData d;
+    if (Raschet(d, c.texts)) throw PlatformError("a nesting case's record is refused");
+    const ConcentricPattern pattern = BuildConcentricPattern(d, c.gore);
+    const Nest nest = std::get<Nest>(NestEqualParts(pattern.part, c.quantity * c.gore.segments, c.settings));
+    ++index;
+    for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
+      const SheetLayout& sheet = nest.layouts[k];
+      const std::string file = "nest" + std::to_string(index) + "_sheet" + std::to_string(k + 1) + ".dxf";
+      WriteSheetDxfFile(folder + "/" + file, sheet.layout);
+      json += std::string(json.size() > 2 ? ",\n" : "") + "{\"file\": \"" + file + "\", \"width\": " +
+              Json(static_cast<double>(c.settings.sheet.width)) + ", \"length\": " +
+              Json(static_cast<double>(c.settings.sheet.length)) + ", \"gap\": " +
+              Json(static_cast<double>(c.settings.gap)) + ", \"margin\": " +
+              Json(static_cast<double>(c.settings.margin)) + ", \"parts\": " +
+              std::to_string(sheet.layout.placements.size()) + ", \"seam\": " +
+              Json(static_cast<double>(c.gore.seam)) + ", \"Rk\": " + Json(d.Rk) + ", \"Rkm\": " + Json(d.Rkm) +
+              "}";
+    }
+  }
+  return json + "\n]\n";
 }
 
 struct EccentricCase {
@@ -193,6 +236,7 @@ int main(int argc, char** argv) {
     WriteTextFile(folder + "/curved.dxf", DxfLines(OnePartLayout(MakePart(curved, 1e-9L))));
     WriteJson(folder + "/cases.json", json + "\n]\n");
     WriteJson(folder + "/eccentric.json", EccentricFiles(folder));
+    WriteJson(folder + "/sheets.json", WriteSheets(folder));
   } catch (const PlatformError& e) {
     std::fprintf(stderr, "dxf_cases: %s\n", e.what());
     return 2;

@@ -137,7 +137,7 @@ TEST_F(NestOverview, APagePerLayoutWithTheSheetFittedAndThePartsNumbered) {
       }
       for (const Placement& p : sheet.placements) {
         SCOPED_TRACE(p.number);
-        const Point middle = p.transform.Apply(nest.labels.at(p.part).at);
+        const Point middle = p.transform.Apply(sheet.parts.at(p.part).label()->at);
         const double sx = static_cast<double>(middle.x), sy = static_cast<double>(middle.y);
         const double x = turned ? d.left + sy / 2500 * (d.right - d.left) : d.left + sx / 2500 * (d.right - d.left);
         const double y = turned ? d.top + sx / 1250 * (d.bottom - d.top) : d.bottom - sy / 1250 * (d.bottom - d.top);

@@ -27,10 +27,14 @@ TEST(NestTexts, SummaryGivesTheSheetsOfEachLayoutThePartsAndTheUsage) {
     Sheet sheet;
     const char* line;
   } cases[] = {
-      {SheetsOf({3, 1}, 40, 0.6712L), {1250, 2500},
+      {SheetsOf({3, 1}, 40, 0.6712L),
+       {1250, 2500},
        "Раскрой: 4 листа 1250 x 2500 мм (раскладка 1 × 3, раскладка 2 × 1), деталей 40, использование 67 %"},
-      {SheetsOf({1}, 3, 0.125L), {1000.5, 2000}, "Раскрой: 1 лист 1000.5 x 2000 мм (раскладка 1 × 1), деталей 3, использование 13 %"},
-      {SheetsOf({25}, 500, 0.8049L), {1500, 3000},
+      {SheetsOf({1}, 3, 0.125L),
+       {1000.5, 2000},
+       "Раскрой: 1 лист 1000.5 x 2000 мм (раскладка 1 × 1), деталей 3, использование 13 %"},
+      {SheetsOf({25}, 500, 0.8049L),
+       {1500, 3000},
        "Раскрой: 25 листов 1500 x 3000 мм (раскладка 1 × 25), деталей 500, использование 80 %"},
   };
   for (const auto& c : cases) EXPECT_EQ(NestSummaryLine(c.nest, c.sheet), c.line);
@@ -72,7 +76,8 @@ TEST(NestTexts, RefusalsWriteTheirNumbers) {
     NestFailure failure;
     const char* text;
   } cases[] = {
-      {{NestInput::Gap, Text::NestGapPositive, {}}, "Зазор между деталями должен быть числом больше нуля (мм)!"},
+      {{NestInput::Gap, Text::NestGapPositive, {}},
+       "Зазор между деталями должен быть числом больше нуля (мм)!"},
       {{NestInput::Margin, Text::NestMarginNoRoom, {625, 1250, 2500, 625}},
        "Поле 625 мм не оставляет места на листе 1250 x 2500 мм!\rПоле должно быть меньше 625 мм."},
       {{NestInput::Sheet, Text::NestPartTooLargeMargin, {1763.2034L, 820.126L, 1250, 1790, 30, 13.3L}},

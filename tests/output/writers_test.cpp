@@ -75,6 +75,33 @@ TEST(FileNames, TheSplitAndTheAllowanceTagTheDrawings) {
   }
 }
 
+// A nesting's sheets and overview: the drawing's name with the sheet's number
+// or "_nest" last, cut like any drawing's name.
+TEST(FileNames, NestingsNameEachSheetAndTheOverview) {
+  const FieldTexts t;
+  const RaschetData d = Calculated(t);
+  const struct {
+    GoreSplit split;
+    const char* seamText;
+    int sheet;
+    std::string dxf, pdf;
+  } cases[] = {
+      {{1, 0}, "0", 1, "400x200x300x0.5_sheet1.dxf", "400x200x300x0.5_nest.pdf"},
+      {{4, 0}, "0", 12, "400x200x300x0.5_4seg_sheet12.dxf", "400x200x300x0.5_4seg_nest.pdf"},
+      {{4, 10}, "10", 2, "400x200x300x0.5_4seg_seam10_sheet2.dxf", "400x200x300x0.5_4seg_seam10_nest.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dxf);
+    const ShapePattern gore = BuildConcentricPattern(d, c.split);
+    const OutputSource source{d, t, &gore, c.seamText};
+    EXPECT_EQ(NestSheetFileName(source, c.sheet), c.dxf);
+    EXPECT_EQ(NestOverviewFileName(source), c.pdf);
+  }
+  const FieldTexts longer{"200", std::string(40, '4'), "300", "0.5", "0"};
+  const ShapePattern gore = BuildConcentricPattern(Calculated(longer), {4, 0});
+  EXPECT_EQ(NestSheetFileName({d, longer, &gore}, 3), std::string(34, '4') + "_4seg_sheet3.dxf");
+}
+
 // A long name loses characters before its segment tag and extension, never the
 // extension; the limit counts characters, so the report's Cyrillic prefix
 // counts 16, not 29.
