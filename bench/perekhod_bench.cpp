@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/layouts/nesting.h"
 #include "core/layouts/one_part.h"
 #include "core/layouts/paper_tiles.h"
+#include "core/nest_choice.h"
 #include "core/parse_number.h"
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
@@ -245,6 +247,37 @@ void BM_EmptyPdfPages(benchmark::State& state) {
   state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_EmptyPdfPages);
+
+// Nesting Q transitions of the initial inputs in n gores on 1250 × 2500 with a
+// gap and margin of 10 mm: the search for the sheet's layout and the placements
+// of every distinct sheet. Q × n = 10 × 8 against 1000 × 8 shows that the time
+// does not grow with the quantity; 10 × 4, 10 × 8 and 10 × 40 that it grows with
+// the count on a sheet.
+void BM_Nest(benchmark::State& state) {
+  const int quantity = static_cast<int>(state.range(0));
+  const int segments = static_cast<int>(state.range(1));
+  const ShapePattern pattern = BuildConcentricPattern(Calculated(), {segments, 0});
+  const NestSettings settings{{1250, 2500}, 10, 10};
+  int perSheet = 0, sheets = 0;
+  for (auto _ : state) {
+    const Nest nest = std::get<Nest>(NestTransitions(pattern, quantity, settings));
+    perSheet = static_cast<int>(nest.layouts.front().layout.placements.size());
+    sheets = nest.sheets;
+    benchmark::DoNotOptimize(nest);
+  }
+  state.counters["per_sheet"] = perSheet;
+  state.counters["sheets"] = sheets;
+}
+BENCHMARK(BM_Nest)->Args({10, 4})->Args({1000, 8})->Args({10, 8})->Args({10, 40})->Unit(benchmark::kMillisecond);
+
+// The split that needs the fewest sheets for 10 transitions: every count of
+// gores from 1 to 100 nested, or passed over by the area bound.
+void BM_NestChoice(benchmark::State& state) {
+  const RaschetData data = Calculated();
+  const NestSettings settings{{1250, 2500}, 10, 10};
+  for (auto _ : state) benchmark::DoNotOptimize(SegmentsForNest(data, 0, 10, settings));
+}
+BENCHMARK(BM_NestChoice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,45 +14,41 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct FieldName {
-  Field field;
+// An input and the name a failed check gives it.
+template <class Input>
+struct InputNaming {
+  Input input;
   const char* name;
 };
 
 // The window's names of the fields.
-constexpr FieldName kFieldNames[] = {
+constexpr InputNaming<Field> kFieldNames[] = {
     {Field::EditS, "EditS"},   {Field::EditDv, "EditDv"},
     {Field::EditDn, "EditDn"}, {Field::EditH, "EditH"},
     {Field::EditObjectSnap, "EditObjectSnap"},
 };
 
-struct GoreInputName {
-  GoreInput input;
-  const char* name;
-};
-
-constexpr GoreInputName kGoreInputNames[] = {
+constexpr InputNaming<GoreInput> kGoreInputNames[] = {
     {GoreInput::Segments, "segments"}, {GoreInput::Seam, "seam"}, {GoreInput::Sheet, "sheet"}};
 
-struct ShapeInputName {
-  ShapeInput input;
-  const char* name;
-};
-
-constexpr ShapeInputName kShapeInputNames[] = {
+constexpr InputNaming<ShapeInput> kShapeInputNames[] = {
     {ShapeInput::Offset, "offset"}, {ShapeInput::SeamAt, "seam-at"}, {ShapeInput::BendLines, "bend-lines"}};
 
-struct NestInputName {
-  NestInput input;
-  const char* name;
-};
-
 // The options' names of a nesting's inputs.
-constexpr NestInputName kNestInputNames[] = {{NestInput::Sheet, "nest"},
-                                             {NestInput::Quantity, "quantity"},
-                                             {NestInput::Gap, "gap"},
-                                             {NestInput::Margin, "margin"},
-                                             {NestInput::Seam, "seam"}};
+constexpr InputNaming<NestInput> kNestInputNames[] = {{NestInput::Sheet, "nest"},
+                                                      {NestInput::Quantity, "quantity"},
+                                                      {NestInput::Gap, "gap"},
+                                                      {NestInput::Margin, "margin"},
+                                                      {NestInput::Seam, "seam"}};
+
+// The name the table gives the input; empty when it has none.
+template <class Input, std::size_t N>
+const char* NameIn(const InputNaming<Input> (&table)[N], Input input) {
+  for (const auto& entry : table) {
+    if (entry.input == input) return entry.name;
+  }
+  return "";
+}
 
 // A message of the program with its "\r" line breaks as "\n".
 std::string WithLineFeeds(std::string_view message) {
@@ -116,33 +112,10 @@ std::string JsonNumber(double value) {
   return std::string(buffer, result.ptr);
 }
 
-const char* InputName(Field field) {
-  for (const auto& entry : kFieldNames) {
-    if (entry.field == field) return entry.name;
-  }
-  return "";
-}
-
-const char* InputName(GoreInput input) {
-  for (const auto& entry : kGoreInputNames) {
-    if (entry.input == input) return entry.name;
-  }
-  return "";
-}
-
-const char* InputName(ShapeInput input) {
-  for (const auto& entry : kShapeInputNames) {
-    if (entry.input == input) return entry.name;
-  }
-  return "";
-}
-
-const char* InputName(NestInput input) {
-  for (const auto& entry : kNestInputNames) {
-    if (entry.input == input) return entry.name;
-  }
-  return "";
-}
+const char* InputName(Field field) { return NameIn(kFieldNames, field); }
+const char* InputName(GoreInput input) { return NameIn(kGoreInputNames, input); }
+const char* InputName(ShapeInput input) { return NameIn(kShapeInputNames, input); }
+const char* InputName(NestInput input) { return NameIn(kNestInputNames, input); }
 
 std::string ResultsJson(const RaschetData& data, const RezultTexts& texts, const ShapePattern* gores,
                         const EccentricPattern* eccentric, const NestJob* nest,

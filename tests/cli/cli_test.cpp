@@ -377,11 +377,24 @@ TEST_F(Cli, TheNestingIsShownAfterTheSplitAndWritesEachSheet) {
   }
 }
 
-TEST_F(Cli, RefusedNestingInputsWriteNothing) {
+// A refused gore or nesting input: its message, exit 1, and no file, also no
+// sheet's DXF.
+TEST_F(Cli, RefusedGoreAndNestingInputsWriteNothing) {
   const struct {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
+      {{"--segments", "0"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--segments", "2.5"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--segments", "101"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
+      {{"--seam", "x"}, "Припуск на шов должен быть числом (мм)!\n"},
+      {{"--seam", "-1"}, "Припуск на шов не может быть отрицательным!\n"},
+      {{"--segments", "2", "--seam", "300"},
+       "Припуск на шов доходит до другой кромки сегмента!\nУменьшите припуск или число сегментов.\n"},
+      {{"--sheet", "1250"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
+      {{"--sheet", "0x2500"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
+      {{"--sheet", "200x300"},
+       "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\nдлиннее большей стороны листа!\n"},
       {{"--nest", "1250"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
       {{"--nest", "1250x2500", "--quantity", "0"}, "Число переходов должно быть целым числом от 1 до 10000!\n"},
       {{"--nest", "1250x2500", "--quantity", "10001"}, "Число переходов должно быть целым числом от 1 до 10000!\n"},
@@ -402,35 +415,6 @@ TEST_F(Cli, RefusedNestingInputsWriteNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--scr", "--dxf"});
-    const Outcome o = Run(args);
-    EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, c.err);
-    EXPECT_EQ(o.out, "");
-    EXPECT_TRUE(Files().empty());
-  }
-}
-
-TEST_F(Cli, RefusedGoreInputsWriteNothing) {
-  const struct {
-    std::vector<std::string> args;
-    std::string err;
-  } cases[] = {
-      {{"--segments", "0"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
-      {{"--segments", "2.5"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
-      {{"--segments", "101"}, "Число сегментов должно быть целым числом от 1 до 100!\n"},
-      {{"--seam", "x"}, "Припуск на шов должен быть числом (мм)!\n"},
-      {{"--seam", "-1"}, "Припуск на шов не может быть отрицательным!\n"},
-      {{"--segments", "2", "--seam", "300"},
-       "Припуск на шов доходит до другой кромки сегмента!\nУменьшите припуск или число сегментов.\n"},
-      {{"--sheet", "1250"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
-      {{"--sheet", "0x2500"}, "Размер листа задается как ШxД в мм,\nоба числа больше нуля (например, 1250x2500)!\n"},
-      {{"--sheet", "200x300"},
-       "Сегмент не помещается на лист: радиальная кромка Rk - Rkm\nдлиннее большей стороны листа!\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--scr", "--report"});
     const Outcome o = Run(args);
