@@ -3,8 +3,6 @@
 #include "cli/json_output.h"
 #include "core/nest_choice.h"
 #include "core/raschet.h"
-#include "output/dxf.h"
-#include "output/nest_pdf.h"
 #include "output/nest_texts.h"
 
 namespace perekhod {
@@ -103,30 +101,13 @@ void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const Outpu
   for (const OutputRow& row : Outputs()) {
     if (request.Wants(row.kind)) written(WriteOutput(row.kind, source));
   }
-  if (job.nest) {
-    const Nest& nest = job.nest->nest;
-    const std::vector<std::string> names = NestFileNames(job, texts, request);
-    for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
-      WriteSheetDxfFile(names[k], nest.layouts[k].layout);
-      written(names[k]);
-    }
-    // With the template, the overview of the sheets.
-    if (names.size() > nest.layouts.size()) {
-      WriteNestPdf(names.back(), nest, FileStem(names.back()));
-      written(names.back());
-    }
-  }
+  // With the template, the sheets' overview after their DXF.
+  if (job.nest) WriteNestFiles(source, job.nest->nest, request.Wants(OutputKind::Pdf), {}, written);
 }
 
 std::vector<std::string> NestFileNames(const CalculatedJob& job, const FieldTexts& texts,
                                        const OutputRequest& request) {
-  const OutputSource source = SourceOf(job, texts, request);
-  std::vector<std::string> names;
-  for (std::size_t k = 1; k <= job.nest->nest.layouts.size(); ++k) {
-    names.push_back(NestSheetFileName(source, static_cast<int>(k)));
-  }
-  if (request.Wants(OutputKind::Pdf)) names.push_back(NestOverviewFileName(source));
-  return names;
+  return NestFileNames(SourceOf(job, texts, request), job.nest->nest, request.Wants(OutputKind::Pdf));
 }
 
 }  // namespace perekhod

@@ -79,9 +79,8 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
 void WriteOutputs(const CalculatedJob& job, const FieldTexts& texts, const OutputRequest& request,
                   const std::function<void(const std::string&)>& written);
 
-// The names of a nesting's files in the order they are written: the DXF of
-// each distinct sheet in the nesting's order, then, with the PDF asked for, the
-// sheets' overview.
+// The names of the job's nesting files, as output's NestFileNames gives them
+// for the request: with the PDF asked for, the sheets' overview last.
 std::vector<std::string> NestFileNames(const CalculatedJob& job, const FieldTexts& texts,
                                        const OutputRequest& request);
 

@@ -7,7 +7,9 @@
 #include "core/utf8.h"
 #include "output/dxf.h"
 #include "output/format.h"
+#include "output/nest_pdf.h"
 #include "output/pattern_svg.h"
+#include "output/platform.h"
 #include "output/report.h"
 #include "output/script.h"
 #include "output/template_pdf.h"
@@ -129,6 +131,28 @@ std::string NestSheetFileName(const OutputSource& source, int sheet) {
 }
 
 std::string NestOverviewFileName(const OutputSource& source) { return NameOf(OutputKind::Pdf, source, "_nest"); }
+
+std::vector<std::string> NestFileNames(const OutputSource& source, const Nest& nest, bool overview) {
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k <= nest.layouts.size(); ++k) {
+    names.push_back(NestSheetFileName(source, static_cast<int>(k)));
+  }
+  if (overview) names.push_back(NestOverviewFileName(source));
+  return names;
+}
+
+void WriteNestFiles(const OutputSource& source, const Nest& nest, bool overview, const std::string& folder,
+                    const std::function<void(const std::string&)>& written) {
+  const std::vector<std::string> names = NestFileNames(source, nest, overview);
+  for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
+    WriteSheetDxfFile(platform::NameInFolder(folder, names[k]), nest.layouts[k].layout);
+    written(names[k]);
+  }
+  if (overview) {
+    WriteNestPdf(platform::NameInFolder(folder, names.back()), nest, FileStem(names.back()));
+    written(names.back());
+  }
+}
 
 std::string ScriptFileName(const FieldTexts& texts) { return OutputFileName(OutputKind::Script, texts); }
 

@@ -12,11 +12,14 @@
 // they alone pass the limit).
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/gore_split.h"
+#include "core/layouts/nesting.h"
 #include "core/layouts/paper_tiles.h"
 #include "core/raschet_data.h"
 #include "core/shapes/shape.h"
@@ -80,6 +83,16 @@ std::string OutputFileName(OutputKind kind, const FieldTexts& texts, const GoreS
 // "400x200x300x0.5_4seg_sheet1.dxf", "400x200x300x0.5_4seg_seam10_nest.pdf".
 std::string NestSheetFileName(const OutputSource& source, int sheet);
 std::string NestOverviewFileName(const OutputSource& source);
+
+// The names of a nesting's files in the order they are written: the DXF of
+// each distinct sheet in the nesting's order, then, with `overview`, the PDF.
+std::vector<std::string> NestFileNames(const OutputSource& source, const Nest& nest, bool overview);
+
+// Writes a nesting's files under those names into `folder` (empty: the current
+// folder), each whole or not at all, and calls `written` with each name once
+// its file is written. The first failure throws PlatformError.
+void WriteNestFiles(const OutputSource& source, const Nest& nest, bool overview, const std::string& folder,
+                    const std::function<void(const std::string&)>& written);
 
 // "400x200x300x0.5.scr".
 std::string ScriptFileName(const FieldTexts& texts);

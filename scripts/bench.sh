@@ -15,45 +15,58 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPEREKHOD_BENCH=ON \
   -DPEREKHOD_BUILD_UI=OFF -DPEREKHOD_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target perekhod_bench
 
-csv=$build/bench.csv
+out=$build/bench.json
 # Repetitions of different benchmarks run interleaved in random order, so that a
-# slow spell of the disk does not fall on one benchmark only.
+# slow spell of the disk does not fall on one benchmark only. The results are
+# read from Google Benchmark's JSON: its CSV writer stops at the first run whose
+# counters differ from those of the first run it wrote.
 "$build/bench/perekhod_bench" --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-  --benchmark_out="$csv" --benchmark_out_format=csv
+  --benchmark_out="$out" --benchmark_out_format=json
 
-# The medians of wall-clock time, in nanoseconds, and the ratios to the floor.
-# The table keeps the order in which the benchmarks are declared.
-declared=$("$build/bench/perekhod_bench" --benchmark_list_tests | tr '\n' ' ')
-LC_ALL=C awk -F, -v repetitions="$repetitions" -v declared="$declared" '
-  $1 ~ /_median"$/ {
-    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
-    scale = $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : $5 == "s" ? 1e9 : 1
-    real[name] = $3 * scale; cpu[name] = $4 * scale; perSecond[name] = $7
-  }
-  END {
-    printf "\nMedians of %d repetitions (ns):\n", repetitions
-    printf "| %-24s | %12s | %12s |\n", "Benchmark", "Wall", "CPU"
-    printf "|%s|%s|%s|\n", "--------------------------", "--------------", "--------------"
-    n = split(declared, order, " ")
-    for (i = 1; i <= n; ++i) printf "| %-24s | %12.0f | %12.0f |\n", order[i], real[order[i]], cpu[order[i]]
-    floor = real["BM_FloorFile"]
-    if (floor <= 0) { print "no floor measured" > "/dev/stderr"; exit 1 }
-    printf "\nScript in memory / floor: %.3f (aim: below 1)\n", real["BM_ScriptInMemory"] / floor
-    printf "Script file / floor:      %.3f (aim: at most 1.5)\n", real["BM_ScriptFile"] / floor
-    printf "Replace file / floor:     %.3f\n", real["BM_ReplaceFile"] / floor
-    if (real["BM_EmptyPdfPages"] > 0)
-      printf "Template PDF / empty pages: %.3f (aim: at most 3)\n", real["BM_TemplatePdf"] / real["BM_EmptyPdfPages"]
-    if (perSecond["BM_TemplatePdfLarge"] > 0)
-      printf "Template PDF per page, 763 pages / 13 pages: %.3f (aim: at most 1.5)\n",
-        perSecond["BM_TemplatePdf"] / perSecond["BM_TemplatePdfLarge"]
-    dxfFloor = real["BM_DxfFloorFile"]
-    if (dxfFloor <= 0) { print "no DXF floor measured" > "/dev/stderr"; exit 1 }
-    printf "DXF file / its floor:     %.3f (aim: at most 1.5)\n", real["BM_DxfFile"] / dxfFloor
-    eccentricFloor = real["BM_EccentricDxfFloorFile"]
-    if (eccentricFloor <= 0) { print "no eccentric DXF floor measured" > "/dev/stderr"; exit 1 }
-    printf "Eccentric DXF / its floor: %.3f (aim: at most 1.5)\n", real["BM_EccentricDxfFile"] / eccentricFloor
-  }' "$csv"
+# The medians of wall-clock time, in nanoseconds, and the ratios to the floors,
+# in the order in which the benchmarks are declared.
+"$build/bench/perekhod_bench" --benchmark_list_tests > "$build/bench.list"
+python3 - "$out" "$build/bench.list" "$repetitions" <<'PY'
+import json, sys
+
+scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+real, cpu, per_second = {}, {}, {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"]
+    real[name] = b["real_time"] * scale[b["time_unit"]]
+    cpu[name] = b["cpu_time"] * scale[b["time_unit"]]
+    per_second[name] = b.get("items_per_second", 0)
+declared = open(sys.argv[2]).read().split()
+
+print(f"\nMedians of {sys.argv[3]} repetitions (ns):")
+print(f"| {'Benchmark':<28} | {'Wall':>14} | {'CPU':>14} |")
+print(f"|{'-' * 30}|{'-' * 16}|{'-' * 16}|")
+for name in declared:
+    print(f"| {name:<28} | {real.get(name, 0):>14.0f} | {cpu.get(name, 0):>14.0f} |")
+
+def ratio(label, a, b, aim=""):
+    if real.get(b, 0) <= 0:
+        sys.exit(f"no {b} measured")
+    print(f"{label:<46} {real.get(a, 0) / real[b]:.3f}{aim}")
+
+print()
+ratio("Script in memory / floor:", "BM_ScriptInMemory", "BM_FloorFile", " (aim: below 1)")
+ratio("Script file / floor:", "BM_ScriptFile", "BM_FloorFile", " (aim: at most 1.5)")
+ratio("Replace file / floor:", "BM_ReplaceFile", "BM_FloorFile")
+ratio("Template PDF / empty pages:", "BM_TemplatePdf", "BM_EmptyPdfPages", " (aim: at most 3)")
+if per_second.get("BM_TemplatePdfLarge", 0) > 0:
+    print(f"{'Template PDF per page, 763 pages / 13 pages:':<46} "
+          f"{per_second['BM_TemplatePdf'] / per_second['BM_TemplatePdfLarge']:.3f} (aim: at most 1.5)")
+ratio("DXF file / its floor:", "BM_DxfFile", "BM_DxfFloorFile", " (aim: at most 1.5)")
+ratio("Eccentric DXF / its floor:", "BM_EccentricDxfFile", "BM_EccentricDxfFloorFile", " (aim: at most 1.5)")
+for name, aim in (("BM_Nest/10/4", 0.2), ("BM_Nest/1000/8", 2)):
+    if name in real:
+        print(f"{'Nesting ' + name[8:].replace('/', ' x ') + ' (s):':<46} {real[name] / 1e9:.4f} (aim: under {aim})")
+ratio("Nesting 1000 x 8 / 10 x 8:", "BM_Nest/1000/8", "BM_Nest/10/8", " (aim: about 1, not 100)")
+PY
 
 # The batch: 10,000 rows with the script, the report and the DXF against the
 # create-write-close floor of the same bytes and names, and the batch without files.

@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +105,9 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   fitNest = new QPushButton(tr("Подобрать по листам"), nesting);
   nestSummary = new QLabel(nesting);
   nestSummary->setTextFormat(Qt::PlainText);
+  // A long summary wraps beside the button rather than widen the dialog.
+  nestSummary->setWordWrap(true);
+  saveNest = new QPushButton(tr("Сохранить раскрой"), nesting);
   sheetPanel_ = new QWidget(this);
   sheets = new QTabBar(sheetPanel_);
   sheets->setDrawBase(false);
@@ -119,7 +124,7 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   savePdf = new QPushButton(tr("Сохранить PDF (1:1)"), this);
   saveSvg = new QPushButton(tr("Сохранить SVG"), this);
   auto* close = new QPushButton(tr("Закрыть"), this);
-  for (QPushButton* button : {fitSheet, fitNest, saveDxf, savePdf, saveSvg, close})
+  for (QPushButton* button : {fitSheet, fitNest, saveNest, saveDxf, savePdf, saveSvg, close})
     button->setAutoDefault(false);
 
   auto* inputs = new QHBoxLayout;
@@ -159,9 +164,12 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   nestInputs->addSpacing(12);
   nestInputs->addWidget(fitNest);
   nestInputs->addStretch();
+  auto* nestOutcome = new QHBoxLayout;
+  nestOutcome->addWidget(nestSummary, 1);
+  nestOutcome->addWidget(saveNest);
   auto* nestLayout = new QVBoxLayout(nesting);
   nestLayout->addLayout(nestInputs);
-  nestLayout->addWidget(nestSummary);
+  nestLayout->addLayout(nestOutcome);
 
   auto* fields = new QVBoxLayout;
   fields->addLayout(inputs);
@@ -206,7 +214,13 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   connect(saveDxf, &QPushButton::clicked, this, [this] { Save(OutputKind::Dxf); });
   connect(savePdf, &QPushButton::clicked, this, [this] { Save(OutputKind::Pdf); });
   connect(saveSvg, &QPushButton::clicked, this, [this] { Save(OutputKind::Svg); });
+  connect(saveNest, &QPushButton::clicked, this, [this] { SaveNest(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  chooseFolder = [this]() -> std::optional<QString> {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Папка для файлов раскроя"), QDir::currentPath());
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
+  };
 
   // Roomy where the screen allows; the layout's least size wins on a small one.
   QSize size(1000, 720);
@@ -376,6 +390,7 @@ void PatternDialog::ShowNest() {
   }
   ShowSheet();
   for (QPushButton* button : {saveDxf, savePdf, saveSvg}) button->setEnabled(writable_ && !nestRefusal_);
+  saveNest->setEnabled(writable_ && nest_.has_value());
 }
 
 void PatternDialog::ShowSheet() {
@@ -439,6 +454,23 @@ void PatternDialog::Save(OutputKind kind) {
   }
   showBox_(BoxRequest{BoxKind::Message, Shown(Tr(Text::ApplicationTitle)),
                       WrittenFileMessage(name)});
+}
+
+void PatternDialog::SaveNest() {
+  const std::optional<QString> folder = chooseFolder();
+  if (!folder || !nest_) return;  // cancelled
+  std::vector<std::string> names;
+  try {
+    // The overview goes with the sheets: the window has no other PDF of them.
+    WriteNestFiles({data_, texts_, &*pattern_, Utf8(seam), Paper::A4, Utf8(offset)}, *nest_, true,
+                   folder->toStdString(), [&names](const std::string& name) { names.push_back(name); });
+  } catch (const PlatformError& error) {
+    showBox_(BoxRequest{BoxKind::Error, Shown(Tr(Text::ApplicationTitle)),
+                        Shown(ErrorBoxText(error.what()))});
+    return;
+  }
+  showBox_(BoxRequest{BoxKind::Message, Shown(Tr(Text::ApplicationTitle)),
+                      WrittenFilesMessage(QDir::toNativeSeparators(*folder), names)});
 }
 
 }  // namespace perekhod

@@ -2,9 +2,10 @@
 // The dialog "Развертка в масштабе": the calculated pattern drawn to scale, the
 // number of gores, the seam allowance and a sheet whose size picks the least
 // number of gores; the offset of the axes, where the seam lies and the bend
-// lines, with the transition seen from the side; the nesting of a job on sheets;
-// the model's self-check, and the buttons that write the drawing files into the
-// current directory under the command line's names. The dialog shows and
+// lines, with the transition seen from the side; the nesting of a job on sheets,
+// whose files go into a folder the user chooses; the model's self-check, and the
+// buttons that write the drawing files into the current directory, all under the
+// command line's names. The dialog shows and
 // forwards: the model builds and checks, the layouts place, the writers write,
 // and every box goes through the seam the main window hands it. It leaves the
 // record and the main window as they are.
@@ -82,6 +83,7 @@ class PatternDialog : public QDialog {
   QLineEdit* margin;        // from the sheet's edge, mm
   QPushButton* fitNest;     // the split that needs the fewest sheets
   QLabel* nestSummary;      // the sheets, the parts and the usage
+  QPushButton* saveNest;    // each distinct sheet's DXF and the overview PDF
   QTabBar* sheets;          // one tab for each distinct sheet
   PatternView* sheetView;   // the sheet of the tab chosen, with its parts
   QLabel* problem;          // why an input is refused; empty when none is
@@ -89,6 +91,10 @@ class PatternDialog : public QDialog {
   QPushButton* saveDxf;
   QPushButton* savePdf;
   QPushButton* saveSvg;
+
+  // The seam through which "Сохранить раскрой" asks for its folder: the folder
+  // chosen, or none when the user cancels. Tests replace it.
+  std::function<std::optional<QString>()> chooseFolder;
 
  private:
   // Rebuilds the pattern, the side view and the nesting from the inputs: a
@@ -118,6 +124,9 @@ class PatternDialog : public QDialog {
   // Writes the drawing of `kind` through the outputs' table and reports it
   // through the seam.
   void Save(OutputKind kind);
+  // Writes the nesting shown into the folder the user chooses, under the
+  // command line's names, and reports it through the seam.
+  void SaveNest();
 
   // The split the request makes for the shape: its count checked, or chosen by its sheet.
   std::variant<GoreSplit, GoreInputFailure> ChooseFor(const EccentricShape& shape, const GoreRequest& request) const;

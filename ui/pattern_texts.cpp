@@ -52,4 +52,10 @@ QString WrittenFileMessage(const std::string& fileName) {
   return QCoreApplication::translate("PatternDialog", "Записан файл «%1».").arg(QString::fromStdString(fileName));
 }
 
+QString WrittenFilesMessage(const QString& folder, const std::vector<std::string>& fileNames) {
+  QString text = QCoreApplication::translate("PatternDialog", "В папку «%1» записаны файлы:").arg(folder);
+  for (const std::string& name : fileNames) text += QLatin1Char('\n') + QString::fromStdString(name);
+  return text;
+}
+
 }  // namespace perekhod

@@ -1,12 +1,13 @@
 #pragma once
 // The composed texts of the dialog "Развертка в масштабе" in the language in use:
 // the dimension lines beside the drawing, a nesting's tabs, the line of a failed
-// self-check and the message that names a written file. The line of a passed self-check is
+// self-check and the messages that name the written files. The line of a passed self-check is
 // SelfCheckText (output/self_check_text.h).
 
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "core/shapes/concentric_cone.h"
 #include "core/shapes/eccentric_cone.h"
@@ -33,5 +34,8 @@ QString SelfCheckFailedLine(const std::string& message);
 
 // "Записан файл «name»." for the message box.
 QString WrittenFileMessage(const std::string& fileName);
+
+// "В папку «folder» записаны файлы:" and each name on a line of its own.
+QString WrittenFilesMessage(const QString& folder, const std::vector<std::string>& fileNames);
 
 }  // namespace perekhod

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads back the DXF cases with ezdxf, an outside reader, and checks them.
 
-Usage: check_dxf.py DXF_CASES_TOOL
+Usage: check_dxf.py DXF_CASES_TOOL, or check_dxf.py --sheets FOLDER
 The tool writes the cases and cases.json into a fresh folder; every file must
 pass ezdxf's audit cleanly and show the record's geometry: R12, millimetres
 ($INSUNITS and $MEASUREMENT), a handle of its own on every table record and
@@ -23,7 +23,9 @@ The nestings' sheets (sheets.json) show the sheet's frame on SHEET, the parts'
 closed contours on CUT with their radii, each inside the margin and, by samples
 along their arcs and lines, at least the gap from every other, the MARK lines of
 an allowance, and on LABEL each part's number, 1 to the count, inside its own
-contour.
+contour. A sheet without the radii in its case (the eccentric gores) shows any
+closed contours of arcs and lines. With --sheets, the sheets of FOLDER/sheets.json
+alone are checked, as another program wrote them.
 """
 
 import json
@@ -306,10 +308,11 @@ def check_sheet(folder, case):
     outlines = []
     for loop in loops:
         loop_entities = [e for e, _ in loop]
-        radii = sorted(e.dxf.radius for e in loop_entities if e.dxftype() == "ARC")
-        expect(len(loop) == 4 and len(radii) == 2, "a contour is not 2 ARC + 2 LINE")
-        expect(near(radii[0], case["Rkm"], RADIUS_REL * case["Rk"]) and near(radii[1], case["Rk"], RADIUS_REL * case["Rk"]),
-               "a contour's radii %r" % radii)
+        if "Rk" in case:
+            radii = sorted(e.dxf.radius for e in loop_entities if e.dxftype() == "ARC")
+            expect(len(loop) == 4 and len(radii) == 2, "a contour is not 2 ARC + 2 LINE")
+            expect(near(radii[0], case["Rkm"], RADIUS_REL * case["Rk"]) and
+                   near(radii[1], case["Rk"], RADIUS_REL * case["Rk"]), "a contour's radii %r" % radii)
         extent = [p for e in loop_entities for p in (arc_extent(e) if e.dxftype() == "ARC" else line_points(e))]
         expect(all(m - 1e-9 <= x <= w - m + 1e-9 and m - 1e-9 <= y <= l - m + 1e-9 for x, y in extent),
                "a contour leaves the margin")
@@ -472,7 +475,29 @@ def check_script(folder, case):
         expect(worst <= CURVE_MM, "the %s curve's spline %.4f mm off" % (name, worst))
 
 
+def read_sheets(folder):
+    """The sheets of FOLDER/sheets.json, each checked, and how many failed."""
+    with open(os.path.join(folder, "sheets.json"), encoding="utf-8") as f:
+        sheets = json.load(f)
+    failures = 0
+    for case in sheets:
+        try:
+            check_sheet(folder, case)
+        except Failure as e:
+            failures += 1
+            print("FAIL %s: %s" % (case["file"], e))
+    return sheets, failures
+
+
+def check_sheets(folder):
+    sheets, failures = read_sheets(folder)
+    print("%d sheets read back by ezdxf %s, %d failed" % (len(sheets), ezdxf.__version__, failures))
+    return 1 if failures or not sheets else 0
+
+
 def main():
+    if sys.argv[1] == "--sheets":
+        return check_sheets(sys.argv[2])
     tool = sys.argv[1]
     with tempfile.TemporaryDirectory(prefix="perekhod-dxf-") as folder:
         subprocess.run([tool, folder], check=True)
@@ -497,14 +522,8 @@ def main():
                 failures += 1
                 print("FAIL %s: %s" % (label, e))
         cases = cases + eccentric
-        with open(os.path.join(folder, "sheets.json"), encoding="utf-8") as f:
-            sheets = json.load(f)
-        for case in sheets:
-            try:
-                check_sheet(folder, case)
-            except Failure as e:
-                failures += 1
-                print("FAIL %s: %s" % (case["file"], e))
+        sheets, failed = read_sheets(folder)
+        failures += failed
         known = set(c["file"] for c in cases) | set(c["file"] for c in sheets)
         others = sorted(set(f for f in os.listdir(folder) if f.endswith(".dxf")) - known)
         for file in others:

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@
 #include "core/shapes/shape.h"
 #include "core/texts.h"
 #include "output/dxf.h"
+#include "output/format.h"
 #include "output/pattern_svg.h"
 #include "output/template_pdf.h"
 #include "tests/ui/form1_fixture.h"
@@ -696,6 +698,179 @@ TEST_F(PatternDialogTest, FitNestSetsTheSplitThatNeedsTheFewestSheets) {
   }
   dialog->offset->setText(U("50"));
   EXPECT_FALSE(dialog->fitNest->isEnabled()) << "the eccentric gores are not chosen by sheets here";
+}
+
+// What a program printed on its standard output, and its exit status; run in
+// `folder` with the C locale, so that its texts are the same in every test locale.
+struct Ran {
+  int status = -1;
+  QString out;
+};
+Ran RunIn(const QString& folder, const char* program, const QStringList& arguments) {
+  QProcess run;
+  run.setWorkingDirectory(folder);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  run.setProcessEnvironment(environment);
+  run.start(QString::fromLocal8Bit(program), arguments);
+  if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit) return {};
+  return {run.exitCode(), QString::fromUtf8(run.readAllStandardOutput())};
+}
+
+QStringList Entries(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+// "Сохранить раскрой" writes the nesting shown into the folder chosen: each
+// distinct sheet's DXF and the overview PDF, under the names and with the bytes
+// that the command line writes for the same inputs (its one file more is the
+// pattern's template). ezdxf reads each sheet back: the frame, every contour
+// inside the margin and the gap from every other, the numbers; poppler counts
+// one page of the overview for each distinct sheet.
+TEST_F(PatternDialogTest, SaveNestWritesTheCommandLinesNestingFilesIntoTheFolderChosen) {
+  struct Row {
+    const char* name;
+    FieldTexts texts;
+    const char* offset;
+    int seamAt, segments;
+    const char* seam;
+    const char *quantity, *gap, *margin, *width, *length;
+    QStringList files;       // as written: the sheets' DXF, then the overview
+    const char* pattern;     // the command line's template beside them
+  };
+  const Row rows[] = {
+      {"ten of four gores with an allowance", {}, "0", 0, 4, "10", "10", "10", "10", "1250", "2500",
+       {U("400x200x300x0.5_4seg_seam10_sheet1.dxf"), U("400x200x300x0.5_4seg_seam10_sheet2.dxf"),
+        U("400x200x300x0.5_4seg_seam10_nest.pdf")},
+       "400x200x300x0.5_4seg_seam10.pdf"},
+      {"ten large ones of four gores", {"800.5", "1600.5", "600", "0.5", "0"}, "0", 0, 4, "0", "10", "10", "10",
+       "1250", "2500",
+       {U("1600.5x800.5x600x0.5_4seg_sheet1.dxf"), U("1600.5x800.5x600x0.5_4seg_sheet2.dxf"),
+        U("1600.5x800.5x600x0.5_4seg_nest.pdf")},
+       "1600.5x800.5x600x0.5_4seg.pdf"},
+      {"seven of three gores, no margin", {}, "0", 0, 3, "2.50", "7", "5", "0", "1000", "2000",
+       {U("400x200x300x0.5_3seg_seam2.50_sheet1.dxf"), U("400x200x300x0.5_3seg_seam2.50_sheet2.dxf"),
+        U("400x200x300x0.5_3seg_seam2.50_nest.pdf")},
+       "400x200x300x0.5_3seg_seam2.50.pdf"},
+      {"two eccentric ones on the longest generator", kWorked, "100.0", 1, 3, "0", "2", "15", "5", "1000",
+       "2000",
+       {U("400.5x200.5x300x0.5_e100.0_longest_3seg_sheet1.dxf"),
+        U("400.5x200.5x300x0.5_e100.0_longest_3seg_nest.pdf")},
+       "400.5x200.5x300x0.5_e100.0_longest_3seg.pdf"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open(row.texts);
+    TypeShape(row.offset, row.seamAt, row.segments, row.seam, nullptr);
+    dialog->quantity->setText(U(row.quantity));
+    dialog->gap->setText(U(row.gap));
+    dialog->margin->setText(U(row.margin));
+    dialog->sheetWidth->setText(U(row.width));
+    dialog->sheetLength->setText(U(row.length));
+    dialog->nesting->setChecked(true);
+    WaitForNest();
+    ASSERT_TRUE(dialog->nest());
+    const Nest& nest = *dialog->nest();
+    ASSERT_EQ(row.files.size(), qsizetype(nest.layouts.size()) + 1);
+    QTemporaryDir chosen;
+    dialog->chooseFolder = [&chosen] { return std::optional<QString>(chosen.path()); };
+    boxes.clear();
+    dialog->saveNest->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, BoxKind::Message);
+    EXPECT_EQ(boxes[0].title, U("Qir_KVELMANTOR Переход"));
+    EXPECT_EQ(boxes[0].text, U("В папку «") + QDir::toNativeSeparators(chosen.path()) + U("» записаны файлы:\n") +
+                                 row.files.join(QLatin1Char('\n')));
+    QStringList written = row.files;
+    written.sort();
+    EXPECT_EQ(Entries(chosen.path()), written);
+    EXPECT_TRUE(FolderEntries().isEmpty()) << "the current folder stays as it was";
+
+    // The command line, for the same inputs with the template asked for.
+    QTemporaryDir cli;
+    QStringList arguments = {U("--dv"), U(row.texts.dv.c_str()), U("--dn"), U(row.texts.dn.c_str()),
+                             U("--h"), U(row.texts.h.c_str()), U("--s"), U(row.texts.s.c_str()),
+                             U("--offset"), U(row.offset), U("--seam-at"), U(row.seamAt ? "longest" : "shortest"),
+                             U("--segments"), U(WholeNumberText(row.segments).c_str()), U("--seam"), U(row.seam),
+                             U("--nest"), U(row.width) + U("x") + U(row.length), U("--quantity"), U(row.quantity),
+                             U("--gap"), U(row.gap), U("--margin"), U(row.margin), U("--pdf")};
+    ASSERT_EQ(RunIn(cli.path(), std::getenv("PEREKHOD_CLI"), arguments).status, 0);
+    QStringList byCli = written;
+    byCli << U(row.pattern);
+    byCli.sort();
+    EXPECT_EQ(Entries(cli.path()), byCli);
+    for (const QString& file : row.files) {
+      SCOPED_TRACE(file.toStdString());
+      EXPECT_EQ(Bytes(chosen.filePath(file)), Bytes(cli.filePath(file)));
+    }
+
+    // Each sheet as ezdxf reads it; the concentric gores with their radii.
+    std::string sheets = "[";
+    for (std::size_t k = 0; k < nest.layouts.size(); ++k) {
+      sheets += std::string(k ? ",\n" : "") + "{\"file\": \"" + row.files.at(qsizetype(k)).toStdString() +
+                "\", \"width\": " + row.width + ", \"length\": " + row.length + ", \"gap\": " + row.gap +
+                ", \"margin\": " + row.margin +
+                ", \"parts\": " + WholeNumberText(static_cast<long long>(nest.layouts[k].layout.placements.size())) +
+                ", \"seam\": " + row.seam;
+      if (!dialog->eccentric()) sheets += ", \"Rk\": " + DxfNumber(data.Rk) + ", \"Rkm\": " + DxfNumber(data.Rkm);
+      sheets += "}";
+    }
+    QFile json(chosen.filePath(U("sheets.json")));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write((sheets + "]\n").c_str());
+    json.close();
+    const Ran read = RunIn(chosen.path(), std::getenv("PEREKHOD_PYTHON"),
+                           {QString::fromLocal8Bit(std::getenv("PEREKHOD_CHECK_DXF")), U("--sheets"), chosen.path()});
+    EXPECT_EQ(read.status, 0) << read.out.toStdString();
+    const Ran info = RunIn(chosen.path(), "pdfinfo", {row.files.back()});
+    ASSERT_EQ(info.status, 0);
+    EXPECT_TRUE(info.out.contains(U("\nPages:           ") + U(WholeNumberText(static_cast<long long>(nest.layouts.size())).c_str()) + U("\n")))
+        << info.out.toStdString();
+  }
+
+  // Cancelled: nothing is written and no box shows. A folder of a sheet's name:
+  // the error box.
+  dialog->chooseFolder = [] { return std::optional<QString>(); };
+  boxes.clear();
+  dialog->saveNest->click();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(FolderEntries().isEmpty());
+  QTemporaryDir taken;
+  ASSERT_TRUE(QDir(taken.path()).mkdir(rows[3].files.front()));
+  dialog->chooseFolder = [&taken] { return std::optional<QString>(taken.path()); };
+  dialog->saveNest->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+  EXPECT_EQ(boxes[0].text, U("File access denied."));
+  EXPECT_EQ(QDir(taken.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{rows[3].files.front()});
+}
+
+// "Сохранить раскрой" is enabled exactly while a nesting shows: not without
+// "Раскрой", nor while it is being computed, nor when it is refused.
+TEST_F(PatternDialogTest, SaveNestIsEnabledExactlyWhileANestingShows) {
+  struct Row {
+    const char* name;
+    bool nesting;                 // "Раскрой" on
+    QLineEdit* PatternDialog::*field;
+    const char* text;
+    bool wait;                    // for the nesting to be computed
+    bool enabled;
+  };
+  const Row rows[] = {
+      {"no nesting", false, &PatternDialog::quantity, "10", true, false},
+      {"being computed", true, &PatternDialog::quantity, "10", false, false},
+      {"shown", true, &PatternDialog::quantity, "10", true, true},
+      {"a refused input", true, &PatternDialog::gap, "0", true, false},
+      {"a part too large for the sheet", true, &PatternDialog::sheetLength, "300", true, false},
+      {"a refused drawing", true, &PatternDialog::seam, "-1", true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open(texts);
+    dialog->nesting->setChecked(row.nesting);
+    ((*dialog).*row.field)->setText(U(row.text));
+    if (row.wait) WaitForNest();
+    EXPECT_EQ(dialog->saveNest->isEnabled(), row.enabled);
+  }
 }
 
 // The inputs typed while a nesting is being computed decide what shows: the

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -203,7 +205,7 @@ TEST_F(EnglishWindow, TheDialogShowsItsTextsInEnglish) {
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) captions << button->text();
   captions.sort();
   EXPECT_EQ(captions, (QStringList{U("Close"), U("Fit"), U("Fit to sheets"), U("Save DXF"), U("Save PDF (1:1)"),
-                                   U("Save SVG")}));
+                                   U("Save SVG"), U("Save nesting")}));
   QStringList labels;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
     if (!label->text().isEmpty()) labels << label->text();
@@ -227,6 +229,13 @@ TEST_F(EnglishWindow, TheDialogShowsItsTextsInEnglish) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.nestBusy(); }, 60000));
   EXPECT_EQ(dialog.nestSummary->text(), U("Nesting: 1 sheet 1250 x 2500 mm (layout 1 × 1), 4 parts, 10 % used"));
   EXPECT_EQ(dialog.sheets->tabText(0), U("Layout 1 × 1"));
+  QTemporaryDir chosen;
+  dialog.chooseFolder = [&chosen] { return std::optional<QString>(chosen.path()); };
+  dialog.saveNest->click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, U("Wrote into the folder “") + QDir::toNativeSeparators(chosen.path()) +
+                               U("” the files:\n400x200x300x0.5_e100_4seg_sheet1.dxf\n400x200x300x0.5_e100_4seg_nest.pdf"));
+  boxes.clear();
   dialog.nesting->setChecked(false);
   dialog.offset->setText(U("0"));
   dialog.seam->setText(U("5000"));

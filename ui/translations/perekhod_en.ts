@@ -60,6 +60,10 @@
         <translation>Wrote the file “%1”.</translation>
     </message>
     <message>
+        <source>В папку «%1» записаны файлы:</source>
+        <translation>Wrote into the folder “%1” the files:</translation>
+    </message>
+    <message>
         <source>по короткой образующей</source>
         <translation>on the shortest generator</translation>
     </message>
@@ -78,6 +82,14 @@
     <message>
         <source>Подобрать по листам</source>
         <translation>Fit to sheets</translation>
+    </message>
+    <message>
+        <source>Сохранить раскрой</source>
+        <translation>Save nesting</translation>
+    </message>
+    <message>
+        <source>Папка для файлов раскроя</source>
+        <translation>Folder for the nesting's files</translation>
     </message>
     <message>
         <source>Смещение осей e, мм:</source>
