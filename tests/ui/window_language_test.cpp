@@ -233,8 +233,8 @@ TEST_F(EnglishWindow, TheDialogShowsItsTextsInEnglish) {
   dialog.chooseFolder = [&chosen] { return std::optional<QString>(chosen.path()); };
   dialog.saveNest->click();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, U("Wrote into the folder “") + QDir::toNativeSeparators(chosen.path()) +
-                               U("” the files:\n400x200x300x0.5_e100_4seg_sheet1.dxf\n400x200x300x0.5_e100_4seg_nest.pdf"));
+  EXPECT_EQ(boxes[0].text, U("Wrote these files into the folder “") + QDir::toNativeSeparators(chosen.path()) +
+                               U("”:\n400x200x300x0.5_e100_4seg_sheet1.dxf\n400x200x300x0.5_e100_4seg_nest.pdf"));
   boxes.clear();
   dialog.nesting->setChecked(false);
   dialog.offset->setText(U("0"));

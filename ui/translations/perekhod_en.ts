@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>В папку «%1» записаны файлы:</source>
-        <translation>Wrote into the folder “%1” the files:</translation>
+        <translation>Wrote these files into the folder “%1”:</translation>
     </message>
     <message>
         <source>по короткой образующей</source>
