@@ -169,9 +169,21 @@ long double CircleBound(const Bow& a, const Bow& b) {
   return std::max(d - a.radius - b.radius, std::fabs(a.radius - b.radius) - d);
 }
 
+// Whether two boxes lie clearly more than `gap` apart along one axis: then the
+// distance between them is at least `gap` however it is rounded, and the
+// square root need not be taken.
+bool ApartAlongAnAxis(const Box& a, const Box& b, long double gap) {
+  const long double sure = gap * (1 + 1e-15L);
+  return b.minX - a.maxX > sure || a.minX - b.maxX > sure || b.minY - a.maxY > sure || a.minY - b.maxY > sure;
+}
+
+bool BoxesApart(const Box& a, const Box& b, long double gap) {
+  return ApartAlongAnAxis(a, b, gap) || Distance(a, b) >= gap;
+}
+
 // Whether two pieces are nearer than `gap`.
 bool Nearer(const Piece& a, const Piece& b, long double gap) {
-  if (Distance(BoxOf(a), BoxOf(b)) >= gap) return false;
+  if (BoxesApart(BoxOf(a), BoxOf(b), gap)) return false;
   if (std::visit([](const auto& p, const auto& q) { return CircleBound(p, q); }, a, b) >= gap) return false;
   return Distance(a, b) < gap;
 }
@@ -345,12 +357,10 @@ long double Distance(const Outline& a, const Outline& b) {
 }
 
 bool Clear(const Outline& a, const Outline& b, long double gap, Point offset) {
-  const Box boxB = Moved(b.box, offset);
-  if (Distance(a.box, boxB) >= gap) return true;
+  if (BoxesApart(a.box, Moved(b.box, offset), gap)) return true;
   for (const Piece& pb : b.pieces) {
+    if (BoxesApart(Moved(BoxOf(pb), offset), a.box, gap)) continue;
     const Piece moved = Moved(pb, offset);
-    const Box& movedBox = BoxOf(moved);
-    if (Distance(movedBox, a.box) >= gap) continue;
     for (const Piece& pa : a.pieces) {
       if (Nearer(pa, moved, gap)) return false;
     }

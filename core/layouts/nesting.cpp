@@ -1,8 +1,10 @@
 #include "core/layouts/nesting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -20,10 +22,18 @@ constexpr long double kSpare = 1e-7L;
 // shifts of the rows narrows to kCoarse first, and the chosen rows to kResolution.
 constexpr long double kResolution = 1e-6L;
 constexpr long double kCoarse = 1e-2L;
+// The bottom-left fill compares the places of a part let down to within
+// kRough (mm), and lets the one it takes down to kResolution.
+constexpr long double kRough = 0.01L;
 // How far a computed position may sit past a flush one (mm): well within kSpare.
 constexpr long double kFlush = 1e-9L;
 // Shifts tried between one row and the next, evenly spaced over the pitch.
 constexpr int kShiftSamples = 8;
+
+// The box moved by `offset`.
+Box Shifted(const Box& b, Point offset) {
+  return {b.minX + offset.x, b.minY + offset.y, b.maxX + offset.x, b.maxY + offset.y};
+}
 
 // Where a part lies: turned by quarterTurns × 90° about its origin, then moved.
 struct Spot {
@@ -65,8 +75,7 @@ Motif Turned(const Motif& motif, const Outline& part, int quarterTurns) {
 
 // Whether every part of `a` clears every part of `b` moved by `offset`.
 bool Clears(const Motif& a, const Motif& b, Point offset, long double gap) {
-  const Box moved{b.box.minX + offset.x, b.box.minY + offset.y, b.box.maxX + offset.x, b.box.maxY + offset.y};
-  if (Distance(a.box, moved) >= gap) return true;
+  if (Distance(a.box, Shifted(b.box, offset)) >= gap) return true;
   for (const Member& ma : a.members) {
     for (const Member& mb : b.members) {
       if (!Clear(ma.outline, mb.outline, gap, offset)) return false;
@@ -425,7 +434,7 @@ NestFailure TooLarge(const Box& b, const NestSettings& settings) {
 bool ApartAt(const Outline& a, const Outline& b, Point offset, long double gap) {
   if (!Clear(a, b, gap, offset)) return false;
   // One lies inside the other only where its box lies inside the other's.
-  const Box moved{b.box.minX + offset.x, b.box.minY + offset.y, b.box.maxX + offset.x, b.box.maxY + offset.y};
+  const Box moved = Shifted(b.box, offset);
   const auto within = [](const Box& inner, const Box& outer) {
     return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY &&
            inner.maxY <= outer.maxY;
@@ -437,7 +446,17 @@ bool ApartAt(const Outline& a, const Outline& b, Point offset, long double gap) 
   return !(within(a.box, moved) && Encloses(b, first(a) - offset));
 }
 
-// The parts on one sheet of the bottom-left fill.
+// A part of the bottom-left fill turned by each whole quarter turn.
+using Turns = std::array<Outline, 4>;
+
+Turns AllTurns(const Outline& outline) {
+  return {outline, Turned(outline, 1), Turned(outline, 2), Turned(outline, 3)};
+}
+
+// The parts on one sheet of the bottom-left fill. A placed part matters to a
+// place only where its box comes within the gap of the place's box, so every
+// search first gathers the placed parts near the region it sweeps, and the
+// true distance is asked only of those.
 class Filling {
  public:
   Filling(const Box& rect, long double gap) : rect_(rect), gap_(gap) {}
@@ -445,21 +464,20 @@ class Filling {
   // Places the part where its top lies lowest, then its left leftmost, of the
   // places found for it turned by each whole quarter turn; false when it fits
   // nowhere.
-  bool Add(std::size_t part, const Outline& outline) {
-    std::optional<std::pair<Spot, Outline>> best;
-    std::pair<long double, long double> bestPlace;  // the placed box's top, then its left
+  bool Add(std::size_t part, const Turns& turns) {
+    std::optional<std::pair<int, Point>> best;
+    std::pair<long double, long double> bestPlace{INFINITY, INFINITY};  // the placed box's top, then its left
     for (int q : {0, 1, 2, 3}) {
-      Outline turned = Turned(outline, q);
-      const std::optional<Point> at = LowestLeft(turned);
+      const Outline& turned = turns[static_cast<std::size_t>(q)];
+      const std::optional<Point> at = LowestLeft(turned, bestPlace.first);
       if (!at) continue;
       const std::pair<long double, long double> place{at->y + turned.box.maxY, at->x + turned.box.minX};
-      if (!best || place < bestPlace) {
-        bestPlace = place;
-        best = {{q, *at}, std::move(turned)};
-      }
+      if (!best || place < bestPlace) bestPlace = place, best = {q, *at};
     }
     if (!best) return false;
-    placed_.push_back({part, best->first, Moved(best->second, best->first.offset)});
+    const Outline& turned = turns[static_cast<std::size_t>(best->first)];
+    placed_.push_back({part, {best->first, best->second}, Moved(turned, best->second)});
+    boxes_.push_back(placed_.back().outline.box);
     return true;
   }
 
@@ -471,61 +489,159 @@ class Filling {
   const std::vector<Placed>& placed() const { return placed_; }
 
  private:
-  bool Fits(const Outline& part, Point at) const {
-    const Box b{part.box.minX + at.x, part.box.minY + at.y, part.box.maxX + at.x, part.box.maxY + at.y};
+  // The placed parts whose boxes come nearer than the gap to `region` along
+  // both axes: no other can be too near a part inside the region.
+  std::vector<std::size_t> Near(const Box& region) const {
+    std::vector<std::size_t> near;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      const Box& b = boxes_[i];
+      if (b.minX - region.maxX < gap_ && region.minX - b.maxX < gap_ && b.minY - region.maxY < gap_ &&
+          region.minY - b.maxY < gap_) {
+        near.push_back(i);
+      }
+    }
+    return near;
+  }
+
+  // Whether the part at `at` lies inside the sheet's frame and apart from each
+  // of the `near` parts, which hold every placed part near it.
+  bool Fits(const std::vector<std::size_t>& near, const Outline& part, Point at) const {
+    const Box b = Shifted(part.box, at);
     if (b.minX < rect_.minX - kFlush || b.minY < rect_.minY - kFlush || b.maxX > rect_.maxX + kFlush ||
         b.maxY > rect_.maxY + kFlush) {
       return false;
     }
-    for (const Placed& p : placed_) {
-      if (!ApartAt(p.outline, part, at, gap_)) return false;
+    for (std::size_t i : near) {
+      const Box& p = boxes_[i];
+      if (p.minX - b.maxX >= gap_ || b.minX - p.maxX >= gap_ || p.minY - b.maxY >= gap_ || b.minY - p.maxY >= gap_) {
+        continue;
+      }
+      if (!ApartAt(placed_[i].outline, part, at, gap_)) return false;
     }
     return true;
   }
 
-  // The lowest place at which the part's box starts at x: flush with the
-  // bottom, or above a placed part's box, let down as far as it stays clear.
-  std::optional<long double> Lowest(const Outline& part, long double x) const {
-    std::vector<long double> heights{rect_.minY - part.box.minY};
-    for (const Placed& p : placed_) heights.push_back(p.outline.box.maxY + gap_ - part.box.minY);
-    std::sort(heights.begin(), heights.end());
-    long double below = heights.front();
-    for (long double y : heights) {
-      if (y < below) continue;
-      if (!Fits(part, {x, y})) {
-        below = y;
+  // The highest top of the `near` parts, highest top first, that the part at
+  // `at` comes too near; -INFINITY when it comes near none (also when it
+  // leaves the frame, which the caller rules out).
+  long double HighestNear(const std::vector<std::size_t>& near, const Outline& part, Point at) const {
+    const Box b = Shifted(part.box, at);
+    for (std::size_t i : near) {
+      const Box& p = boxes_[i];
+      if (p.minX - b.maxX >= gap_ || b.minX - p.maxX >= gap_ || p.minY - b.maxY >= gap_ || b.minY - p.maxY >= gap_) {
         continue;
       }
-      if (y == heights.front()) return y;
-      return Bisect(below, y, [&](long double t) { return Fits(part, {x, t}); });
+      if (!ApartAt(placed_[i].outline, part, at, gap_)) return p.maxY;
+    }
+    return -INFINITY;
+  }
+
+  // The lowest place from `from` (which fails) down to `to` (which fits) along
+  // one axis, to within `resolution`: the end that fits.
+  long double Slide(const Outline& part, Point from, Point to, long double resolution = kResolution) const {
+    const Box region{std::min(from.x, to.x) + part.box.minX, std::min(from.y, to.y) + part.box.minY,
+                     std::max(from.x, to.x) + part.box.maxX, std::max(from.y, to.y) + part.box.maxY};
+    const std::vector<std::size_t> near = Near(region);
+    const bool alongX = from.y == to.y;
+    return Bisect(
+        alongX ? from.x : from.y, alongX ? to.x : to.y,
+        [&](long double t) { return Fits(near, part, alongX ? Point{t, from.y} : Point{from.x, t}); }, resolution);
+  }
+
+  // The places whose box starts at x: the placed parts near them, highest top
+  // first, and the lowest of the places flush with the bottom or above a near
+  // part's box whose box stays a gap from every near part's box, which fits
+  // for sure (INFINITY when it does not).
+  struct Column {
+    long double x = 0;
+    std::vector<std::size_t> near;
+    long double clear = INFINITY;
+  };
+
+  Column ColumnAt(const Outline& part, long double x) const {
+    Column column{x, Near({x + part.box.minX, rect_.minY, x + part.box.maxX, rect_.maxY})};
+    std::vector<std::pair<long double, long double>> blocked;  // the heights whose box comes too near a part's
+    for (std::size_t i : column.near) {
+      blocked.push_back({boxes_[i].minY - gap_ - part.box.maxY, boxes_[i].maxY + gap_ - part.box.minY});
+    }
+    std::sort(blocked.begin(), blocked.end());
+    long double y = rect_.minY - part.box.minY;
+    for (const auto& [low, high] : blocked) {
+      if (low >= y) break;
+      y = std::max(y, high);
+    }
+    std::sort(column.near.begin(), column.near.end(),
+              [&](std::size_t a, std::size_t b) { return boxes_[a].maxY > boxes_[b].maxY; });
+    if (Fits(column.near, part, {x, y})) column.clear = y;
+    return column;
+  }
+
+  // The lowest place in the column: flush with the bottom, or above the box of
+  // a near part, or as high as the sheet allows, let down as far as it stays
+  // clear; none at or above `above`, where a place already found lies.
+  std::optional<long double> Lowest(const Outline& part, const Column& column, long double above) const {
+    const long double x = column.x;
+    const long double bottom = rect_.minY - part.box.minY;
+    const long double highest = rect_.maxY - part.box.maxY;
+    if (highest < bottom) return std::nullopt;
+    std::vector<long double> heights{bottom};
+    for (std::size_t i : column.near) {
+      const long double y = boxes_[i].maxY + gap_ - part.box.minY;
+      if (y < highest) heights.push_back(y);
+    }
+    heights.push_back(highest);
+    std::sort(heights.begin(), heights.end());
+    // Past a failed height, the next one tried lies above the part it came too
+    // near: the let-down finds a place beside that part.
+    long double below = bottom, next = bottom;
+    for (long double y : heights) {
+      if (y < next) continue;
+      if (y > bottom && below >= above) return std::nullopt;
+      const long double blocked = HighestNear(column.near, part, {x, y});
+      if (blocked > -INFINITY) {
+        below = y;
+        next = blocked + gap_ - part.box.minY;
+        continue;
+      }
+      if (y == bottom) return y;
+      return Slide(part, {x, below}, {x, y}, kRough);
     }
     return std::nullopt;
   }
 
   // The lowest, then leftmost, place over the lefts flush with the sheet's and
-  // just right of each placed part's box, slid left and let down again.
-  std::optional<Point> LowestLeft(const Outline& part) const {
+  // just right of each placed part's box, slid left and let down again; none
+  // whose top lies above `top`. The columns whose sure place lies lowest are
+  // searched first, so that the rest are searched only below it.
+  std::optional<Point> LowestLeft(const Outline& part, long double top) const {
     std::vector<long double> lefts{rect_.minX - part.box.minX};
-    for (const Placed& p : placed_) lefts.push_back(p.outline.box.maxX + gap_ - part.box.minX);
-    std::optional<Point> best;
+    for (const Box& b : boxes_) lefts.push_back(b.maxX + gap_ - part.box.minX);
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    std::vector<Column> columns;
     for (long double x : lefts) {
-      if (x + part.box.maxX > rect_.maxX) continue;
-      const std::optional<long double> y = Lowest(part, x);
-      if (y && (!best || *y < best->y || (*y == best->y && x < best->x))) best = Point{x, *y};
+      if (x + part.box.maxX > rect_.maxX) break;
+      columns.push_back(ColumnAt(part, x));
+    }
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const Column& a, const Column& b) { return a.clear < b.clear; });
+    std::optional<Point> best;
+    for (const Column& column : columns) {
+      const long double above = best ? best->y : top - part.box.maxY;
+      const std::optional<long double> y = Lowest(part, column, std::nextafter(above, INFINITY));
+      if (y && (!best || *y < best->y || (*y == best->y && column.x < best->x))) best = Point{column.x, *y};
     }
     if (!best) return std::nullopt;
     for (int round = 0; round < 2; ++round) {
       const long double leftmost = rect_.minX - part.box.minX;
       if (best->x > leftmost) {
-        best->x = Fits(part, {leftmost, best->y})
-                      ? leftmost
-                      : Bisect(leftmost, best->x, [&](long double t) { return Fits(part, {t, best->y}); });
+        const Point flush{leftmost, best->y};
+        best->x = Fits(Near(Shifted(part.box, flush)), part, flush) ? leftmost : Slide(part, flush, *best);
       }
       const long double bottom = rect_.minY - part.box.minY;
       if (best->y > bottom) {
-        best->y = Fits(part, {best->x, bottom})
-                      ? bottom
-                      : Bisect(bottom, best->y, [&](long double t) { return Fits(part, {best->x, t}); });
+        const Point flush{best->x, bottom};
+        best->y = Fits(Near(Shifted(part.box, flush)), part, flush) ? bottom : Slide(part, flush, *best);
       }
     }
     return best;
@@ -534,7 +650,68 @@ class Filling {
   Box rect_;
   long double gap_;
   std::vector<Placed> placed_;
+  std::vector<Box> boxes_;  // the placed parts' boxes, in the order placed
 };
+
+// The parts of a job of differing parts by kinds: each kind turned every way,
+// its area, how many of it a kit holds, and the kinds in the order placed.
+struct Kits {
+  std::vector<Turns> turns;
+  std::vector<long double> areas;
+  std::vector<long long> kit;
+  std::vector<std::size_t> order;
+};
+
+// One sheet of the bottom-left fill, with how many of each kind it took, and
+// the whole kits it took before a part first failed to fit, with their
+// placements.
+struct SheetFill {
+  Filling filling;
+  std::vector<long long> used;
+  long long wholeKits = 0;
+  std::size_t wholeParts = 0;
+};
+
+// Fills a sheet while `left` holds any part: kit by kit, each kit's kinds in
+// their order, or kind by kind, each as many times as it fits. A kind that fits
+// no more is passed over from then on.
+SheetFill FillSheet(const Kits& kits, const std::vector<long long>& left, const Box& rect, long double gap,
+                    bool byKinds) {
+  SheetFill fill{Filling(rect, gap), std::vector<long long>(kits.kit.size(), 0)};
+  if (byKinds) {
+    for (std::size_t kind : kits.order) {
+      while (fill.used[kind] < left[kind] && fill.filling.Add(kind, kits.turns[kind])) ++fill.used[kind];
+    }
+    return fill;
+  }
+  std::vector<bool> full(kits.kit.size(), false);
+  bool failed = false;
+  for (bool more = true; more;) {
+    more = false;
+    bool whole = true;
+    for (std::size_t kind : kits.order) {
+      for (long long c = 0; c < kits.kit[kind]; ++c) {
+        if (full[kind] || fill.used[kind] >= left[kind]) {
+          whole = false;
+          break;
+        }
+        if (fill.filling.Add(kind, kits.turns[kind])) {
+          ++fill.used[kind];
+          more = true;
+        } else {
+          full[kind] = true;
+          failed = true;
+          whole = false;
+        }
+      }
+    }
+    if (whole && !failed) {
+      ++fill.wholeKits;
+      fill.wholeParts = fill.filling.placed().size();
+    }
+  }
+  return fill;
+}
 
 // The cut as the cutting machine gets it: the builder's own arcs when it has
 // them, which the DXF draws, else the cut itself.
@@ -590,66 +767,112 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
                                           int times) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
   const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
+  Kits kits;
+  kits.turns.reserve(parts.size());
   std::vector<Outline> outlines;
+  int common = 0;
   for (const Part& part : parts) {
     outlines.push_back(Prepare(CutOf(part)));
     if (!FitsEitherWay(outlines.back().box, rect)) return TooLarge(outlines.back().box, settings);
+    kits.turns.push_back(AllTurns(outlines.back()));
+    kits.areas.push_back(std::fabs(SignedArea(outlines.back())));
+    common = std::gcd(common, part.quantity());
   }
+  // A kit holds each part its quantity over the quantities' common divisor
+  // times; the job is `times` × that divisor kits.
+  const long long count = static_cast<long long>(times) * common;
+  for (const Part& part : parts) kits.kit.push_back(part.quantity() / common);
   // The larger parts first, each kind in the order given when they are alike.
-  std::vector<std::size_t> order(parts.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::vector<long double> areas;
-  for (const Outline& o : outlines) areas.push_back(std::fabs(SignedArea(o)));
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
+  kits.order.resize(parts.size());
+  for (std::size_t i = 0; i < kits.order.size(); ++i) kits.order[i] = i;
+  std::stable_sort(kits.order.begin(), kits.order.end(),
+                   [&](std::size_t a, std::size_t b) { return kits.areas[a] > kits.areas[b]; });
 
-  Nest nest;
-  std::vector<long long> left;
-  long double area = 0;
-  for (const Part& part : parts) {
-    const long long count = static_cast<long long>(part.quantity()) * times;
-    left.push_back(count);
-    nest.parts += static_cast<int>(count);
-    area += count * areas[left.size() - 1];
-  }
   std::vector<Part> labelled;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     labelled.push_back(parts[i].label() ? parts[i] : Labelled(parts[i], Label(outlines[i])));
   }
   const long double gap = settings.gap + kSpare;
-  for (long long remaining = nest.parts; remaining > 0;) {
-    // Fill a sheet: each kind in turn, as many as still fit.
-    Filling sheet(rect, gap);
-    std::vector<long long> used(parts.size(), 0);
-    for (std::size_t kind : order) {
-      while (used[kind] < left[kind] && sheet.Add(kind, outlines[kind])) ++used[kind];
-    }
-    if (sheet.placed().empty()) {
-      // The empty sheet takes none of the parts left: the first is too large.
-      for (std::size_t kind : order) {
-        if (left[kind] > 0) return TooLarge(outlines[kind].box, settings);
-      }
-    }
-    // The same sheet again while every kind it takes has enough left.
-    long long repeats = remaining;
-    for (std::size_t kind = 0; kind < parts.size(); ++kind) {
-      if (used[kind] > 0) repeats = std::min(repeats, left[kind] / used[kind]);
-    }
-    SheetLayout layout{{labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}},
-                       static_cast<int>(repeats)};
-    int number = 0;
-    for (const Filling::Placed& p : sheet.placed()) {
+  const auto sheetOf = [&](const Filling& filling, std::size_t placements, long long sheets) {
+    SheetLayout layout{{labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}}, static_cast<int>(sheets)};
+    for (std::size_t i = 0; i < placements; ++i) {
+      const Filling::Placed& p = filling.placed()[i];
       layout.layout.placements.push_back(
           {p.part, Transform::QuarterTurns(p.spot.quarterTurns).Then(Transform::Shift(p.spot.offset)),
-           ++number});
+           static_cast<int>(i) + 1});
     }
-    for (std::size_t kind = 0; kind < parts.size(); ++kind) {
-      left[kind] -= used[kind] * repeats;
-      remaining -= used[kind] * repeats;
+    return layout;
+  };
+  const auto tooLarge = [&](const std::vector<long long>& left) {
+    // The empty sheet takes none of the parts left: the first is too large.
+    for (std::size_t kind : kits.order) {
+      if (left[kind] > 0) return TooLarge(outlines[kind].box, settings);
     }
-    nest.sheets += layout.sheets;
-    nest.layouts.push_back(std::move(layout));
+    return TooLarge(outlines.front().box, settings);
+  };
+
+  std::vector<long long> start;
+  for (long long k : kits.kit) start.push_back(k * count);
+  std::optional<SheetFill> first = FillSheet(kits, start, rect, gap, false);
+  if (first->filling.placed().empty()) return tooLarge(start);
+
+  // Whole kits on every sheet, as many as the first sheet took before a part
+  // first failed to fit: the full sheets alike, the last with the kits left.
+  std::vector<SheetLayout> best;
+  long long bestSheets = 0;
+  if (first->wholeKits > 0) {
+    const long long perSheet = std::min(first->wholeKits, count);
+    const std::size_t kitParts = first->wholeParts / static_cast<std::size_t>(first->wholeKits);
+    if (count / perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * perSheet, count / perSheet));
+    if (count % perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * (count % perSheet), 1));
+    bestSheets = count / perSheet + (count % perSheet > 0 ? 1 : 0);
   }
+
+  // Sheets filled to the last part that fits, kit by kit or kind by kind, each
+  // repeated while the parts it takes last; taken only when they need fewer
+  // sheets, or as many on fewer distinct sheets. A fill is given up as soon as
+  // the room its parts left need by area shows that it cannot do so.
+  const long double room = rect.width() * rect.height();
+  const long long total = count * std::accumulate(kits.kit.begin(), kits.kit.end(), 0LL);
+  for (bool byKinds : {false, true}) {
+    std::optional<SheetFill> fill = byKinds ? std::nullopt : std::move(first);
+    std::vector<long long> left = start;
+    std::vector<SheetLayout> filled;
+    long long sheets = 0, remaining = total;
+    while (remaining > 0) {
+      if (!fill) fill = FillSheet(kits, left, rect, gap, byKinds);
+      if (fill->filling.placed().empty()) return tooLarge(left);
+      long long repeats = remaining;
+      for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+        if (fill->used[kind] > 0) repeats = std::min(repeats, left[kind] / fill->used[kind]);
+      }
+      filled.push_back(sheetOf(fill->filling, fill->filling.placed().size(), repeats));
+      sheets += repeats;
+      long double areaLeft = 0;
+      for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+        left[kind] -= fill->used[kind] * repeats;
+        remaining -= fill->used[kind] * repeats;
+        areaLeft += left[kind] * kits.areas[kind];
+      }
+      fill.reset();
+      // No sheet holds more than its room by area.
+      if (bestSheets > 0 && sheets + static_cast<long long>(std::ceil(areaLeft / room - 1e-9L)) > bestSheets) break;
+    }
+    if (remaining == 0 && (bestSheets == 0 || sheets < bestSheets ||
+                           (sheets == bestSheets && filled.size() < best.size()))) {
+      best = std::move(filled);
+      bestSheets = sheets;
+    }
+  }
+
+  Nest nest;
+  nest.layouts = std::move(best);
+  long double area = 0;
+  for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+    nest.parts += static_cast<int>(kits.kit[kind] * count);
+    area += kits.kit[kind] * count * kits.areas[kind];
+  }
+  for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;
   nest.utilisation = area / (nest.sheets * settings.sheet.width * settings.sheet.length);
   return nest;
 }

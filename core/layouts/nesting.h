@@ -62,11 +62,16 @@ std::optional<NestFailure> CheckNestSettings(const NestSettings& settings);
 std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings);
 
 // Parts that differ, each `times` as many times as its quantity (a job of
-// `times` transitions whose parts these are): sheet by sheet, the
-// larger parts first, each part in turn where its top lies lowest, then its left
-// leftmost, turned by 0°, 90°, 180° or 270° (a bottom-left fill); a sheet that
-// the parts left would fill alike again is counted again. A part too large for
-// the sheet, also turned, is refused as above.
+// `times` transitions whose parts these are), by a bottom-left fill: each part
+// in turn where its top lies lowest, then its left leftmost, turned by 0°, 90°,
+// 180° or 270°. Of three ways to fill the sheets, the one that needs the fewest
+// sheets, then the fewest distinct sheets, is taken: every sheet with the whole
+// kits (the parts in their quantities' proportion) that the first takes; or
+// sheet by sheet kit by kit, the larger parts of a kit first, to the last part
+// that fits; or sheet by sheet the larger kinds first, each as many times as
+// it fits. A sheet that the parts left would fill alike again is counted again,
+// so the work grows with the parts a sheet holds, not with `times`. A part too
+// large for the sheet, also turned, is refused as above.
 std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings,
                                           int times = 1);
 
