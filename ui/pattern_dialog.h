@@ -5,10 +5,10 @@
 // lines, with the transition seen from the side; the nesting of a job on sheets,
 // whose files go into a folder the user chooses; the model's self-check, and the
 // buttons that write the drawing files into the current directory, all under the
-// command line's names. The dialog shows and
-// forwards: the model builds and checks, the layouts place, the writers write,
-// and every box goes through the seam the main window hands it. It leaves the
-// record and the main window as they are.
+// command line's names. The dialog shows and forwards: the model builds and
+// checks, the layouts place, the writers write, and every box goes through the
+// seam the main window hands it. It leaves the record and the main window as
+// they are.
 
 #include <QCoreApplication>
 #include <QDialog>
