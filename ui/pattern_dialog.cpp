@@ -171,13 +171,17 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
   nestLayout->addLayout(nestInputs);
   nestLayout->addLayout(nestOutcome);
 
+  // The gores' inputs take the whole width; the side sketch stands beside the
+  // shape's inputs and the nesting, so that the least width fits a small screen.
   auto* fields = new QVBoxLayout;
-  fields->addLayout(inputs);
   fields->addLayout(shape);
   fields->addWidget(nesting);
-  auto* controls = new QHBoxLayout;
-  controls->addLayout(fields, 1);
-  controls->addWidget(side);
+  auto* beside = new QHBoxLayout;
+  beside->addLayout(fields, 1);
+  beside->addWidget(side);
+  auto* controls = new QVBoxLayout;
+  controls->addLayout(inputs);
+  controls->addLayout(beside);
 
   auto* sheetLayout = new QVBoxLayout(sheetPanel_);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
