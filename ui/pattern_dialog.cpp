@@ -436,17 +436,27 @@ void PatternDialog::FitToNest() {
   const auto settings = NestSettingsOf(std::get<Sheet>(sheet), gap, margin);
   if (!std::holds_alternative<NestSettings>(settings)) return;
   // The choice nests every split: apart from the window, like the nesting.
+  // It builds the gores of each split, whose self-check may fail.
   auto outcome = std::make_shared<std::optional<std::variant<int, NestFailure>>>();
+  auto broken = std::make_shared<std::optional<std::string>>();
   const unsigned generation = nestGeneration_;
   choiceThread_ = QThread::create([data = data_, shape = *shape_, seam = std::get<long double>(allowance),
                                    quantity = std::get<int>(count), settings = std::get<NestSettings>(settings),
-                                   outcome] { *outcome = SegmentsForNest(data, shape, seam, quantity, settings); });
-  connect(choiceThread_, &QThread::finished, this, [this, outcome, generation] {
+                                   outcome, broken] {
+    try {
+      *outcome = SegmentsForNest(data, shape, seam, quantity, settings);
+    } catch (const PlatformError& error) {
+      *broken = error.what();
+    }
+  });
+  connect(choiceThread_, &QThread::finished, this, [this, outcome, broken, generation] {
     choiceThread_->deleteLater();
     choiceThread_ = nullptr;
     fitNest->setEnabled(choosable_);
     // An input typed meanwhile makes the choice stale.
-    if (generation != nestGeneration_ || !*outcome) return;
+    if (generation != nestGeneration_) return;
+    if (*broken) selfCheck->setText(SelfCheckFailedLine(**broken));
+    if (!*outcome) return;
     if (const auto* failure = std::get_if<NestFailure>(&**outcome)) {
       problem->setText(Shown(NestFailureText(*failure)));
       return;
