@@ -279,6 +279,43 @@ void BM_NestChoice(benchmark::State& state) {
 }
 BENCHMARK(BM_NestChoice)->Unit(benchmark::kMillisecond);
 
+// The eccentric worked case, whose gores differ: Q transitions of n gores
+// nested on 1250 × 2500 with a gap and margin of 10 mm. 10 × 8 against
+// 1000 × 8 shows that the time grows with the parts on a sheet, not with the
+// quantity.
+void BM_NestEccentric(benchmark::State& state) {
+  const int quantity = static_cast<int>(state.range(0));
+  const int segments = static_cast<int>(state.range(1));
+  const ShapePattern pattern =
+      BuildEccentricPattern(EccentricRecord(), kEccentricShape, {segments, 0});
+  const NestSettings settings{{1250, 2500}, 10, 10};
+  int sheets = 0, layouts = 0;
+  for (auto _ : state) {
+    const Nest nest = std::get<Nest>(NestTransitions(pattern, quantity, settings));
+    sheets = nest.sheets;
+    layouts = static_cast<int>(nest.layouts.size());
+    benchmark::DoNotOptimize(nest);
+  }
+  state.counters["sheets"] = sheets;
+  state.counters["layouts"] = layouts;
+}
+BENCHMARK(BM_NestEccentric)->Args({10, 8})->Args({1000, 8})->Unit(benchmark::kMillisecond);
+
+// The split of the eccentric worked case that needs the fewest sheets for 10
+// transitions on the same sheet: the admitted counts nested, or passed over.
+void BM_NestChoiceEccentric(benchmark::State& state) {
+  const RaschetData data = EccentricRecord();
+  const NestSettings settings{{1250, 2500}, 10, 10};
+  int segments = 0;
+  for (auto _ : state) {
+    const auto choice = SegmentsForNest(data, kEccentricShape, 0, 10, settings);
+    segments = std::get<int>(choice);
+    benchmark::DoNotOptimize(choice);
+  }
+  state.counters["segments"] = segments;
+}
+BENCHMARK(BM_NestChoiceEccentric)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
