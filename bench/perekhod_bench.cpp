@@ -275,7 +275,7 @@ BENCHMARK(BM_Nest)->Args({10, 4})->Args({1000, 8})->Args({10, 8})->Args({10, 40}
 void BM_NestChoice(benchmark::State& state) {
   const RaschetData data = Calculated();
   const NestSettings settings{{1250, 2500}, 10, 10};
-  for (auto _ : state) benchmark::DoNotOptimize(SegmentsForNest(data, 0, 10, settings));
+  for (auto _ : state) benchmark::DoNotOptimize(SegmentsForNest(data, {}, 0, 10, settings));
 }
 BENCHMARK(BM_NestChoice)->Unit(benchmark::kMillisecond);
 

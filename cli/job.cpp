@@ -44,9 +44,10 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
   }
   const EccentricShape eccentric{e, std::get<SeamAt>(seamAt)};
   std::variant<GoreSplit, GoreInputFailure> split = GoreSplit{};
-  if (nesting && !gores.segments && !gores.sheet && !(e > 0)) {
+  if (nesting && !gores.segments && !gores.sheet) {
     // The split that needs the fewest sheets, for the allowance asked.
-    const auto segments = SegmentsForNest(job.data, goreRequest.seam, nesting->quantity, nesting->settings);
+    const auto segments =
+        SegmentsForNest(job.data, eccentric, goreRequest.seam, nesting->quantity, nesting->settings);
     if (const auto* failure = std::get_if<NestFailure>(&segments)) return refused(*failure);
     split = GoreSplit{std::get<int>(segments), goreRequest.seam};
   } else {

@@ -63,8 +63,7 @@ struct Refusal {
 // Checks and calculates: the field texts, the shape texts, the gore texts, then
 // the pattern of the shape (the concentric one at an offset of 0), and nests
 // when `nest` names a sheet: then, unless a count or a sheet chooses the split,
-// the concentric transition's split is the count of gores that needs the
-// fewest sheets. A refused nesting input, or a gore too large for the
+// the split is the count of gores that needs the fewest sheets. A refused nesting input, or a gore too large for the
 // nesting's sheet, is a refusal like any failed check. `withPattern` builds the
 // concentric gore's pattern even when the split is not shown (for the
 // drawings). A platform failure throws PlatformError.

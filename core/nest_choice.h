@@ -9,6 +9,7 @@
 
 #include "core/layouts/nesting.h"
 #include "core/raschet_data.h"
+#include "core/shapes/eccentric_cone.h"
 #include "core/shapes/shape.h"
 
 namespace perekhod {
@@ -30,13 +31,16 @@ std::variant<long double, NestFailure> ParseMargin(std::string_view text);
 std::variant<Nest, NestFailure> NestTransitions(const ShapePattern& pattern, int quantity,
                                                 const NestSettings& settings);
 
-// The n from 1 to 100 whose `quantity` × n gores, each with the allowance
+// The n from 1 to 100 whose `quantity` transitions of the shape (concentric
+// at an offset of 0, else eccentric), in n gores each with the allowance
 // `seam`, need the fewest sheets; of equal counts of sheets the fewer gores
-// (less welding). Counts whose allowance is too wide are passed over; when it
-// is too wide for every count, the failure names the allowance. When no gore
-// fits the sheet, the failure gives the least sheet that the smallest gore
-// would fit.
-std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, long double seam, int quantity,
-                                               const NestSettings& settings);
+// (less welding). Counts whose allowance is too wide are passed over, as are
+// those whose largest gore fits no sheet and those that the room the gores
+// keep to themselves by area shows cannot need fewer sheets than the best so
+// far. When the allowance is too wide for every count, the failure names the
+// allowance. When no gore fits the sheet, the failure gives the least sheet
+// that the largest gore of the most gores would fit.
+std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, const EccentricShape& shape, long double seam,
+                                               int quantity, const NestSettings& settings);
 
 }  // namespace perekhod

@@ -235,11 +235,12 @@ PatternDialog::PatternDialog(QWidget* parent, const RaschetData& data, const Fie
 }
 
 PatternDialog::~PatternDialog() {
-  // A nesting still being computed ends before the parts it reads go.
-  if (nestThread_) {
-    nestThread_->disconnect(this);
-    nestThread_->wait();
-    delete nestThread_;
+  // A nesting or a choice still being computed ends before the parts it reads go.
+  for (QThread* thread : {nestThread_, choiceThread_}) {
+    if (!thread) continue;
+    thread->disconnect(this);
+    thread->wait();
+    delete thread;
   }
 }
 
@@ -334,8 +335,8 @@ void PatternDialog::Refresh() {
   writable_ = pattern_ && why.isEmpty();
   const bool gores = std::holds_alternative<long double>(allowance) && e && std::holds_alternative<Sheet>(sheet);
   fitSheet->setEnabled(gores);
-  // The split of the eccentric gores, which differ, is not chosen by nesting.
-  fitNest->setEnabled(gores && *e == 0 && nesting->isChecked());
+  choosable_ = gores && nesting->isChecked();
+  fitNest->setEnabled(choosable_ && !choiceThread_);
   sheetPanel_->setVisible(nesting->isChecked());
   if (job) {
     if (nestThread_) {
@@ -430,19 +431,30 @@ void PatternDialog::FitToNest() {
   const auto sheet = SheetOf(sheetWidth, sheetLength);
   const auto count = ParseQuantity(Utf8(quantity));
   if (!std::holds_alternative<long double>(allowance) || !std::holds_alternative<Sheet>(sheet) ||
-      !std::holds_alternative<int>(count))
-    return;  // refused already
+      !std::holds_alternative<int>(count) || !shape_ || choiceThread_)
+    return;  // refused already, or being chosen
   const auto settings = NestSettingsOf(std::get<Sheet>(sheet), gap, margin);
   if (!std::holds_alternative<NestSettings>(settings)) return;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto fitted = SegmentsForNest(data_, std::get<long double>(allowance), std::get<int>(count),
-                                      std::get<NestSettings>(settings));
-  QGuiApplication::restoreOverrideCursor();
-  if (const auto* failure = std::get_if<NestFailure>(&fitted)) {
-    problem->setText(Shown(NestFailureText(*failure)));
-    return;
-  }
-  segments->setValue(std::get<int>(fitted));
+  // The choice nests every split: apart from the window, like the nesting.
+  auto outcome = std::make_shared<std::optional<std::variant<int, NestFailure>>>();
+  const unsigned generation = nestGeneration_;
+  choiceThread_ = QThread::create([data = data_, shape = *shape_, seam = std::get<long double>(allowance),
+                                   quantity = std::get<int>(count), settings = std::get<NestSettings>(settings),
+                                   outcome] { *outcome = SegmentsForNest(data, shape, seam, quantity, settings); });
+  connect(choiceThread_, &QThread::finished, this, [this, outcome, generation] {
+    choiceThread_->deleteLater();
+    choiceThread_ = nullptr;
+    fitNest->setEnabled(choosable_);
+    // An input typed meanwhile makes the choice stale.
+    if (generation != nestGeneration_ || !*outcome) return;
+    if (const auto* failure = std::get_if<NestFailure>(&**outcome)) {
+      problem->setText(Shown(NestFailureText(*failure)));
+      return;
+    }
+    segments->setValue(std::get<int>(**outcome));
+  });
+  fitNest->setEnabled(false);
+  choiceThread_->start();
 }
 
 void PatternDialog::Save(OutputKind kind) {

@@ -61,10 +61,10 @@ class PatternDialog : public QDialog {
   // The gores shown of an eccentric transition (an offset above 0).
   const EccentricPattern* eccentric() const { return pattern_ ? std::get_if<EccentricPattern>(&*pattern_) : nullptr; }
   // The nesting shown while "Раскрой" is on and every input is admitted. It is
-  // computed apart from the window, which stays live meanwhile: it shows once
-  // nestBusy() is false.
+  // computed apart from the window, which stays live meanwhile, as is the
+  // split "Подобрать по листам" chooses: both show once nestBusy() is false.
   const std::optional<Nest>& nest() const { return nest_; }
-  bool nestBusy() const { return nestThread_ != nullptr; }
+  bool nestBusy() const { return nestThread_ != nullptr || choiceThread_ != nullptr; }
 
   PatternView* view;
   QSpinBox* segments;       // 1 to 100
@@ -119,7 +119,8 @@ class PatternDialog : public QDialog {
   void ShowSheet();
   // Sets the number of gores to the least that fits the sheet, or says why none does.
   void FitToSheet();
-  // Sets the number of gores to the one whose nesting needs the fewest sheets.
+  // Sets the number of gores to the one whose nesting needs the fewest sheets,
+  // chosen on a thread of its own; or says why none fits.
   void FitToNest();
   // Writes the drawing of `kind` through the outputs' table and reports it
   // through the seam.
@@ -139,6 +140,8 @@ class PatternDialog : public QDialog {
   std::optional<QString> nestRefusal_;  // why the nesting is refused
   bool writable_ = false;               // drawn, checked and every input admitted
   QThread* nestThread_ = nullptr;       // the nesting being computed
+  QThread* choiceThread_ = nullptr;     // the split by sheets being chosen
+  bool choosable_ = false;              // the inputs admit choosing the split by sheets
   std::unique_ptr<NestJob> pendingNest_;  // the latest job asked for meanwhile
   unsigned nestGeneration_ = 0;         // counts the Refreshes
   const RaschetData& data_;

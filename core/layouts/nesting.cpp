@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <tuple>
 #include <type_traits>
 
+#include "core/fp.h"
 #include "core/geom/distance.h"
 
 namespace perekhod {
@@ -657,7 +659,7 @@ class Filling {
 // its area, how many of it a kit holds, and the kinds in the order placed.
 struct Kits {
   std::vector<Turns> turns;
-  std::vector<long double> areas;
+  std::vector<long double> areas, kept;  // a part's own, and what it keeps to itself (KeptArea)
   std::vector<long long> kit;
   std::vector<std::size_t> order;
 };
@@ -730,6 +732,10 @@ std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
   return std::nullopt;
 }
 
+long double KeptArea(const Outline& part, long double gap) {
+  return std::fabs(SignedArea(part)) + gap * std::max(part.box.width(), part.box.height()) + fp::kPi * gap * gap / 4;
+}
+
 int PartsPerSheet(const Contour& cut, const NestSettings& settings) {
   if (CheckNestSettings(settings)) return 0;
   const std::optional<Candidate> best = BestSheet(Prepare(cut), settings);
@@ -763,8 +769,12 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
   return nest;
 }
 
-std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings,
-                                          int times) {
+namespace {
+
+// NestParts, given up with no layouts once it shows that it needs `below`
+// sheets or more.
+std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, const NestSettings& settings,
+                                               int times, long long below) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
   const Box rect = PlacingRect(settings.sheet.width, settings.sheet.length, settings.margin);
   Kits kits;
@@ -776,6 +786,7 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
     if (!FitsEitherWay(outlines.back().box, rect)) return TooLarge(outlines.back().box, settings);
     kits.turns.push_back(AllTurns(outlines.back()));
     kits.areas.push_back(std::fabs(SignedArea(outlines.back())));
+    kits.kept.push_back(KeptArea(outlines.back(), settings.gap));
     common = std::gcd(common, part.quantity());
   }
   // A kit holds each part its quantity over the quantities' common divisor
@@ -831,8 +842,8 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
   // Sheets filled to the last part that fits, kit by kit or kind by kind, each
   // repeated while the parts it takes last; taken only when they need fewer
   // sheets, or as many on fewer distinct sheets. A fill is given up as soon as
-  // the room its parts left need by area shows that it cannot do so.
-  const long double room = rect.width() * rect.height();
+  // the room its parts left keep by area shows that it cannot do so.
+  const long double room = (rect.width() + settings.gap) * (rect.height() + settings.gap);
   const long long total = count * std::accumulate(kits.kit.begin(), kits.kit.end(), 0LL);
   for (bool byKinds : {false, true}) {
     std::optional<SheetFill> fill = byKinds ? std::nullopt : std::move(first);
@@ -852,11 +863,12 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
       for (std::size_t kind = 0; kind < parts.size(); ++kind) {
         left[kind] -= fill->used[kind] * repeats;
         remaining -= fill->used[kind] * repeats;
-        areaLeft += left[kind] * kits.areas[kind];
+        areaLeft += left[kind] * kits.kept[kind];
       }
       fill.reset();
-      // No sheet holds more than its room by area.
-      if (bestSheets > 0 && sheets + static_cast<long long>(std::ceil(areaLeft / room - 1e-9L)) > bestSheets) break;
+      // No sheet holds more than its room by the area its parts keep.
+      const long long least = sheets + static_cast<long long>(std::ceil(areaLeft / room - 1e-9L));
+      if ((bestSheets > 0 && least > bestSheets) || least >= below) break;
     }
     if (remaining == 0 && (bestSheets == 0 || sheets < bestSheets ||
                            (sheets == bestSheets && filled.size() < best.size()))) {
@@ -866,6 +878,7 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
   }
 
   Nest nest;
+  if (best.empty() || bestSheets >= below) return nest;
   nest.layouts = std::move(best);
   long double area = 0;
   for (std::size_t kind = 0; kind < parts.size(); ++kind) {
@@ -875,6 +888,21 @@ std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const 
   for (const SheetLayout& layout : nest.layouts) nest.sheets += layout.sheets;
   nest.utilisation = area / (nest.sheets * settings.sheet.width * settings.sheet.length);
   return nest;
+}
+
+}  // namespace
+
+std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings,
+                                          int times) {
+  return NestPartsBelow(parts, settings, times, std::numeric_limits<long long>::max());
+}
+
+std::optional<int> SheetsForParts(const std::vector<Part>& parts, const NestSettings& settings, int times,
+                                  int below) {
+  const auto nested = NestPartsBelow(parts, settings, times, below);
+  const Nest* nest = std::get_if<Nest>(&nested);
+  if (!nest || nest->layouts.empty()) return std::nullopt;
+  return nest->sheets;
 }
 
 }  // namespace perekhod

@@ -5,9 +5,11 @@
 // other part, by the true distance between their lines and arcs.
 
 #include <cstddef>
+#include <optional>
 #include <variant>
 #include <vector>
 
+#include "core/geom/distance.h"
 #include "core/geom/layout.h"
 #include "core/gores.h"
 #include "core/texts.h"
@@ -74,6 +76,20 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
 // large for the sheet, also turned, is refused as above.
 std::variant<Nest, NestFailure> NestParts(const std::vector<Part>& parts, const NestSettings& settings,
                                           int times = 1);
+
+// The sheets NestParts needs for the parts when fewer than `below`; none when
+// it needs `below` or more, which it may show without nesting them all, or
+// when it refuses them.
+std::optional<int> SheetsForParts(const std::vector<Part>& parts, const NestSettings& settings, int times,
+                                  int below);
+
+// The area a part keeps to itself among parts `gap` apart: its points within
+// half the gap of it, which no other part's come within. They hold the part's
+// area; above and below it, along its width, a strip half the gap deep on each
+// side (or, the same way, beside it along its height); and a half disc of half
+// the gap beyond each of its two extreme points across. What the parts on a
+// sheet keep lies within half the gap of the margin.
+long double KeptArea(const Outline& part, long double gap);
 
 // The most equal parts one sheet takes, by the same search: 0 when none fits.
 int PartsPerSheet(const Contour& cut, const NestSettings& settings);

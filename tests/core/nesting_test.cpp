@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/geom/distance.h"
@@ -11,6 +12,7 @@
 #include "core/raschet.h"
 #include "core/shapes/concentric_cone.h"
 #include "core/shapes/eccentric_cone.h"
+#include "core/shapes/shape.h"
 
 using namespace perekhod;
 
@@ -259,7 +261,7 @@ TEST(NestChoice, FewestSheetsOverTheSplitsTiesToFewerGores) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dn);
     const RaschetData data = Calculated(c.dn, c.dv, c.h);
-    const auto choice = SegmentsForNest(data, 0, 10, settings);
+    const auto choice = SegmentsForNest(data, {}, 0, 10, settings);
     ASSERT_TRUE(std::holds_alternative<int>(choice));
     const int n = std::get<int>(choice);
     if (c.segments) {
@@ -273,6 +275,43 @@ TEST(NestChoice, FewestSheetsOverTheSplitsTiesToFewerGores) {
   // The fewest gores that fit, 2, put one on a sheet: 20 sheets.
   const ConcentricSector two = BuildSector(Calculated("1600", "800", "600"), {2, 0});
   EXPECT_EQ(PartsPerSheet(two.cut, settings), 1);
+}
+
+// The eccentric split by sheets against nesting directly every count that the
+// allowance admits: a wide allowance admits only the few widest splits, each
+// nested here, the fewest sheets found, ties to the fewer gores.
+TEST(NestChoice, EccentricSplitIsTheAdmittedCountNestedOnFewestSheets) {
+  const struct {
+    const char* name;
+    EccentricShape shape;
+    long double seam;
+    int quantity;
+    NestSettings settings;
+  } cases[] = {
+      {"ten transitions on 1250 x 2500", {100, SeamAt::Shortest}, 120, 10, {{1250, 2500}, 10, 10}},
+      {"three on 1000 x 2000, the seam on the longest generator", {50, SeamAt::Longest}, 120, 3, {{1000, 2000}, 10, 10}},
+      {"one transition, whose whole development fits", {100, SeamAt::Shortest}, 120, 1, {{2000, 3000}, 10, 10}},
+  };
+  const RaschetData data = Calculated("800", "400", "400");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<int> fewest;
+    int fewestSheets = 0, admitted = 0;
+    for (int n = 1; n <= kMaxSegments; ++n) {
+      if (CheckEccentricSplit(data, c.shape, {n, c.seam})) continue;
+      ++admitted;
+      const auto nested = NestParts(BuildEccentricPattern(data, c.shape, {n, c.seam}).gores, c.settings, c.quantity);
+      if (std::holds_alternative<NestFailure>(nested)) continue;
+      const int sheets = std::get<Nest>(nested).sheets;
+      if (!fewest || sheets < fewestSheets) fewest = n, fewestSheets = sheets;
+    }
+    ASSERT_GE(admitted, 3);
+    ASSERT_LE(admitted, 12) << "the allowance admits a few splits";
+    ASSERT_TRUE(fewest.has_value());
+    const auto choice = SegmentsForNest(data, c.shape, c.seam, c.quantity, c.settings);
+    ASSERT_TRUE(std::holds_alternative<int>(choice));
+    EXPECT_EQ(std::get<int>(choice), *fewest) << fewestSheets << " sheets";
+  }
 }
 
 // The input, the message and its numbers (the part's size as its exact extent
@@ -323,14 +362,28 @@ TEST(Nesting, RefusesSettingsAndPartsThatLeaveNoRoom) {
     ExpectFailure(std::get<NestFailure>(result), c.expected);
   }
   // An allowance that reaches the other edge at every count.
-  ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, data.Rkm, 1, {{1250, 2500}, 10, 10})),
+  ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, {}, data.Rkm, 1, {{1250, 2500}, 10, 10})),
                 {NestInput::Seam, Text::SeamReachesEdgeOnly, {}});
-  // No count of gores fits: the least sheet for the hundredth.
+  // No count of gores fits: the least sheet for the hundredth, of the
+  // eccentric transition for the largest of its hundred gores.
   const NestSettings small{{200, 300}, 10, 10};
+  const EccentricShape eccentric{100, SeamAt::Shortest};
   const Box least = BuildSector(data, {100, 0}).extent;
-  ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, 0, 1, small)),
-                {NestInput::Sheet, Text::NestNoSplitFits,
-                 {200, 300, 10, std::ceil(least.width() + 20), std::ceil(least.height() + 20)}});
+  const Box largest = LargestGoreExtent(BuildEccentricPattern(data, eccentric, {100, 0}));
+  const struct {
+    const char* name;
+    EccentricShape shape;
+    long double seam;
+    Box gore;
+  } none[] = {{"concentric", {}, 0, least}, {"eccentric", eccentric, 0, largest}};
+  for (const auto& c : none) {
+    SCOPED_TRACE(c.name);
+    ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, c.shape, c.seam, 1, small)),
+                  {NestInput::Sheet, Text::NestNoSplitFits,
+                   {200, 300, 10, std::ceil(c.gore.width() + 20), std::ceil(c.gore.height() + 20)}});
+  }
+  ExpectFailure(std::get<NestFailure>(SegmentsForNest(data, eccentric, 5000, 1, {{1250, 2500}, 10, 10})),
+                {NestInput::Seam, Text::SeamReachesEdgeOnly, {}});
 }
 
 TEST(NestInputs, QuantityGapAndMarginByTheFieldsNumberRule) {

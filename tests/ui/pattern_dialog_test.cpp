@@ -689,15 +689,32 @@ TEST_F(PatternDialogTest, FitNestSetsTheSplitThatNeedsTheFewestSheets) {
     }
     const NestSettings settings{{std::stold(row.width), std::stold(row.length)}, std::stold(row.gap),
                                 std::stold(row.margin)};
-    const auto best = SegmentsForNest(data, std::stold(row.seam), std::stoi(row.quantity), settings);
+    const auto best = SegmentsForNest(data, {}, std::stold(row.seam), std::stoi(row.quantity), settings);
     ASSERT_TRUE(std::holds_alternative<int>(best));
     EXPECT_EQ(dialog->segments->value(), std::get<int>(best));
     ASSERT_TRUE(dialog->nest());
     EXPECT_EQ(dialog->nest()->parts, std::stoi(row.quantity) * std::get<int>(best));
     EXPECT_EQ(dialog->problem->text(), QString());
   }
+  // The eccentric gores, which differ, are chosen by sheets too, apart from
+  // the window: the button waits meanwhile.
+  dialog->quantity->setText(U("3"));
+  dialog->sheetWidth->setText(U("1250"));
+  dialog->sheetLength->setText(U("2500"));
+  dialog->seam->setText(U("0"));
   dialog->offset->setText(U("50"));
-  EXPECT_FALSE(dialog->fitNest->isEnabled()) << "the eccentric gores are not chosen by sheets here";
+  dialog->segments->setValue(7);
+  WaitForNest();
+  ASSERT_TRUE(dialog->fitNest->isEnabled());
+  dialog->fitNest->click();
+  EXPECT_FALSE(dialog->fitNest->isEnabled());
+  WaitForNest();
+  const auto best = SegmentsForNest(data, {50, SeamAt::Shortest}, 0, 3, {{1250, 2500}, 10, 10});
+  ASSERT_TRUE(std::holds_alternative<int>(best));
+  EXPECT_EQ(dialog->segments->value(), std::get<int>(best));
+  ASSERT_TRUE(dialog->eccentric());
+  EXPECT_EQ(dialog->eccentric()->gores.size(), static_cast<std::size_t>(std::get<int>(best)));
+  EXPECT_TRUE(dialog->fitNest->isEnabled());
 }
 
 // What a program printed on its standard output, and its exit status; run in
