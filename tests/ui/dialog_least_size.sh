@@ -11,11 +11,7 @@ set -eu
 program=$1 wm=$2 screen=$3 scale=$4
 x_tools="$wm xwininfo xprop xdotool" x_screen=$screen
 . "$(dirname "$0")/x_server.sh"
-
-"$wm" >"$folder/wm.log" 2>&1 &
-pids="$! $pids"
-managed() { xwininfo -root -events | grep -q SubstructureRedirect; }
-await managed || { echo "$wm did not start"; cat "$folder/wm.log"; exit 1; }
+. "$(dirname "$0")/window_manager.sh"
 
 cd "$folder"
 LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
@@ -45,37 +41,13 @@ xdotool type 10
 sleep 1
 xdotool windowsize "$dialog" 1 1
 
-# The outer frame's "width height": the dialog's ancestor that is a child of
-# the root window, borders included.
-frame() {
-  root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-  window=$dialog
-  while :; do
-    parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }')
-    [ "$parent" = "$root" ] && break
-    window=$parent
-  done
-  xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } /Border width:/ { b = $3 }
-    END { print w + 2 * b, h + 2 * b }'
-}
-
-# The size is settled once it has stayed the same for a second.
-last= same=0 tries=0
-while [ $same -lt 10 ]; do
-  tries=$((tries + 1))
-  if [ $tries -ge 150 ]; then
-    echo "the dialog did not settle: ${last:-not shown}"
-    exit 1
-  fi
-  sleep 0.1
-  now=$(frame) || now=
-  if [ -n "$now" ] && [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
-  last=$now
-done
-
-area=$(xprop -root -notype _NET_WORKAREA 2>/dev/null | sed -n 's/^_NET_WORKAREA = //p' |
-  awk -F', ' '{ print $3, $4 }')
-[ -n "$area" ] || area="${screen%x*} ${screen#*x}"
+# The size is settled once the frame has stayed the same for a second.
+if ! settle outer_frame "$dialog"; then
+  echo "the dialog did not settle: ${settled:-not shown}"
+  exit 1
+fi
+last=$(echo "$settled" | awk '{ print $3, $4 }')
+area=$(work_area | awk '{ print $3, $4 }')
 
 echo "$wm, $screen at $scale: the dialog's least frame $last, available area $area"
 # shellcheck disable=SC2086
