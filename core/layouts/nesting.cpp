@@ -86,11 +86,11 @@ bool Clears(const Motif& a, const Motif& b, Point offset, long double gap) {
   return true;
 }
 
-// Narrows [fails, clears] by halving until it is `resolution` wide; the end that
-// clears.
+// Narrows [fails, clears] by halving until it is `resolution` wide, or until
+// the end that fails reaches `giveUp`; the end that clears.
 long double Bisect(long double fails, long double clears, const std::function<bool(long double)>& ok,
-                   long double resolution = kResolution) {
-  for (int i = 0; i < 200 && clears - fails > resolution; ++i) {
+                   long double resolution = kResolution, long double giveUp = INFINITY) {
+  for (int i = 0; i < 200 && clears - fails > resolution && fails < giveUp; ++i) {
     const long double middle = (fails + clears) / 2;
     (ok(middle) ? clears : fails) = middle;
   }
@@ -539,15 +539,18 @@ class Filling {
   }
 
   // The lowest place from `from` (which fails) down to `to` (which fits) along
-  // one axis, to within `resolution`: the end that fits.
-  long double Slide(const Outline& part, Point from, Point to, long double resolution = kResolution) const {
+  // one axis, to within `resolution`: the end that fits, above `giveUp` when
+  // the end that fails reaches it first.
+  long double Slide(const Outline& part, Point from, Point to, long double resolution = kResolution,
+                    long double giveUp = INFINITY) const {
     const Box region{std::min(from.x, to.x) + part.box.minX, std::min(from.y, to.y) + part.box.minY,
                      std::max(from.x, to.x) + part.box.maxX, std::max(from.y, to.y) + part.box.maxY};
     const std::vector<std::size_t> near = Near(region);
     const bool alongX = from.y == to.y;
     return Bisect(
         alongX ? from.x : from.y, alongX ? to.x : to.y,
-        [&](long double t) { return Fits(near, part, alongX ? Point{t, from.y} : Point{from.x, t}); }, resolution);
+        [&](long double t) { return Fits(near, part, alongX ? Point{t, from.y} : Point{from.x, t}); }, resolution,
+        giveUp);
   }
 
   // The places whose box starts at x: the placed parts near them, highest top
@@ -586,13 +589,14 @@ class Filling {
     const long double bottom = rect_.minY - part.box.minY;
     const long double highest = rect_.maxY - part.box.maxY;
     if (highest < bottom) return std::nullopt;
+    // The near parts come highest top first: their heights, read backwards,
+    // rise.
     std::vector<long double> heights{bottom};
-    for (std::size_t i : column.near) {
-      const long double y = boxes_[i].maxY + gap_ - part.box.minY;
+    for (auto i = column.near.rbegin(); i != column.near.rend(); ++i) {
+      const long double y = boxes_[*i].maxY + gap_ - part.box.minY;
       if (y < highest) heights.push_back(y);
     }
     heights.push_back(highest);
-    std::sort(heights.begin(), heights.end());
     // Past a failed height, the next one tried lies above the part it came too
     // near: the let-down finds a place beside that part.
     long double below = bottom, next = bottom;
@@ -606,7 +610,8 @@ class Filling {
         continue;
       }
       if (y == bottom) return y;
-      return Slide(part, {x, below}, {x, y}, kRough);
+      // A let-down that cannot end below `above` is left off there.
+      return Slide(part, {x, below}, {x, y}, kRough, above);
     }
     return std::nullopt;
   }
