@@ -8,11 +8,6 @@
 
 namespace perekhod {
 
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(Point a, long double k) { return {a.x * k, a.y * k}; }
-long double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-long double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 long double Distance(Point a, Point b) { return fp::Hypot(a.x - b.x, a.y - b.y); }
 
 Box PointBox(Point p) { return {p.x, p.y, p.x, p.y}; }

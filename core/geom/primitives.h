@@ -8,11 +8,13 @@ struct Point {
   long double x = 0, y = 0;
 };
 
-Point operator+(Point a, Point b);
-Point operator-(Point a, Point b);
-Point operator*(Point a, long double k);
-long double Dot(Point a, Point b);
-long double Cross(Point a, Point b);  // a.x·b.y − a.y·b.x: positive when b lies to a's left
+// Inline: the nesting's distance tests spend most of their time in these.
+inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point operator*(Point a, long double k) { return {a.x * k, a.y * k}; }
+inline long double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+// a.x·b.y − a.y·b.x: positive when b lies to a's left.
+inline long double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 long double Distance(Point a, Point b);
 
 // An axis-parallel rectangle, closed.
