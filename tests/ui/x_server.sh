@@ -29,8 +29,11 @@ await() {
   done
 }
 
-# The server names a free display once it is ready.
-Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp 3>"$folder/display" \
+# The server names a free display once it is ready. It never resets: by
+# default it would each time its last client leaves, and a client connecting
+# during the reset (the window manager, while a tool's query had just ended)
+# would find no display.
+Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp -noreset 3>"$folder/display" \
   >"$folder/xvfb.log" 2>&1 &
 pids="$!"
 await test -s "$folder/display" || { cat "$folder/xvfb.log"; exit 1; }
