@@ -776,6 +776,57 @@ std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, cons
 
 namespace {
 
+// Every part's box in one grid whose cells take the largest box of all the
+// parts, all turned alike by 0° or 90°, the kinds one after another in their
+// order, rows from the bottom, left to right; full sheets within one kind's
+// run are alike. No fill may need more sheets than this. Empty when the
+// largest box fits the sheet neither way.
+std::vector<SheetLayout> BoxGrid(const Kits& kits, long long count, const Box& rect, long double gap,
+                                 const Layout& sheet) {
+  // Where each kind's run of parts ends, in the order placed.
+  std::vector<long long> ends;
+  long long total = 0;
+  for (std::size_t kind : kits.order) ends.push_back(total += kits.kit[kind] * count);
+  const auto runAt = [&](long long i) {
+    return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), i) - ends.begin());
+  };
+  std::vector<SheetLayout> best;
+  long long bestSheets = 0;
+  for (int q : {0, 1}) {
+    long double width = 0, height = 0;
+    for (const Turns& turns : kits.turns) {
+      width = std::max(width, turns[static_cast<std::size_t>(q)].box.width());
+      height = std::max(height, turns[static_cast<std::size_t>(q)].box.height());
+    }
+    const auto columns = static_cast<long long>(std::floor((rect.width() + gap) / (width + gap)));
+    const auto rows = static_cast<long long>(std::floor((rect.height() + gap) / (height + gap)));
+    if (columns < 1 || rows < 1) continue;
+    const long long perSheet = columns * rows;
+    const long long sheets = (total + perSheet - 1) / perSheet;
+    if (!best.empty() && sheets >= bestSheets) continue;
+    std::vector<SheetLayout> laid;
+    for (long long from = 0; from < total;) {
+      const long long placed = std::min(perSheet, total - from);
+      const long long runEnd = ends[runAt(from)];
+      const long long repeats = placed == perSheet && from + perSheet <= runEnd ? (runEnd - from) / perSheet : 1;
+      SheetLayout layout{sheet, static_cast<int>(repeats)};
+      for (long long i = 0; i < placed; ++i) {
+        const std::size_t kind = kits.order[runAt(from + i)];
+        const Box& box = kits.turns[kind][static_cast<std::size_t>(q)].box;
+        const Point at{rect.minX + static_cast<long double>(i % columns) * (width + gap) - box.minX,
+                       rect.minY + static_cast<long double>(i / columns) * (height + gap) - box.minY};
+        layout.layout.placements.push_back(
+            {kind, Transform::QuarterTurns(q).Then(Transform::Shift(at)), static_cast<int>(i) + 1});
+      }
+      laid.push_back(std::move(layout));
+      from += placed * repeats;
+    }
+    best = std::move(laid);
+    bestSheets = sheets;
+  }
+  return best;
+}
+
 // NestParts, given up with no layouts once it shows that it needs `below`
 // sheets or more.
 std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, const NestSettings& settings,
@@ -832,16 +883,28 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
   std::optional<SheetFill> first = FillSheet(kits, start, rect, gap, false);
   if (first->filling.placed().empty()) return tooLarge(start);
 
+  // The boxes' grid first: a fill is taken only where it needs fewer sheets,
+  // or as many on fewer distinct sheets.
+  std::vector<SheetLayout> best =
+      BoxGrid(kits, count, rect, gap, {labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}});
+  long long bestSheets = 0;
+  for (const SheetLayout& layout : best) bestSheets += layout.sheets;
+  const auto better = [&](long long sheets, std::size_t layouts) {
+    return best.empty() || sheets < bestSheets || (sheets == bestSheets && layouts < best.size());
+  };
+
   // Whole kits on every sheet, as many as the first sheet took before a part
   // first failed to fit: the full sheets alike, the last with the kits left.
-  std::vector<SheetLayout> best;
-  long long bestSheets = 0;
   if (first->wholeKits > 0) {
     const long long perSheet = std::min(first->wholeKits, count);
     const std::size_t kitParts = first->wholeParts / static_cast<std::size_t>(first->wholeKits);
-    if (count / perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * perSheet, count / perSheet));
-    if (count % perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * (count % perSheet), 1));
-    bestSheets = count / perSheet + (count % perSheet > 0 ? 1 : 0);
+    const long long sheets = count / perSheet + (count % perSheet > 0 ? 1 : 0);
+    if (better(sheets, count / perSheet > 0 && count % perSheet > 0 ? 2 : 1)) {
+      best.clear();
+      if (count / perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * perSheet, count / perSheet));
+      if (count % perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * (count % perSheet), 1));
+      bestSheets = sheets;
+    }
   }
 
   // Sheets filled to the last part that fits, kit by kit or kind by kind, each
@@ -875,8 +938,7 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
       const long long least = sheets + static_cast<long long>(std::ceil(areaLeft / room - 1e-9L));
       if ((bestSheets > 0 && least > bestSheets) || least >= below) break;
     }
-    if (remaining == 0 && (bestSheets == 0 || sheets < bestSheets ||
-                           (sheets == bestSheets && filled.size() < best.size()))) {
+    if (remaining == 0 && better(sheets, filled.size())) {
       best = std::move(filled);
       bestSheets = sheets;
     }

@@ -207,6 +207,11 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
        {{1000, 2000}, 10, 10},
        6,
        1000},
+      {"ten eccentric transitions of three gores, fewer sheets in the boxes' grid than filled",
+       BuildEccentricPattern(Calculated("800", "400", "400"), {50, SeamAt::Shortest}, {3, 0}).gores,
+       {{1250, 2500}, 10, 10},
+       5,
+       10},
       {"seven transitions of gores that differ",
        {GorePart(BuildSector(a, {4, 0})), GorePart(BuildSector(a, {3, 10})), GorePart(BuildSector(b, {2, 0}))},
        {{1250, 2500}, 10, 10},
@@ -226,12 +231,19 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
       sheets += layout.sheets;
     }
     long double area = 0;
+    Box largest;  // a cell that takes every part's box
+    int count = 0;
     for (std::size_t i = 0; i < t.parts.size(); ++i) {
       EXPECT_EQ(placed[i], t.parts[i].quantity() * t.times) << i;
       const Contour& cut = t.parts[i].arcCut() ? *t.parts[i].arcCut() : t.parts[i].cut();
-      area += t.parts[i].quantity() * t.times * std::fabs(SignedArea(Prepare(cut)));
+      const Outline outline = Prepare(cut);
+      area += t.parts[i].quantity() * t.times * std::fabs(SignedArea(outline));
+      largest.maxX = std::max(largest.maxX, outline.box.width());
+      largest.maxY = std::max(largest.maxY, outline.box.height());
+      count += t.parts[i].quantity() * t.times;
     }
     EXPECT_EQ(nest.sheets, sheets);
+    EXPECT_LE(sheets, GridSheets(largest, count, t.settings));
     EXPECT_LE(nest.layouts.size(), t.mostLayouts);
     const long double sheetArea = t.settings.sheet.width * t.settings.sheet.length;
     EXPECT_NEAR(nest.utilisation, area / (sheets * sheetArea), 1e-15);
