@@ -883,14 +883,16 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
   std::optional<SheetFill> first = FillSheet(kits, start, rect, gap, false);
   if (first->filling.placed().empty()) return tooLarge(start);
 
-  // The boxes' grid first: a fill is taken only where it needs fewer sheets,
-  // or as many on fewer distinct sheets.
+  // The boxes' grid first, kept only where no fill needs as few sheets; of
+  // the fills, one is taken over another where it needs fewer sheets, or as
+  // many on fewer distinct sheets.
   std::vector<SheetLayout> best =
       BoxGrid(kits, count, rect, gap, {labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}});
   long long bestSheets = 0;
   for (const SheetLayout& layout : best) bestSheets += layout.sheets;
+  bool grid = !best.empty();
   const auto better = [&](long long sheets, std::size_t layouts) {
-    return best.empty() || sheets < bestSheets || (sheets == bestSheets && layouts < best.size());
+    return best.empty() || sheets < bestSheets || (sheets == bestSheets && (grid || layouts < best.size()));
   };
 
   // Whole kits on every sheet, as many as the first sheet took before a part
@@ -904,6 +906,7 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
       if (count / perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * perSheet, count / perSheet));
       if (count % perSheet > 0) best.push_back(sheetOf(first->filling, kitParts * (count % perSheet), 1));
       bestSheets = sheets;
+      grid = false;
     }
   }
 
@@ -941,6 +944,7 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
     if (remaining == 0 && better(sheets, filled.size())) {
       best = std::move(filled);
       bestSheets = sheets;
+      grid = false;
     }
   }
 
