@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -39,6 +40,13 @@
 namespace perekhod {
 
 namespace {
+
+// The line as the label wraps it: a number stays on the line of its unit ("%",
+// "мм", "mm").
+QString UnitsKept(QString text) {
+  static const QRegularExpression beforeUnit(QStringLiteral(" (?=%|мм|mm)"));
+  return text.replace(beforeUnit, QStringLiteral("\u00A0"));
+}
 
 // The fields' first values: no allowance, a sheet of 1250 × 2500 mm, no offset,
 // bend lines (when asked for) every 30°, one transition 10 mm apart and from the
@@ -378,7 +386,7 @@ void PatternDialog::StartNest(NestJob job) {
 
 void PatternDialog::ShowNest() {
   const bool busy = nestThread_ != nullptr && !nest_ && !nestRefusal_;
-  nestSummary->setText(nest_ ? Shown(NestSummaryLine(*nest_, nestSheet_))
+  nestSummary->setText(nest_ ? UnitsKept(Shown(NestSummaryLine(*nest_, nestSheet_)))
                              : busy && nesting->isChecked() ? tr("Раскрой: идет раскладка деталей…")
                                                             : QString());
   if (nestRefusal_ && problem->text().isEmpty()) problem->setText(*nestRefusal_);

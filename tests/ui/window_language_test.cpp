@@ -227,7 +227,7 @@ TEST_F(EnglishWindow, TheDialogShowsItsTextsInEnglish) {
   dialog.nesting->setChecked(true);
   EXPECT_EQ(dialog.nestSummary->text(), U("Nesting: placing the parts…"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.nestBusy(); }, 60000));
-  EXPECT_EQ(dialog.nestSummary->text(), U("Nesting: 1 sheet 1250 x 2500 mm (layout 1 × 1), 4 parts, 10 % used"));
+  EXPECT_EQ(dialog.nestSummary->text(), U("Nesting: 1 sheet 1250 x 2500\u00A0mm (layout 1 × 1), 4 parts, 10\u00A0% used"));
   EXPECT_EQ(dialog.sheets->tabText(0), U("Layout 1 × 1"));
   QTemporaryDir chosen;
   dialog.chooseFolder = [&chosen] { return std::optional<QString>(chosen.path()); };
