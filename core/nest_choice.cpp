@@ -96,7 +96,7 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, const Ec
       smallest = LargestGoreExtent(pattern);
       gores = std::get<EccentricPattern>(pattern).gores;
       for (const Part& part : gores) {
-        kept += KeptArea(Prepare(part.arcCut() ? *part.arcCut() : part.cut()), settings.gap);
+        kept += KeptArea(Prepare(part.machineCut()), settings.gap);
       }
     } else {
       sector = BuildSector(data, gore);
@@ -135,15 +135,11 @@ std::variant<int, NestFailure> SegmentsForNest(const RaschetData& data, const Ec
     }
   }
   if (!smallest) return NestFailure{NestInput::Seam, Text::SeamReachesEdgeOnly, {}};
-  // The least sheet that takes the smallest gore, its sides in the sheet's order.
-  const Box& b = *smallest;
-  const long double small = std::ceil(std::min(b.width(), b.height()) + 2 * settings.margin);
-  const long double large = std::ceil(std::max(b.width(), b.height()) + 2 * settings.margin);
-  const bool wideFirst = settings.sheet.width > settings.sheet.length;
+  // The least sheet that takes the smallest gore.
+  const Sheet least = LeastSheetFor(*smallest, settings);
   return NestFailure{NestInput::Sheet,
                      Text::NestNoSplitFits,
-                     {settings.sheet.width, settings.sheet.length, settings.margin, wideFirst ? large : small,
-                      wideFirst ? small : large}};
+                     {settings.sheet.width, settings.sheet.length, settings.margin, least.width, least.length}};
 }
 
 }  // namespace perekhod

@@ -217,10 +217,6 @@ void NumberEntity(Writer& w, int number, Point at, long double height) {
   w.Int(73, 2);  // on its middle
 }
 
-// The cut as the DXF draws it: the builder's arcs when it has them, else the
-// cut itself, whose cubics go as arcs piece by piece.
-const Contour& DrawnCut(const Part& part) { return part.arcCut() ? *part.arcCut() : part.cut(); }
-
 // The extent of what is drawn: a part's own where its cut is drawn as it is,
 // the arcs' where the builder drew them apart, each moved as it is placed.
 Box DrawnBox(const Layout& layout) {
@@ -282,7 +278,7 @@ std::vector<std::string> Lines(const Layout& layout, bool sheet) {
   }
   for (const Placement& placement : layout.placements) {
     const Part& part = layout.parts.at(placement.part);
-    for (const Edge& edge : Placed(DrawnCut(part).edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
+    for (const Edge& edge : Placed(part.machineCut().edges, placement.transform)) EdgeEntities(w, kCutLayer, edge);
     for (const Path& mark : part.marks()) {
       for (const Edge& edge : Placed(mark.edges, placement.transform)) {
         EdgeEntities(w, kMarkLayer, edge, kLineTypes[1].name);

@@ -16,10 +16,6 @@ namespace {
 long double Norm(Point v) { return std::sqrt(Dot(v, v)); }
 long double Between(Point a, Point b) { return Norm(a - b); }
 
-Box Moved(const Box& b, Point offset) {
-  return {b.minX + offset.x, b.minY + offset.y, b.maxX + offset.x, b.maxY + offset.y};
-}
-
 const Box& BoxOf(const Piece& piece) {
   return std::visit([](const auto& p) -> const Box& { return p.box; }, piece);
 }
@@ -376,11 +372,12 @@ bool Encloses(const Outline& outline, Point p) {
   return std::fabs(turn) > fp::kPi;  // a whole turn about p, or none
 }
 
-bool Apart(const Outline& a, const Outline& b, long double gap) {
-  if (!Clear(a, b, gap)) return false;
-  if (Inside(b.box, a.box) && Encloses(a, FirstPoint(b))) return false;
-  if (Inside(a.box, b.box) && Encloses(b, FirstPoint(a))) return false;
-  return true;
+bool Apart(const Outline& a, const Outline& b, long double gap, Point offset) {
+  if (!Clear(a, b, gap, offset)) return false;
+  // One lies inside the other only where its box lies inside the other's.
+  const Box moved = Moved(b.box, offset);
+  if (Inside(moved, a.box) && Encloses(a, FirstPoint(b) + offset)) return false;
+  return !(Inside(a.box, moved) && Encloses(b, FirstPoint(a) - offset));
 }
 
 long double Distance(const Box& a, const Box& b) {

@@ -68,9 +68,9 @@ bool Clear(const Outline& a, const Outline& b, long double gap, Point offset = {
 // the outline's edges; the nesting asks only about points at least a gap away.
 bool Encloses(const Outline& outline, Point p);
 
-// Whether two outlines have no point in common and are at least `gap` apart:
-// their edges are, and neither lies inside the other.
-bool Apart(const Outline& a, const Outline& b, long double gap);
+// Whether `a` and `b` moved by `offset` have no point in common and are at
+// least `gap` apart: their edges are, and neither lies inside the other.
+bool Apart(const Outline& a, const Outline& b, long double gap, Point offset = {});
 
 // The distance between two boxes: 0 when they overlap or touch.
 long double Distance(const Box& a, const Box& b);

@@ -51,6 +51,10 @@ class Part {
  public:
   const Contour& cut() const { return draft_.cut; }
   const std::optional<Contour>& arcCut() const { return draft_.arcCut; }
+  // The cut as the DXF cuts it and the nesting spaces it: the builder's arcs
+  // when it has them, else the cut itself, whose cubics the DXF takes as arcs
+  // piece by piece.
+  const Contour& machineCut() const { return draft_.arcCut ? *draft_.arcCut : draft_.cut; }
   const std::vector<Path>& marks() const { return draft_.marks; }
   const std::vector<Path>& bends() const { return draft_.bends; }
   const PointSketch& sketch() const { return draft_.sketch; }

@@ -28,6 +28,10 @@ Box Grown(const Box& box, long double margin) {
   return {box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
 }
 
+Box Moved(const Box& box, Point offset) {
+  return {box.minX + offset.x, box.minY + offset.y, box.maxX + offset.x, box.maxY + offset.y};
+}
+
 bool Contains(const Box& box, Point p) {
   return p.x >= box.minX && p.x <= box.maxX && p.y >= box.minY && p.y <= box.maxY;
 }

@@ -28,6 +28,7 @@ Box PointBox(Point p);                    // the box of one point
 void Include(Box& box, Point p);          // grows the box to hold p
 void Include(Box& box, const Box& other); // grows the box to hold the other
 Box Grown(const Box& box, long double margin);  // `margin` more on every side
+Box Moved(const Box& box, Point offset);  // shifted by offset
 bool Contains(const Box& box, Point p);   // on the edge counts as inside
 bool AllFinite(const Box& box);
 

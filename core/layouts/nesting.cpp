@@ -32,11 +32,6 @@ constexpr long double kFlush = 1e-9L;
 // Shifts tried between one row and the next, evenly spaced over the pitch.
 constexpr int kShiftSamples = 8;
 
-// The box moved by `offset`.
-Box Shifted(const Box& b, Point offset) {
-  return {b.minX + offset.x, b.minY + offset.y, b.maxX + offset.x, b.maxY + offset.y};
-}
-
 // Where a part lies: turned by quarterTurns × 90° about its origin, then moved.
 struct Spot {
   int quarterTurns = 0;
@@ -77,7 +72,7 @@ Motif Turned(const Motif& motif, const Outline& part, int quarterTurns) {
 
 // Whether every part of `a` clears every part of `b` moved by `offset`.
 bool Clears(const Motif& a, const Motif& b, Point offset, long double gap) {
-  if (Distance(a.box, Shifted(b.box, offset)) >= gap) return true;
+  if (Distance(a.box, Moved(b.box, offset)) >= gap) return true;
   for (const Member& ma : a.members) {
     for (const Member& mb : b.members) {
       if (!Clear(ma.outline, mb.outline, gap, offset)) return false;
@@ -422,30 +417,8 @@ NestFailure TooLarge(const Box& b, const NestSettings& settings) {
             Text::NestPartTooLargeMargin,
             {b.width(), b.height(), w, l, m, std::floor(fit * 10) / 10}};
   }
-  const long double small = std::min(b.width(), b.height()) + 2 * m;
-  const long double large = std::max(b.width(), b.height()) + 2 * m;
-  const bool wideFirst = w > l;
-  return {NestInput::Sheet,
-          Text::NestPartTooLargeSheet,
-          {b.width(), b.height(), w, l, m, std::ceil(wideFirst ? large : small),
-           std::ceil(wideFirst ? small : large)}};
-}
-
-// Whether the part `b` moved by `offset` and the placed part `a` are a gap apart
-// and neither lies inside the other.
-bool ApartAt(const Outline& a, const Outline& b, Point offset, long double gap) {
-  if (!Clear(a, b, gap, offset)) return false;
-  // One lies inside the other only where its box lies inside the other's.
-  const Box moved = Shifted(b.box, offset);
-  const auto within = [](const Box& inner, const Box& outer) {
-    return inner.minX >= outer.minX && inner.maxX <= outer.maxX && inner.minY >= outer.minY &&
-           inner.maxY <= outer.maxY;
-  };
-  const auto first = [](const Outline& o) {
-    return std::visit([](const auto& p) { return p.from; }, o.pieces.front());
-  };
-  if (within(moved, a.box) && Encloses(a, first(b) + offset)) return false;
-  return !(within(a.box, moved) && Encloses(b, first(a) - offset));
+  const Sheet least = LeastSheetFor(b, settings);
+  return {NestInput::Sheet, Text::NestPartTooLargeSheet, {b.width(), b.height(), w, l, m, least.width, least.length}};
 }
 
 // A part of the bottom-left fill turned by each whole quarter turn.
@@ -491,16 +464,18 @@ class Filling {
   const std::vector<Placed>& placed() const { return placed_; }
 
  private:
-  // The placed parts whose boxes come nearer than the gap to `region` along
-  // both axes: no other can be too near a part inside the region.
+  // Whether the boxes come nearer than the gap along both axes: only then may
+  // the parts in them be nearer than the gap.
+  bool WithinGap(const Box& a, const Box& b) const {
+    return a.minX - b.maxX < gap_ && b.minX - a.maxX < gap_ && a.minY - b.maxY < gap_ && b.minY - a.maxY < gap_;
+  }
+
+  // The placed parts whose boxes come within the gap of `region`: no other
+  // can be too near a part inside the region.
   std::vector<std::size_t> Near(const Box& region) const {
     std::vector<std::size_t> near;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-      const Box& b = boxes_[i];
-      if (b.minX - region.maxX < gap_ && region.minX - b.maxX < gap_ && b.minY - region.maxY < gap_ &&
-          region.minY - b.maxY < gap_) {
-        near.push_back(i);
-      }
+      if (WithinGap(boxes_[i], region)) near.push_back(i);
     }
     return near;
   }
@@ -508,32 +483,21 @@ class Filling {
   // Whether the part at `at` lies inside the sheet's frame and apart from each
   // of the `near` parts, which hold every placed part near it.
   bool Fits(const std::vector<std::size_t>& near, const Outline& part, Point at) const {
-    const Box b = Shifted(part.box, at);
+    const Box b = Moved(part.box, at);
     if (b.minX < rect_.minX - kFlush || b.minY < rect_.minY - kFlush || b.maxX > rect_.maxX + kFlush ||
         b.maxY > rect_.maxY + kFlush) {
       return false;
     }
-    for (std::size_t i : near) {
-      const Box& p = boxes_[i];
-      if (p.minX - b.maxX >= gap_ || b.minX - p.maxX >= gap_ || p.minY - b.maxY >= gap_ || b.minY - p.maxY >= gap_) {
-        continue;
-      }
-      if (!ApartAt(placed_[i].outline, part, at, gap_)) return false;
-    }
-    return true;
+    return HighestNear(near, part, at) == -INFINITY;
   }
 
   // The highest top of the `near` parts, highest top first, that the part at
   // `at` comes too near; -INFINITY when it comes near none (also when it
   // leaves the frame, which the caller rules out).
   long double HighestNear(const std::vector<std::size_t>& near, const Outline& part, Point at) const {
-    const Box b = Shifted(part.box, at);
+    const Box b = Moved(part.box, at);
     for (std::size_t i : near) {
-      const Box& p = boxes_[i];
-      if (p.minX - b.maxX >= gap_ || b.minX - p.maxX >= gap_ || p.minY - b.maxY >= gap_ || b.minY - p.maxY >= gap_) {
-        continue;
-      }
-      if (!ApartAt(placed_[i].outline, part, at, gap_)) return p.maxY;
+      if (WithinGap(boxes_[i], b) && !Apart(placed_[i].outline, part, gap_, at)) return boxes_[i].maxY;
     }
     return -INFINITY;
   }
@@ -643,12 +607,12 @@ class Filling {
       const long double leftmost = rect_.minX - part.box.minX;
       if (best->x > leftmost) {
         const Point flush{leftmost, best->y};
-        best->x = Fits(Near(Shifted(part.box, flush)), part, flush) ? leftmost : Slide(part, flush, *best);
+        best->x = Fits(Near(Moved(part.box, flush)), part, flush) ? leftmost : Slide(part, flush, *best);
       }
       const long double bottom = rect_.minY - part.box.minY;
       if (best->y > bottom) {
         const Point flush{best->x, bottom};
-        best->y = Fits(Near(Shifted(part.box, flush)), part, flush) ? bottom : Slide(part, flush, *best);
+        best->y = Fits(Near(Moved(part.box, flush)), part, flush) ? bottom : Slide(part, flush, *best);
       }
     }
     return best;
@@ -720,10 +684,6 @@ SheetFill FillSheet(const Kits& kits, const std::vector<long long>& left, const 
   return fill;
 }
 
-// The cut as the cutting machine gets it: the builder's own arcs when it has
-// them, which the DXF draws, else the cut itself.
-const Contour& CutOf(const Part& part) { return part.arcCut() ? *part.arcCut() : part.cut(); }
-
 }  // namespace
 
 std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
@@ -735,6 +695,12 @@ std::optional<NestFailure> CheckNestSettings(const NestSettings& settings) {
                        {settings.margin, settings.sheet.width, settings.sheet.length, shorter / 2}};
   }
   return std::nullopt;
+}
+
+Sheet LeastSheetFor(const Box& box, const NestSettings& settings) {
+  const long double small = std::ceil(std::min(box.width(), box.height()) + 2 * settings.margin);
+  const long double large = std::ceil(std::max(box.width(), box.height()) + 2 * settings.margin);
+  return settings.sheet.width > settings.sheet.length ? Sheet{large, small} : Sheet{small, large};
 }
 
 long double KeptArea(const Outline& part, long double gap) {
@@ -749,7 +715,7 @@ int PartsPerSheet(const Contour& cut, const NestSettings& settings) {
 
 std::variant<Nest, NestFailure> NestEqualParts(const Part& part, int count, const NestSettings& settings) {
   if (auto failure = CheckNestSettings(settings)) return *failure;
-  const Outline outline = Prepare(CutOf(part));
+  const Outline outline = Prepare(part.machineCut());
   const std::optional<Candidate> best = BestSheet(outline, settings);
   const long double w = settings.sheet.width, l = settings.sheet.length;
   if (!best) return TooLarge(outline.box, settings);
@@ -838,7 +804,7 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
   std::vector<Outline> outlines;
   int common = 0;
   for (const Part& part : parts) {
-    outlines.push_back(Prepare(CutOf(part)));
+    outlines.push_back(Prepare(part.machineCut()));
     if (!FitsEitherWay(outlines.back().box, rect)) return TooLarge(outlines.back().box, settings);
     kits.turns.push_back(AllTurns(outlines.back()));
     kits.areas.push_back(std::fabs(SignedArea(outlines.back())));
@@ -860,8 +826,9 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
     labelled.push_back(parts[i].label() ? parts[i] : Labelled(parts[i], Label(outlines[i])));
   }
   const long double gap = settings.gap + kSpare;
+  const Layout empty{labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}};  // the sheet, no parts placed
   const auto sheetOf = [&](const Filling& filling, std::size_t placements, long long sheets) {
-    SheetLayout layout{{labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}}, static_cast<int>(sheets)};
+    SheetLayout layout{empty, static_cast<int>(sheets)};
     for (std::size_t i = 0; i < placements; ++i) {
       const Filling::Placed& p = filling.placed()[i];
       layout.layout.placements.push_back(
@@ -886,8 +853,7 @@ std::variant<Nest, NestFailure> NestPartsBelow(const std::vector<Part>& parts, c
   // The boxes' grid first, kept only where no fill needs as few sheets; of
   // the fills, one is taken over another where it needs fewer sheets, or as
   // many on fewer distinct sheets.
-  std::vector<SheetLayout> best =
-      BoxGrid(kits, count, rect, gap, {labelled, {}, {0, 0, settings.sheet.width, settings.sheet.length}});
+  std::vector<SheetLayout> best = BoxGrid(kits, count, rect, gap, empty);
   long long bestSheets = 0;
   for (const SheetLayout& layout : best) bestSheets += layout.sheets;
   bool grid = !best.empty();

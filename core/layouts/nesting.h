@@ -91,6 +91,10 @@ std::optional<int> SheetsForParts(const std::vector<Part>& parts, const NestSett
 // sheet keep lies within half the gap of the margin.
 long double KeptArea(const Outline& part, long double gap);
 
+// The least sheet that takes the box inside the margin, either way, in whole
+// mm: its sides in the order of the sheet's (the longer first when W > L).
+Sheet LeastSheetFor(const Box& box, const NestSettings& settings);
+
 // The most equal parts one sheet takes, by the same search: 0 when none fits.
 int PartsPerSheet(const Contour& cut, const NestSettings& settings);
 

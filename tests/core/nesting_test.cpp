@@ -43,7 +43,7 @@ struct PlacedPart {
 PlacedPart Place(const Part& part, const Placement& p) {
   PlacedPart placed;
   // What is cut: the builder's own arcs where it has them, as the DXF draws them.
-  const Contour& cut = part.arcCut() ? *part.arcCut() : part.cut();
+  const Contour& cut = part.machineCut();
   for (const Edge& e : cut.edges) placed.cut.edges.push_back(Moved(e, p.transform));
   placed.extent = Extent(placed.cut.edges);
   return placed;
@@ -235,7 +235,7 @@ TEST(Nesting, DifferingPartsFillSheetsBottomLeft) {
     int count = 0;
     for (std::size_t i = 0; i < t.parts.size(); ++i) {
       EXPECT_EQ(placed[i], t.parts[i].quantity() * t.times) << i;
-      const Contour& cut = t.parts[i].arcCut() ? *t.parts[i].arcCut() : t.parts[i].cut();
+      const Contour& cut = t.parts[i].machineCut();
       const Outline outline = Prepare(cut);
       area += t.parts[i].quantity() * t.times * std::fabs(SignedArea(outline));
       largest.maxX = std::max(largest.maxX, outline.box.width());
