@@ -51,7 +51,7 @@ std::variant<CalculatedJob, Refusal> CalculateJob(const FieldTexts& texts, const
     if (const auto* failure = std::get_if<NestFailure>(&segments)) return refused(*failure);
     split = GoreSplit{std::get<int>(segments), goreRequest.seam};
   } else {
-    split = e > 0 ? ChooseEccentricSplit(job.data, eccentric, goreRequest) : ChooseSplit(job.data, goreRequest);
+    split = ChooseShapeSplit(job.data, eccentric, goreRequest);
   }
   if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
     return Refusal{InputName(failure->input), failure->message};

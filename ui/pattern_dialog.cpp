@@ -297,7 +297,7 @@ void PatternDialog::Refresh() {
   QStringList lines;
   if (e) shape_ = shape;
   if (std::holds_alternative<long double>(allowance) && e && bendsAdmitted) {
-    const auto split = ChooseFor(shape, {std::get<long double>(allowance), segments->value()});
+    const auto split = ChooseShapeSplit(data_, shape, {std::get<long double>(allowance), segments->value()});
     if (const auto* failure = std::get_if<GoreInputFailure>(&split)) {
       refuse(failure->message);
     } else {
@@ -415,18 +415,12 @@ void PatternDialog::ShowSheet() {
   sheetView->setDrawing(nest_->layouts.at(static_cast<std::size_t>(shown)).layout, {});
 }
 
-std::variant<GoreSplit, GoreInputFailure> PatternDialog::ChooseFor(const EccentricShape& shape,
-                                                                 const GoreRequest& request) const {
-  if (shape.offset == 0) return ChooseSplit(data_, request);
-  return ChooseEccentricSplit(data_, shape, request);
-}
-
 void PatternDialog::FitToSheet() {
   const auto allowance = ParseSeam(Utf8(seam));
   const auto sheet = SheetOf(sheetWidth, sheetLength);
   if (!std::holds_alternative<long double>(allowance) || !std::holds_alternative<Sheet>(sheet) || !shape_)
     return;  // refused already; the button is disabled
-  const auto fitted = ChooseFor(*shape_, {std::get<long double>(allowance), std::get<Sheet>(sheet)});
+  const auto fitted = ChooseShapeSplit(data_, *shape_, {std::get<long double>(allowance), std::get<Sheet>(sheet)});
   if (const auto* failure = std::get_if<GoreInputFailure>(&fitted)) {
     problem->setText(Shown(failure->message));
     return;

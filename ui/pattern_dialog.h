@@ -129,9 +129,6 @@ class PatternDialog : public QDialog {
   // command line's names, and reports it through the seam.
   void SaveNest();
 
-  // The split the request makes for the shape: its count checked, or chosen by its sheet.
-  std::variant<GoreSplit, GoreInputFailure> ChooseFor(const EccentricShape& shape, const GoreRequest& request) const;
-
   QWidget* sheetPanel_;                   // the sheets' tabs and view, shown with "Раскрой"
   std::optional<ShapePattern> pattern_;   // what the view and the files draw
   std::optional<EccentricShape> shape_;  // the admitted offset (0: concentric) and seam

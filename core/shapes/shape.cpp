@@ -6,6 +6,11 @@
 
 namespace perekhod {
 
+std::variant<GoreSplit, GoreInputFailure> ChooseShapeSplit(const RaschetData& data, const EccentricShape& shape,
+                                                           const GoreRequest& request) {
+  return shape.offset > 0 ? ChooseEccentricSplit(data, shape, request) : ChooseSplit(data, request);
+}
+
 namespace {
 
 bool Whole(const GoreSplit& split) { return split.segments == 1 && !(split.seam > 0); }

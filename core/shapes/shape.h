@@ -16,6 +16,11 @@ namespace perekhod {
 
 using ShapePattern = std::variant<ConcentricPattern, EccentricPattern>;
 
+// The split the request asks for, by the concentric rule or, with an offset,
+// the eccentric one (ChooseSplit, ChooseEccentricSplit).
+std::variant<GoreSplit, GoreInputFailure> ChooseShapeSplit(const RaschetData& data, const EccentricShape& shape,
+                                                           const GoreRequest& request);
+
 // The split the pattern was built with.
 GoreSplit SplitOf(const ShapePattern& pattern);
 
